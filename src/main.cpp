@@ -1,7 +1,43 @@
 // Dehnwerk: reads a Form Designer form, lets the user mark which geometry
 // values follow the window size, and writes the ResizeGadget statements.
+#include "core/command_line.h"
 #include "ui/run_tool.h"
 
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+void Print(std::FILE* to, const QString& text) {
+    std::fputs(text.toUtf8().constData(), to);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    return dw::RunTool(argc, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const dw::CommandLine line = dw::ParseCommandLine(arguments);
+    switch (line.action) {
+    case dw::CommandLine::Action::Version:
+        Print(stdout, dw::VersionText() + u'\n');
+        return 0;
+    case dw::CommandLine::Action::Help:
+        Print(stdout, dw::HelpText());
+        return 0;
+    case dw::CommandLine::Action::Usage:
+        Print(stderr, QStringLiteral("dehnwerk: ") + line.error + u'\n' + dw::UsageText());
+        return 1;
+    case dw::CommandLine::Action::Generate:
+    case dw::CommandLine::Action::List:
+        Print(stderr, QStringLiteral("dehnwerk: generate and list come with the headless runner\n"));
+        return 1;
+    case dw::CommandLine::Action::Window:
+        break;
+    }
+    dw::RunHooks hooks;
+    hooks.openPath = line.openPath;
+    return dw::RunTool(argc, argv, hooks);
 }

@@ -19,8 +19,18 @@ void EventRouter::deliver(const Event& event) {
         waiting_.push_back(event);
         return;
     }
+    runThenWaiting([this, &event] { handle(event); });
+}
+
+void EventRouter::run(const std::function<void()>& operation) {
+    if (stopped_ || busy_ || onSwallowedClose_)
+        return;
+    runThenWaiting(operation);
+}
+
+void EventRouter::runThenWaiting(const std::function<void()>& operation) {
     busy_ = true;
-    handle(event);
+    operation();
     while (!waiting_.empty() && !stopped_) {
         const Event next = waiting_.front();
         waiting_.pop_front();

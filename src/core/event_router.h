@@ -16,6 +16,11 @@ public:
 
     void deliver(const Event& event);
 
+    // Runs an operation that no window event started (a file named on the
+    // command line) as if it were one: events that come meanwhile wait for it.
+    // It is dropped when an operation runs or the info window is open.
+    void run(const std::function<void()>& operation);
+
     // While set, every event is dropped; a close request calls the given
     // function instead (the info window's loop ends there).
     void swallowEvents(std::function<void()> onCloseRequest);
@@ -26,6 +31,7 @@ public:
 
 private:
     void handle(const Event& event);
+    void runThenWaiting(const std::function<void()>& operation);
 
     Commands& commands_;
     std::deque<Event> waiting_;

@@ -55,6 +55,10 @@ void LoadProject(Tool& tool) {
                                      tool.state.dataLoaded != 0);
     if (path.isEmpty())
         return;
+    LoadProjectFrom(tool, path);
+}
+
+void LoadProjectFrom(Tool& tool, const QString& path) {
     tool.state.projectPath = path;
     if (!OpenKeyValueFile(path)) {
         ShowNotAProject(tool.user);

@@ -10,4 +10,7 @@ void SaveProject(Tool& tool);
 // records whose names are unchanged.
 void LoadProject(Tool& tool);
 
+// LoadProject after the dialog: the project at path, with no question asked.
+void LoadProjectFrom(Tool& tool, const QString& path);
+
 } // namespace dw

@@ -78,6 +78,17 @@ void Application::resizeMainWindow() {
     window_->resizeMainWindow();
 }
 
+void Application::openFromCommandLine(const QString& path) {
+    router_.run([this, path] {
+        if (path.endsWith(QStringLiteral(".dwkp"), Qt::CaseInsensitive)) {
+            LoadProjectFrom(*tool_, path);
+        } else {
+            tool_->state.formPath = path;
+            ImportFormFile(*tool_, true);
+        }
+    });
+}
+
 void Application::loadProject() {
     LoadProject(*tool_);
 }

@@ -55,6 +55,10 @@ public:
 
     void endProgram();
 
+    // A path given on the command line: a project (.dwkp) is loaded, anything
+    // else imported as a form, each as its menu item would after the dialog.
+    void openFromCommandLine(const QString& path);
+
 private:
     EventRouter router_{*this};
     std::unique_ptr<MainWindow> window_;

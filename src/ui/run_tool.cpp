@@ -23,6 +23,8 @@ int RunTool(int argc, char** argv, const RunHooks& hooks) {
     {
         Application tool;
         tool.start();
+        if (!hooks.openPath.isEmpty())
+            QTimer::singleShot(0, [&tool, path = hooks.openPath] { tool.openFromCommandLine(path); });
         if (hooks.afterShown)
             QTimer::singleShot(0, hooks.afterShown);
         exitCode = qt.exec();

@@ -1,0 +1,34 @@
+#pragma once
+// What the tool was asked to do by its arguments. Parsing is separate from
+// acting, so the rules are a table test and the window never starts for a
+// question the terminal can answer.
+#include <QString>
+#include <QStringList>
+
+namespace dw {
+
+struct CommandLine {
+    enum class Action {
+        Window,    // start the window; openPath, when set, is imported or loaded
+        Version,
+        Help,
+        Generate,  // regenerate the statements of a project, headless
+        List,      // print the gadgets of a form, headless
+        Usage,     // the arguments make no sense: error names what is wrong
+    };
+    Action action = Action::Window;
+    QString openPath;     // Window: a form or project; Generate: the project; List: the form
+    QString outputPath;   // Generate: empty or "-" means standard output
+    QString formPath;     // Generate: replaces the form path stored in the project
+    bool strict = false;  // Generate: orphaned marks make it fail
+    QString error;
+};
+
+// arguments without the program name.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+QString VersionText();
+QString HelpText();
+QString UsageText();
+
+} // namespace dw
