@@ -51,7 +51,9 @@ void DispatchEvent(const Event& event, Commands& commands) {
     case Source::CheckWidth:
     case Source::CheckHeight:       commands.applyChecksToRecord(); return;
     case Source::GadgetList:
-        if (event.type == ControlEvent::LeftClick)
+        // Whichever way a row became selected, the boxes show its marks: boxes
+        // left showing another gadget's marks would write those into this one.
+        if (event.type == ControlEvent::LeftClick || event.type == ControlEvent::SelectionChanged)
             commands.showRecordInChecks();
         return;
     default:

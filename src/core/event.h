@@ -33,7 +33,8 @@ enum class Source {
     CheckSaveCommands,
 };
 
-enum class ControlEvent { None, LeftClick, RightClick, DoubleClick, Change };
+// SelectionChanged: the list's selected row changed, by mouse or keyboard.
+enum class ControlEvent { None, LeftClick, RightClick, DoubleClick, Change, SelectionChanged };
 
 struct Event {
     EventKind kind = EventKind::TimerTick;

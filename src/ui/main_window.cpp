@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QItemSelectionModel>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
@@ -57,6 +59,7 @@ void MainWindow::buildMenu() {
                 [this, item] { sink_(Event{EventKind::MenuItem, MenuItemSource(item), ControlEvent::None}); });
         menuItems_[static_cast<std::size_t>(item)] = action;
     }
+    menuItems_[5]->setShortcut(QKeySequence::HelpContents);
 }
 
 void MainWindow::buildControls() {
@@ -82,9 +85,15 @@ void MainWindow::buildControls() {
             list_->horizontalHeader()->setHighlightSections(false);
             for (std::size_t c = 0; c < kGadgetListColumns.size(); ++c)
                 list_->horizontalHeader()->resizeSection(static_cast<int>(c), kGadgetListColumns[c].width);
+            list_->setAccessibleName(QStringLiteral("Gadget Liste"));
+            // Tab leaves the list for the next control; the arrow keys move within it.
+            list_->setTabKeyNavigation(false);
             // Qt reports clicked() for the left button only, on a row.
             connect(list_, &QTableView::clicked, this,
                     [this] { sink_(Event{EventKind::Control, Source::GadgetList, ControlEvent::LeftClick}); });
+            connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+                sink_(Event{EventKind::Control, Source::GadgetList, ControlEvent::SelectionChanged});
+            });
             widget = list_;
             break;
         }
@@ -99,6 +108,7 @@ void MainWindow::buildControls() {
         case ControlKind::PathLine: {
             auto* line = new QLineEdit(text, area);
             line->setReadOnly(true);
+            line->setAccessibleName(QString(text).remove(u':'));
             widget = line;
             break;
         }

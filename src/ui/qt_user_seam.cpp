@@ -12,13 +12,14 @@ QStringList NameFiltersFromPatterns(const QString& patterns) {
     const QStringList parts = patterns.split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString& label = parts[i];
-        const QString pattern = QString(parts[i + 1]).replace(u';', u' ');
-        // Qt reads the patterns from the parentheses at the end of a filter.
-        if (label.endsWith(u'(' + pattern + u')'))
-            filters << label;
-        else
-            filters << label + QStringLiteral(" (") + pattern + u')';
+        QString pattern = QString(parts[i + 1]).replace(u';', u' ');
+        // "*.*" means every file where the patterns come from; here it would
+        // hide every name without a dot.
+        if (pattern == u"*.*")
+            pattern = QStringLiteral("*");
+        // Qt reads the patterns from the parentheses at the end of a filter and,
+        // with HideNameFilterDetails, shows only what stands before them: the label.
+        filters << parts[i] + QStringLiteral(" (") + pattern + u')';
     }
     return filters;
 }
@@ -30,6 +31,7 @@ QString QtUserSeam::runFileDialog(const FileDialogRequest& request, bool forSavi
     dialog.setFileMode(QFileDialog::AnyFile);
     // The only overwrite question is the tool's own.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     const QStringList filters = NameFiltersFromPatterns(request.patterns);
     dialog.setNameFilters(filters);
     if (request.patternIndex >= 0 && request.patternIndex < filters.size())

@@ -80,13 +80,34 @@ void RunCase(const QDir& dir) {
     EXPECT_EQ(t.user.log.filter("UNSCRIPTED"), QStringList());
 }
 
-TEST(FormToFile, EveryCaseFolderComesOutByteForByte) {
+// The case folders whose form is their own (onFixtures false) or one of the shared real forms.
+QStringList CaseFolders(bool onFixtures) {
     const QDir cases(test::DataPath("cases"));
-    const QStringList names = cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    ASSERT_FALSE(names.isEmpty());
-    for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
-        RunCase(QDir(cases.filePath(name)));
+    QStringList folders;
+    for (const QString& name : cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (QDir(cases.filePath(name)).exists("form.fixture") == onFixtures)
+            folders << cases.filePath(name);
+    }
+    return folders;
+}
+
+TEST(FormToFile, EveryCaseFolderComesOutByteForByte) {
+    const QStringList folders = CaseFolders(false);
+    ASSERT_FALSE(folders.isEmpty());
+    for (const QString& folder : folders) {
+        SCOPED_TRACE(folder.toStdString());
+        RunCase(QDir(folder));
+    }
+}
+
+TEST(FormToFile, EveryCaseFolderOfARealFormComesOutByteForByte) {
+    if (!test::HaveFixtures())
+        GTEST_SKIP() << test::kNoFixtures;
+    const QStringList folders = CaseFolders(true);
+    ASSERT_FALSE(folders.isEmpty());
+    for (const QString& folder : folders) {
+        SCOPED_TRACE(folder.toStdString());
+        RunCase(QDir(folder));
     }
 }
 

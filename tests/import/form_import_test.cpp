@@ -41,7 +41,26 @@ TEST(FormImport, ADesignerFormGivesItsWindowAndOneRecordPerGadgetLine) {
     EXPECT_EQ(dialog.fileName, "");
 }
 
+TEST(FormImport, AFormOfTheDesignersOwnLayoutIsRead) {
+    // #PB_Any gadgets with a Global list, a tool tip between gadget lines, a
+    // ListIconGadget with seven arguments and a flag chain, a ButtonImageGadget,
+    // and ResizeGadget lines of the designer's own resize procedure.
+    ToolUnderTest t;
+    t.importForm(DataPath("forms/queue_window_522.pbf"));
+    EXPECT_EQ(t.user.messages(), QStringList());
+    EXPECT_EQ(t.recordNames(),
+              (QStringList{"QueueList", "StartButton", "AddButton", "RemoveButton", "LogoButton", "StatusText"}));
+    EXPECT_EQ(t.tool.state.windowVar, "QueueWindow");
+    EXPECT_EQ(t.tool.state.windowWidthText, "640");
+    EXPECT_EQ(t.tool.state.windowHeightText, "420");
+    ASSERT_EQ(t.user.rows.size(), 6u);
+    EXPECT_EQ(t.user.rowTexts(0), (QStringList{"QueueList", "ListIconGadget", "10", "10", "500", "360"}));
+    EXPECT_EQ(t.user.rowTexts(4), (QStringList{"LogoButton", "ButtonImageGadget", "520", "330", "110", "80"}));
+}
+
 TEST(FormImport, RealFormsOfTheSupportedVersionsAreRead) {
+    if (!test::HaveFixtures())
+        GTEST_SKIP() << test::kNoFixtures;
     struct Case {
         const char* file;
         qsizetype records;
@@ -68,18 +87,46 @@ TEST(FormImport, RealFormsOfTheSupportedVersionsAreRead) {
     }
 }
 
-TEST(FormImport, FilesWithoutASupportedHeaderAreRefusedAndChangeNothingButTheList) {
-    const QString refused[] = {
-        FixturePath("AlexanderNaehring__ffmpegGUI__WindowTranscode__4099a9e.pbf"),
-        FixturePath("AlexanderNaehring__ffmpegGUI__WindowMain__512a61b.pbf"),
-        FixturePath("AlexanderNaehring__TFMM__WindowMain__2f78c14.pbf"),
-        FixturePath("stonedDiscord__serverV__Common__35b70b2.pbf"),
-        FixturePath("ccccmagicboy2022__purebasic__UART_controlpanel.pbf"),
-        FixturePath("ct1676__ShellManager__window__ad55302.pbf"),
-        FixturePath("essess__codepop__form.pbf"),
-        DataPath("forms/header_second_line.pbf"),
+// Forms that look like the designer's but carry another header, or none.
+QStringList RefusedForms(const test::Scratch& scratch) {
+    QByteArray queue = test::ReadBytes(DataPath("forms/queue_window_522.pbf"));
+    const QByteArray body = queue.mid(queue.indexOf('\n'));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } own[] = {
+        {"newer.pbf", "; Form Designer for Purebasic - 5.30" + body},
+        {"older.pbf", "; Form Designer for Purebasic - 5.11\nProcedure OpenWin()\n"
+                      "  Win = OpenWindow(#PB_Any, 0, 0, 800, 500, \"\")\n"
+                      "  B = ButtonGadget(#PB_Any, 1, 2, 3, 4, \"\")\nEndProcedure\n"},
+        {"capital_b.pbf", "\xEF\xBB\xBF; Form Designer for PureBasic - 5.22\r\n"
+                          "  B = ButtonGadget(#PB_Any, 1, 2, 3, 4, \"\xE2\x86\x91\")\r\n"},
+        {"no_header.pbf", ";\r\n  B = ButtonGadget(#PB_Any, 1, 2, 3, 4, \"\")\r\n"
+                          "; IDE Options = PureBasic 5.21 LTS (Windows - x64)"},
+        {"code_page.pbf", "; Form Designer for Purebasic - 5.0\n"
+                          "  B = ButtonGadget(#PB_Any, 1, 2, 3, 4, \"\xB4\xAE\xBF\xDA\")\n"},
     };
-    for (const QString& path : refused) {
+    QStringList paths;
+    for (const auto& form : own) {
+        paths << scratch.path(QString::fromLatin1(form.name));
+        test::WriteBytes(paths.back(), form.bytes);
+    }
+    paths << DataPath("forms/header_second_line.pbf");
+    if (test::HaveFixtures()) {
+        for (const char* name : {"AlexanderNaehring__ffmpegGUI__WindowTranscode__4099a9e.pbf",
+                                 "AlexanderNaehring__ffmpegGUI__WindowMain__512a61b.pbf",
+                                 "AlexanderNaehring__TFMM__WindowMain__2f78c14.pbf",
+                                 "stonedDiscord__serverV__Common__35b70b2.pbf",
+                                 "ccccmagicboy2022__purebasic__UART_controlpanel.pbf",
+                                 "ct1676__ShellManager__window__ad55302.pbf", "essess__codepop__form.pbf"})
+            paths << FixturePath(QString::fromLatin1(name));
+    }
+    return paths;
+}
+
+TEST(FormImport, FilesWithoutASupportedHeaderAreRefusedAndChangeNothingButTheList) {
+    test::Scratch scratch;
+    for (const QString& path : RefusedForms(scratch)) {
         ToolUnderTest t;
         t.importForm(DataPath("forms/designer_layout.pbf"));
         t.user.log.clear();

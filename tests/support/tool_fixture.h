@@ -3,6 +3,7 @@
 #include "core/tool.h"
 #include "support/scripted_user.h"
 
+#include <QFileInfo>
 #include <QString>
 
 namespace dw::test {
@@ -14,6 +15,14 @@ inline QString DataPath(const QString& relative) {
 inline QString FixturePath(const QString& name) {
     return QStringLiteral(DW_FIXTURES "/") + name;
 }
+
+// The real forms from public projects stand beside the repository, not in it:
+// a plain clone has none, and the tests that read them skip themselves.
+inline bool HaveFixtures() {
+    return QFileInfo(QStringLiteral(DW_FIXTURES)).isDir();
+}
+inline const char* const kNoFixtures = "the real forms are not there (" DW_FIXTURES
+                                       "); the forms in tests/data cover the same behaviour";
 
 struct ToolUnderTest {
     ScriptedUser user;

@@ -6,9 +6,14 @@
 #include "support/files.h"
 #include "support/scripted_user.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QListView>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +81,12 @@ struct RunningTool {
         QTest::mouseClick(list->viewport(), button, {}, cell.center());
     }
     QCheckBox* check(Source id) { return static_cast<QCheckBox*>(w().control(id)); }
+    // Sets the boxes as the tool would, without an event.
+    void setBoxes(const QString& marks) {
+        const Source ids[] = {Source::CheckXPos, Source::CheckYPos, Source::CheckWidth, Source::CheckHeight};
+        for (int i = 0; i < 4; ++i)
+            check(ids[i])->setChecked(marks[i] == u'1');
+    }
     QString boxes() {
         QString s;
         for (Source id : {Source::CheckXPos, Source::CheckYPos, Source::CheckWidth, Source::CheckHeight})
@@ -83,6 +94,32 @@ struct RunningTool {
         return s;
     }
 };
+
+// Answers the next modal dialog by typing over its focused field (a file name
+// in the folder the dialog shows) and pressing Return, as a user at the
+// keyboard would. Waits for the dialog to come up.
+void TypeIntoNextDialog(const QString& text, int triesLeft = 100) {
+    QTimer::singleShot(20, [text, triesLeft] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->focusWidget()) {
+            if (triesLeft > 0)
+                TypeIntoNextDialog(text, triesLeft - 1);
+            return;
+        }
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog->focusWidget(), text);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
+}
+
+// Presses Tab (or Shift+Tab) until target has the focus; false when it never comes.
+bool TabTo(QWidget* target, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : target->window(), Qt::Key_Tab, modifiers);
+    }
+    return QApplication::focusWidget() == target;
+}
 
 } // namespace
 
@@ -193,19 +230,26 @@ private slots:
         QVERIFY(!t.w().control(Source::ButtonPreview)->isEnabled());
     }
 
-    void onlyALeftClickOnARowShowsItsMarks() {
+    void anyChangeOfTheSelectionShowsThatRowsMarks() {
         RunningTool t;
         t.importForm(DataPath("forms/duplicate_names.pbf"));
         t.tick();
         t.app.tool().records[1].dynX = 1;  // Text_0
-        t.clickRow(1, Qt::RightButton);
-        QCOMPARE(t.boxes(), QStringLiteral("0000"));
+        t.clickRow(1, Qt::RightButton);  // selects the row like any click
+        QCOMPARE(t.w().selectedRow(), 1);
+        QCOMPARE(t.boxes(), QStringLiteral("1000"));
+        t.setBoxes("0000");
         t.clickRow(1);
         QCOMPARE(t.boxes(), QStringLiteral("1000"));
-        // Moving the selection with the keyboard does not refresh the boxes.
+        // Moving the selection with the keyboard shows the new row's own marks,
+        // so a box click afterwards cannot copy the previous row's marks over.
+        t.app.tool().records[2].dynWidth = 1;  // the second Button_0
         QTest::keyClick(t.w().gadgetList(), Qt::Key_Down);
         QCOMPARE(t.w().selectedRow(), 2);
+        QCOMPARE(t.boxes(), QStringLiteral("0010"));
+        QTest::keyClick(t.w().gadgetList(), Qt::Key_Up);
         QCOMPARE(t.boxes(), QStringLiteral("1000"));
+        QTest::keyClick(t.w().gadgetList(), Qt::Key_Down);
         // A caption click does not toggle its box.
         t.tick();
         const QList<QLabel*> captions = t.w().centralWidget()->findChildren<QLabel*>();
@@ -213,15 +257,16 @@ private slots:
             if (caption->text() == QStringLiteral("xPos dynamisch"))
                 QTest::mouseClick(caption, Qt::LeftButton);
         }
-        QCOMPARE(t.boxes(), QStringLiteral("1000"));
+        QCOMPARE(t.boxes(), QStringLiteral("0010"));
         // A box click writes all four boxes into both records of the selected name.
         t.click(Source::CheckHeight);
         QCOMPARE(t.app.tool().records[0].dynHeight, 1);
         QCOMPARE(t.app.tool().records[2].dynHeight, 1);
-        QCOMPARE(t.app.tool().records[2].dynX, 1);
+        QCOMPARE(t.app.tool().records[2].dynWidth, 1);
+        QCOMPARE(t.app.tool().records[2].dynX, 0);
         QCOMPARE(t.app.tool().records[1].dynHeight, 0);
         t.click(Source::ButtonNone);
-        QCOMPARE(t.app.tool().records[0].dynX, 0);
+        QCOMPARE(t.app.tool().records[0].dynWidth, 0);
         // The preview button does nothing.
         const QStringList before = t.user.log;
         t.w().control(Source::ButtonPreview)->setEnabled(true);
@@ -326,10 +371,139 @@ private slots:
                      AnchoredGeometry(table[i], table[i].designed, t.w().layoutWidth(), t.w().layoutHeight()));
     }
 
+    void tabLeavesTheListAndVisitsTheEnabledControlsInCreationOrder() {
+        RunningTool t;
+        t.importForm(DataPath("forms/designer_layout.pbf"));
+        t.tick();
+        t.clickRow(0);
+        t.tick();
+        QList<QWidget*> expected;
+        for (std::size_t i = 0; i < MainWindowControls().size(); ++i) {
+            QWidget* control = t.w().controlAt(i);
+            if (control->isEnabled() && control->focusPolicy() & Qt::TabFocus)
+                expected << control;
+        }
+        QVERIFY(expected.size() > 10);
+        t.w().gadgetList()->setFocus();
+        QList<QWidget*> forward;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            forward << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(forward, expected);
+        QCOMPARE(QApplication::focusWidget(), t.w().gadgetList());  // round the window and back
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), expected.back());
+        QCOMPARE(t.w().selectedRow(), 0);  // Tab did not move the selection
+    }
+
+    void everyControlAndColumnHasANameForScreenReaders() {
+        RunningTool t;
+        for (std::size_t i = 0; i < MainWindowControls().size(); ++i) {
+            QAccessibleInterface* control = QAccessible::queryAccessibleInterface(t.w().controlAt(i));
+            QVERIFY(control);
+            QVERIFY2(!control->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(QString::number(i)));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(t.w().control(Source::CheckHeight))->text(QAccessible::Name),
+                 QStringLiteral("Hoehe dynamisch"));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(t.w().gadgetList());
+        QStringList headers;
+        for (int i = 0; i < list->childCount(); ++i) {
+            if (list->child(i)->role() == QAccessible::ColumnHeader)
+                headers << list->child(i)->text(QAccessible::Name);
+        }
+        QCOMPARE(headers, (QStringList{"Bezeichnung", "Typ", "xPos", "yPos", "Breite", "Hoehe"}));
+        for (int item = 0; item < 6; ++item)
+            QVERIFY(!t.w().menuItem(item)->text().isEmpty());
+    }
+
+    void aWholeRoundByKeyboardAlone() {
+        test::Scratch scratch;
+        const QString form = scratch.path("mainform");  // no dot: "Alle Dateien" must list it
+        QVERIFY(QFile::copy(DataPath("forms/designer_layout.pbf"), form));
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(scratch.folder());  // where the open dialog starts
+        Application app;  // the real dialogs
+        app.exitProcess = [] {};
+        app.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&app.window()));
+        app.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&app.window()));
+        MainWindow& w = app.window();
+        auto tick = [&app] { app.router().deliver(Event{EventKind::TimerTick}); };
+
+        QVERIFY(TabTo(w.control(Source::ButtonImportForm)));
+        TypeIntoNextDialog(QStringLiteral("mainform"));
+        QTest::keyClick(w.control(Source::ButtonImportForm), Qt::Key_Space);
+        QCOMPARE(w.gadgetList()->model()->rowCount(), 5);
+        // A window manager gives the focus back when a dialog closes; offscreen, the test does.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        tick();
+
+        QVERIFY(TabTo(w.gadgetList()));
+        // Entering the list makes its first row current; Down moves on to InfoEdit.
+        QTest::keyClick(w.gadgetList(), Qt::Key_Down);
+        QCOMPARE(w.selectedRow(), 1);
+        tick();
+        QVERIFY(TabTo(w.control(Source::CheckWidth)));
+        QTest::keyClick(w.control(Source::CheckWidth), Qt::Key_Space);
+        QTest::keyClick(w.control(Source::CheckWidth), Qt::Key_Tab);
+        QTest::keyClick(w.control(Source::CheckHeight), Qt::Key_Space);
+        QCOMPARE(app.tool().records[1].dynWidth, 1);
+        QCOMPARE(app.tool().records[1].dynHeight, 1);
+
+        QVERIFY(TabTo(w.gadgetList(), Qt::ShiftModifier));
+        QTest::keyClick(w.gadgetList(), Qt::Key_Up);  // OkButton
+        QVERIFY(TabTo(w.control(Source::ButtonXY)));
+        QTest::keyClick(w.control(Source::ButtonXY), Qt::Key_Space);
+        QVERIFY(TabTo(w.control(Source::CheckSaveCommands)));
+        QTest::keyClick(w.control(Source::CheckSaveCommands), Qt::Key_Space);
+        tick();
+        QVERIFY(TabTo(w.control(Source::ButtonSave), Qt::ShiftModifier));
+        TypeIntoNextDialog(QStringLiteral("resize.txt"));
+        QTest::keyClick(w.control(Source::ButtonSave), Qt::Key_Space);
+        QCOMPARE(test::ReadBytes(scratch.path("resize.txt")).split('\n').mid(0, 2),
+                 (QList<QByteArray>{"ResizeGadget(OkButton,WindowWidth(MainWin)-680+100,WindowHeight(MainWin)-85+25,"
+                                    "#PB_Ignore,#PB_Ignore)\r",
+                                    "ResizeGadget(InfoEdit,#PB_Ignore,#PB_Ignore,WindowWidth(MainWin)-20-20,"
+                                    "WindowHeight(MainWin)-80-20)\r"}));
+        app.release();
+        QDir::setCurrent(before);
+    }
+
+    void allFilesListsNamesWithoutADotUnderItsOwnLabel() {
+        test::Scratch scratch;
+        test::WriteBytes(scratch.path("mainform"), "x");
+        test::WriteBytes(scratch.path("form.pbf"), "x");
+        RunningTool t;
+        QStringList labels, listed;
+        QTimer::singleShot(50, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            for (int i = 0; types && i < types->count(); ++i)
+                labels << types->itemText(i);
+            dialog->selectNameFilter(dialog->nameFilters().value(1));
+            QTest::qWait(200);  // the folder is read in the background
+            auto* files = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            for (int row = 0; files && row < files->model()->rowCount(files->rootIndex()); ++row)
+                listed << files->model()->index(row, 0, files->rootIndex()).data().toString();
+            dialog->reject();
+        });
+        FileDialogRequest request{QStringLiteral("FormDesinger Datei laden"), scratch.folder(), QString(),
+                                  QStringLiteral("PureBasic (*.pbf)|*.pbf|Alle Dateien (*.*)|*.*"), 0};
+        QCOMPARE(t.app.windowSeam().chooseFileToOpen(request), QString());
+        QCOMPARE(labels, (QStringList{"PureBasic (*.pbf)", "Alle Dateien (*.*)"}));
+        listed.sort();
+        QCOMPARE(listed, (QStringList{"form.pbf", "mainform"}));
+    }
+
     void patternListsBecomeNameFilters() {
         QCOMPARE(NameFiltersFromPatterns(QStringLiteral("PureBasic (*.pbf)|*.pbf|Alle Dateien (*.*)|*.*")),
-                 (QStringList{"PureBasic (*.pbf)", "Alle Dateien (*.*)"}));
-        QCOMPARE(NameFiltersFromPatterns(QStringLiteral("Projekt|*.dwkp")), QStringList{"Projekt (*.dwkp)"});
+                 (QStringList{"PureBasic (*.pbf) (*.pbf)", "Alle Dateien (*.*) (*)"}));
+        QCOMPARE(NameFiltersFromPatterns(QStringLiteral("Projekt|*.dwkp;*.txt")), QStringList{"Projekt (*.dwkp *.txt)"});
     }
 
     void aWholeRoundWithTheMouse() {
