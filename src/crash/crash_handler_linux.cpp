@@ -173,9 +173,17 @@ DW_FAULT_PATH void OnFault(int signo, siginfo_t* info, void* context) {
     EndAfterFault();
 }
 
+// The build tree keeps the helper beside the tool, an installed tool in its
+// libexec folder. Both are found from the tool's own folder rather than from
+// the prefix it was built for, so a DESTDIR or a moved tree still finds it.
 QString DefaultHelperPath() {
-    const QString self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-    return QFileInfo(self).absolutePath() + QStringLiteral("/dehnwerk-crash-report");
+    const QString folder = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+    const QString beside = folder + QStringLiteral("/dehnwerk-crash-report");
+    const QString installed =
+        QDir::cleanPath(folder + QStringLiteral("/" DW_HELPER_FROM_BINDIR "/dehnwerk-crash-report"));
+    if (!QFileInfo(beside).isExecutable() && QFileInfo(installed).isExecutable())
+        return installed;
+    return beside;
 }
 
 } // namespace
