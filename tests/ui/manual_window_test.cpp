@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -355,7 +356,7 @@ private slots:
         help->show(QStringLiteral("Dehnwerk.chm"));
         QDir::setCurrent(folder);
         QCOMPARE(VisibleManualWindows().size(), 1);
-        ManualWindow* window = VisibleManualWindows().first();
+        const QPointer<ManualWindow> window = VisibleManualWindows().first();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(ClickLink(window->browser(), QStringLiteral("speichern.html")));
 
@@ -365,7 +366,8 @@ private slots:
         help->show(QStringLiteral("Dehnwerk.chm"));
         help->show(QStringLiteral("Dehnwerk.chm"));
         QDir::setCurrent(folder);
-        QCOMPARE(VisibleManualWindows(), QList<ManualWindow*>{window});
+        QVERIFY2(window, "the first window was thrown away");
+        QCOMPARE(VisibleManualWindows(), QList<ManualWindow*>{window.data()});
         QCOMPARE(window->browser()->source(), PageUrl(QStringLiteral("speichern.html")));
         help->closeAll();
         QVERIFY(VisibleManualWindows().isEmpty());
