@@ -1,3 +1,4 @@
+#include "ui/application.h"
 #include "ui/help_viewer.h"
 #include "ui/manual_window.h"
 
@@ -370,6 +371,20 @@ private slots:
         QCOMPARE(VisibleManualWindows(), QList<ManualWindow*>{window.data()});
         QCOMPARE(window->browser()->source(), PageUrl(QStringLiteral("speichern.html")));
         help->closeAll();
+        QVERIFY(VisibleManualWindows().isEmpty());
+    }
+
+    void anleitungInTheMenuOpensTheManualAndTheEndOfTheToolClosesIt() {
+        QTemporaryDir empty;
+        const QString folder = QDir::currentPath();
+        QDir::setCurrent(empty.path());
+        Application app;
+        app.exitProcess = [] {};
+        app.start();
+        app.window().menuItem(5)->trigger();
+        QDir::setCurrent(folder);
+        QCOMPARE(VisibleManualWindows().size(), 1);
+        app.release();
         QVERIFY(VisibleManualWindows().isEmpty());
     }
 };
