@@ -1,5 +1,6 @@
 #pragma once
-// Shows the tool's manual in the platform's viewer for compiled help files.
+// Shows the tool's manual: the compiled help file in the platform's viewer
+// where both are there, otherwise the manual window built into the tool.
 // One implementation per platform (help_viewer_linux.cpp here).
 #include <QString>
 #include <memory>
@@ -9,9 +10,11 @@ namespace dw {
 class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
-    // Shows the help file by its bare name; nothing is reported back.
+    // Shows the help file by its bare name when it and a viewer are found,
+    // and the built-in manual otherwise; something always opens, and nothing
+    // is reported back.
     virtual void show(const QString& fileName) = 0;
-    // Closes every viewer window the tool opened.
+    // Closes every viewer window the tool opened, the manual window included.
     virtual void closeAll() = 0;
 };
 

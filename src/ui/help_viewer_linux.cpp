@@ -1,6 +1,7 @@
 #include "ui/help_viewer.h"
 
 #include "crash/crash_handler.h"
+#include "ui/manual_window.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,24 +22,8 @@ public:
     ~LinuxHelpViewer() override { closeAll(); }
 
     void show(const QString& fileName) override {
-        const QString file = findFile(fileName);
-        if (file.isEmpty())
-            return;
-        for (const char* name : kViewers) {
-            const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
-            if (program.isEmpty())
-                continue;
-            auto process = std::make_unique<QProcess>();
-            process->setProgram(program);
-            process->setArguments({file});
-            process->setStandardOutputFile(QProcess::nullDevice());
-            process->setStandardErrorFile(QProcess::nullDevice());
-            process->start();
-            if (process->processId() > 0)
-                EndChildOnCrash(static_cast<long>(process->processId()));
-            viewers_.push_back(std::move(process));
-            return;
-        }
+        if (!startViewer(fileName))
+            ShowManual(manual_);
     }
 
     void closeAll() override {
@@ -53,9 +38,35 @@ public:
             }
         }
         viewers_.clear();
+        manual_.reset();
     }
 
 private:
+    // True when the help file was found and handed to a viewer that started.
+    bool startViewer(const QString& fileName) {
+        const QString file = findFile(fileName);
+        if (file.isEmpty())
+            return false;
+        for (const char* name : kViewers) {
+            const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
+            if (program.isEmpty())
+                continue;
+            auto process = std::make_unique<QProcess>();
+            process->setProgram(program);
+            process->setArguments({file});
+            process->setStandardOutputFile(QProcess::nullDevice());
+            process->setStandardErrorFile(QProcess::nullDevice());
+            process->start();
+            // A viewer that cannot be run leaves the choice to the next one.
+            if (!process->waitForStarted(3000))
+                continue;
+            EndChildOnCrash(static_cast<long>(process->processId()));
+            viewers_.push_back(std::move(process));
+            return true;
+        }
+        return false;
+    }
+
     static QString findFile(const QString& fileName) {
         const QString candidates[] = {QDir::current().filePath(fileName),
                                       QDir(QCoreApplication::applicationDirPath()).filePath(fileName)};
@@ -67,6 +78,7 @@ private:
     }
 
     std::vector<std::unique_ptr<QProcess>> viewers_;
+    std::unique_ptr<ManualWindow> manual_;
 };
 
 } // namespace

@@ -1,0 +1,393 @@
+#include "ui/application.h"
+#include "ui/help_viewer.h"
+#include "ui/manual_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPointer>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolBar>
+
+using namespace dw;
+
+namespace {
+
+QString DataPath(const QString& relative) {
+    return QStringLiteral(DW_TEST_DATA "/") + relative;
+}
+
+QUrl PageUrl(const QString& page) {
+    return QUrl(QStringLiteral("qrc:/manual/") + page);
+}
+
+// What a page links to and what it offers, as the browser has read it.
+struct PageParts {
+    QStringList hrefs;
+    QSet<QString> anchorNames;
+    QList<QTextImageFormat> images;
+};
+
+PageParts ReadParts(const QTextDocument& document) {
+    PageParts parts;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat())
+                parts.images << format.toImageFormat();
+            if (!format.isAnchor())
+                continue;
+            if (!format.anchorHref().isEmpty() && !parts.hrefs.contains(format.anchorHref()))
+                parts.hrefs << format.anchorHref();
+            for (const QString& name : format.anchorNames())
+                parts.anchorNames.insert(name);
+        }
+    }
+    return parts;
+}
+
+bool IsExternal(const QUrl& url) {
+    return url.scheme() == u"http" || url.scheme() == u"https" || url.scheme() == u"mailto";
+}
+
+// A page of the resource as a path QFile and QImage open.
+QString ResourcePath(const QUrl& url) {
+    return u':' + url.path();
+}
+
+// Clicks the first link to href on the page the browser shows, where it is drawn.
+bool ClickLink(QTextBrowser* browser, const QString& href) {
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().anchorHref() != href)
+                continue;
+            QTextCursor cursor(browser->document());
+            cursor.setPosition(fragment.position() + fragment.length() / 2);
+            browser->setTextCursor(cursor);
+            browser->ensureCursorVisible();
+            const QPoint at = browser->cursorRect(cursor).center();
+            QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+            return true;
+        }
+    }
+    return false;
+}
+
+QAction* ActionNamed(const QWidget& window, const QString& text) {
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+void Press(const QWidget& window, const QString& text) {
+    QAction* action = ActionNamed(window, text);
+    QVERIFY2(action, qPrintable(text));
+    QWidget* button = window.findChild<QToolBar*>()->widgetForAction(action);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QList<ManualWindow*> VisibleManualWindows() {
+    QList<ManualWindow*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* manual = dynamic_cast<ManualWindow*>(widget); manual && manual->isVisible())
+            found << manual;
+    return found;
+}
+
+// Lines of every case's expected output: what the writer really writes.
+QSet<QString> WrittenStatements() {
+    QSet<QString> lines;
+    const QDir cases(DataPath(QStringLiteral("cases")));
+    for (const QString& name : cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(cases.filePath(name + QStringLiteral("/expected.txt")));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : file.readAll().split('\n'))
+            lines.insert(QString::fromUtf8(line.trimmed()));
+    }
+    return lines;
+}
+
+} // namespace
+
+// Stands in for the desktop's browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class ManualWindowTest : public QObject {
+    Q_OBJECT
+
+    QStringList pages_;
+    QStringList contentsOrder_;
+
+    QString pageText(const QString& page) {
+        ManualWindow window;
+        window.browser()->setSource(PageUrl(page));
+        return window.browser()->toPlainText();
+    }
+
+private slots:
+    void initTestCase() {
+        LoadManualResources();
+        pages_ = QDir(QStringLiteral(":/manual")).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+        QVERIFY(pages_.contains(QStringLiteral("index.html")));
+        QVERIFY2(pages_.size() > 5, qPrintable(pages_.join(u' ')));
+
+        // The contents page lists the other pages in reading order.
+        ManualWindow window;
+        QCOMPARE(window.browser()->source(), ManualStartPage());
+        contentsOrder_ << QStringLiteral("index.html");
+        for (const QString& href : ReadParts(*window.browser()->document()).hrefs) {
+            const QString page = ManualStartPage().resolved(QUrl(href)).fileName();
+            if (!contentsOrder_.contains(page))
+                contentsOrder_ << page;
+        }
+    }
+
+    void everyPageHasATitleAndText() {
+        for (const QString& page : pages_) {
+            ManualWindow window;
+            window.browser()->setSource(PageUrl(page));
+            QVERIFY2(!window.browser()->documentTitle().trimmed().isEmpty(), qPrintable(page));
+            QVERIFY2(window.browser()->toPlainText().size() > 200, qPrintable(page));
+        }
+    }
+
+    void everyLinkLeadsToAPageAndItsAnchor() {
+        for (const QString& page : pages_) {
+            ManualWindow window;
+            window.browser()->setSource(PageUrl(page));
+            for (const QString& href : ReadParts(*window.browser()->document()).hrefs) {
+                const QUrl target = PageUrl(page).resolved(QUrl(href));
+                if (IsExternal(target))
+                    continue;
+                const QString where = page + QStringLiteral(" -> ") + href;
+                QVERIFY2(target.scheme() == u"qrc", qPrintable(where));
+                QVERIFY2(QFile::exists(ResourcePath(target)), qPrintable(where));
+                if (!target.hasFragment())
+                    continue;
+                ManualWindow other;
+                other.browser()->setSource(target.adjusted(QUrl::RemoveFragment));
+                QVERIFY2(ReadParts(*other.browser()->document()).anchorNames.contains(target.fragment()),
+                         qPrintable(where));
+            }
+        }
+    }
+
+    void everyPictureLoadsInItsProportions() {
+        int pictures = 0;
+        for (const QString& page : pages_) {
+            ManualWindow window;
+            window.browser()->setSource(PageUrl(page));
+            for (const QTextImageFormat& format : ReadParts(*window.browser()->document()).images) {
+                const QString where = page + QStringLiteral(" -> ") + format.name();
+                const QImage image(ResourcePath(PageUrl(page).resolved(QUrl(format.name()))));
+                QVERIFY2(!image.isNull(), qPrintable(where));
+                // A width and height given in the page must not distort the picture.
+                if (format.width() > 0 && format.height() > 0) {
+                    const double shown = format.width() / format.height();
+                    const double real = double(image.width()) / image.height();
+                    QVERIFY2(qAbs(shown - real) < 0.01 * real, qPrintable(where));
+                }
+                ++pictures;
+            }
+        }
+        QVERIFY(pictures > 0);
+    }
+
+    void everyPageIsInTheContentsAndLinksBackAndToItsNeighbours() {
+        QCOMPARE(QSet<QString>(contentsOrder_.begin(), contentsOrder_.end()),
+                 QSet<QString>(pages_.begin(), pages_.end()));
+        for (qsizetype i = 0; i < contentsOrder_.size(); ++i) {
+            const QString& page = contentsOrder_[i];
+            ManualWindow window;
+            window.browser()->setSource(PageUrl(page));
+            QStringList targets;
+            for (const QString& href : ReadParts(*window.browser()->document()).hrefs)
+                targets << PageUrl(page).resolved(QUrl(href)).fileName();
+            QStringList expected{QStringLiteral("index.html")};
+            if (i > 0)
+                expected << contentsOrder_[i - 1];
+            if (i + 1 < contentsOrder_.size())
+                expected << contentsOrder_[i + 1];
+            for (const QString& neighbour : expected) {
+                if (neighbour != page)
+                    QVERIFY2(targets.contains(neighbour), qPrintable(page + QStringLiteral(" lacks ") + neighbour));
+            }
+        }
+    }
+
+    // The statements the manual shows must be what the writer writes for its example.
+    void theStatementsShownAreTheWrittenOnes() {
+        const QSet<QString> written = WrittenStatements();
+        QVERIFY(!written.isEmpty());
+        int shown = 0;
+        for (const QString& page : pages_) {
+            for (const QString& line : pageText(page).split(u'\n')) {
+                const QString statement = line.trimmed();
+                // The pattern "ResizeGadget(Name,x,y,Breite,Höhe)" is no statement of a form.
+                const bool concrete = statement.contains(QStringLiteral("#PB_Ignore")) ||
+                                      statement.contains(QStringLiteral("WindowWidth(")) ||
+                                      statement.contains(QStringLiteral("WindowHeight("));
+                if (!statement.startsWith(QStringLiteral("ResizeGadget(")) || !concrete)
+                    continue;
+                QVERIFY2(written.contains(statement), qPrintable(page + QStringLiteral(": ") + statement));
+                ++shown;
+            }
+        }
+        QVERIFY(shown > 0);
+    }
+
+    void backAndForwardRetraceFollowedLinks() {
+        ManualWindow window;
+        window.present();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTextBrowser* browser = window.browser();
+        QVERIFY(!ActionNamed(window, QStringLiteral("Zurück"))->isEnabled());
+
+        QVERIFY(ClickLink(browser, QStringLiteral("import.html")));
+        QCOMPARE(browser->source(), PageUrl(QStringLiteral("import.html")));
+        QVERIFY(ClickLink(browser, QStringLiteral("meldungen.html#keine-form")));
+        QCOMPARE(browser->source(), PageUrl(QStringLiteral("meldungen.html#keine-form")));
+        QVERIFY(!ActionNamed(window, QStringLiteral("Vor"))->isEnabled());
+
+        Press(window, QStringLiteral("Zurück"));
+        QCOMPARE(browser->source(), PageUrl(QStringLiteral("import.html")));
+        Press(window, QStringLiteral("Zurück"));
+        QCOMPARE(browser->source(), ManualStartPage());
+        QVERIFY(!ActionNamed(window, QStringLiteral("Zurück"))->isEnabled());
+        Press(window, QStringLiteral("Vor"));
+        QCOMPARE(browser->source(), PageUrl(QStringLiteral("import.html")));
+        QVERIFY(ActionNamed(window, QStringLiteral("Vor"))->isEnabled());
+        Press(window, QStringLiteral("Inhalt"));
+        QCOMPARE(browser->source(), ManualStartPage());
+        QVERIFY(!ActionNamed(window, QStringLiteral("Vor"))->isEnabled());
+    }
+
+    void anExternalLinkGoesToTheDesktopAndTheManualStays() {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        ManualWindow window;
+        window.present();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTextBrowser* browser = window.browser();
+        browser->setSource(PageUrl(QStringLiteral("zweck.html")));
+        browser->setHtml(QStringLiteral("<p>Siehe <a href=\"https://example.invalid/seite\">dort</a>.</p>"));
+        const QString before = browser->toPlainText();
+        QVERIFY(ClickLink(browser, QStringLiteral("https://example.invalid/seite")));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.invalid/seite"))});
+        QCOMPARE(browser->toPlainText(), before);
+    }
+
+    // Where the help file and a viewer are, the viewer gets it; in every other case the manual opens.
+    void theHelpViewerOpensTheManualUnlessFileAndViewerAreThere_data() {
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<bool>("viewerThere");
+        QTest::newRow("neither") << false << false;
+        QTest::newRow("viewer but no file") << false << true;
+        QTest::newRow("file but no viewer") << true << false;
+        QTest::newRow("file and viewer") << true << true;
+    }
+
+    void theHelpViewerOpensTheManualUnlessFileAndViewerAreThere() {
+        QFETCH(bool, fileThere);
+        QFETCH(bool, viewerThere);
+        QTemporaryDir work, bin;
+        QVERIFY(work.isValid() && bin.isValid());
+        const QString chm = work.filePath(QStringLiteral("Dehnwerk.chm"));
+        if (fileThere) {
+            QFile file(chm);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString handedOver = bin.filePath(QStringLiteral("handed-over"));
+        if (viewerThere) {
+            QFile viewer(bin.filePath(QStringLiteral("xchm")));
+            QVERIFY(viewer.open(QIODevice::WriteOnly));
+            viewer.write("#!/bin/sh\nprintf '%s' \"$1\" > \"${0%/*}/handed-over\"\n");
+            viewer.close();
+            viewer.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        const QString folder = QDir::currentPath();
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        QDir::setCurrent(work.path());
+
+        std::unique_ptr<HelpViewer> help = CreateHelpViewer();
+        help->show(QStringLiteral("Dehnwerk.chm"));
+
+        qputenv("PATH", path);
+        QDir::setCurrent(folder);
+        if (fileThere && viewerThere) {
+            QTRY_VERIFY(QFile::exists(handedOver));
+            QFile file(handedOver);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromLocal8Bit(file.readAll()), chm);
+            QVERIFY(VisibleManualWindows().isEmpty());
+        } else {
+            QCOMPARE(VisibleManualWindows().size(), 1);
+            QCOMPARE(VisibleManualWindows().first()->browser()->source(), ManualStartPage());
+            QCOMPARE(VisibleManualWindows().first()->windowTitle(), QStringLiteral("Dehnwerk - Anleitung"));
+            QVERIFY(!QFile::exists(handedOver));
+        }
+        help->closeAll();
+        QVERIFY(VisibleManualWindows().isEmpty());
+    }
+
+    void theManualIsOneWindowThatComesBackWhereTheUserLeftIt() {
+        QTemporaryDir empty;
+        const QString folder = QDir::currentPath();
+        QDir::setCurrent(empty.path());
+        std::unique_ptr<HelpViewer> help = CreateHelpViewer();
+        help->show(QStringLiteral("Dehnwerk.chm"));
+        QDir::setCurrent(folder);
+        QCOMPARE(VisibleManualWindows().size(), 1);
+        const QPointer<ManualWindow> window = VisibleManualWindows().first();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(ClickLink(window->browser(), QStringLiteral("speichern.html")));
+
+        window->close();
+        QVERIFY(VisibleManualWindows().isEmpty());
+        QDir::setCurrent(empty.path());
+        help->show(QStringLiteral("Dehnwerk.chm"));
+        help->show(QStringLiteral("Dehnwerk.chm"));
+        QDir::setCurrent(folder);
+        QVERIFY2(window, "the first window was thrown away");
+        QCOMPARE(VisibleManualWindows(), QList<ManualWindow*>{window.data()});
+        QCOMPARE(window->browser()->source(), PageUrl(QStringLiteral("speichern.html")));
+        help->closeAll();
+        QVERIFY(VisibleManualWindows().isEmpty());
+    }
+
+    void anleitungInTheMenuOpensTheManualAndTheEndOfTheToolClosesIt() {
+        QTemporaryDir empty;
+        const QString folder = QDir::currentPath();
+        QDir::setCurrent(empty.path());
+        Application app;
+        app.exitProcess = [] {};
+        app.start();
+        app.window().menuItem(5)->trigger();
+        QDir::setCurrent(folder);
+        QCOMPARE(VisibleManualWindows().size(), 1);
+        app.release();
+        QVERIFY(VisibleManualWindows().isEmpty());
+    }
+};
+
+QTEST_MAIN(ManualWindowTest)
+#include "manual_window_test.moc"
