@@ -31,6 +31,8 @@ enum class Source {
     CheckHeight,
     CheckSaveProject,
     CheckSaveCommands,
+    LabelFormFile,     // the two path lines, which send nothing
+    LabelProjectFile,
 };
 
 // SelectionChanged: the list's selected row changed, by mouse or keyboard.

@@ -1,6 +1,7 @@
 #include "core/file_requester.h"
 
-#include "text/text_file.h"
+#include "core/texts.h"
+#include "text/platform_file.h"
 
 #include <QDir>
 
@@ -27,9 +28,9 @@ bool IsValidFileName(const QString& name) {
 
 } // namespace
 
-FileDialogRequest MakeDialogRequest(const QString& title, const QString& defaultPath, const QString& patterns,
+FileDialogRequest MakeDialogRequest(QStringView title, const QString& defaultPath, QStringView patterns,
                                     int patternIndex) {
-    FileDialogRequest request{title, QString(), QString(), patterns, patternIndex};
+    FileDialogRequest request{title.toString(), QString(), QString(), patterns.toString(), patternIndex};
     const QChar separator = QDir::separator();
     const qsizetype last = defaultPath.lastIndexOf(separator);
     QString name = defaultPath;
@@ -45,28 +46,28 @@ FileDialogRequest MakeDialogRequest(const QString& title, const QString& default
     return request;
 }
 
-QString AskOpenFile(UserSeam& user, const QString& title, const QString& defaultPath, const QString& patterns,
-                    int patternIndex, int /*dialogOptions: every caller picks exactly one file*/, bool warnIfLoaded) {
+QString AskOpenFile(UserSeam& user, QStringView title, const QString& defaultPath, QStringView patterns,
+                    int patternIndex, bool warnIfLoaded) {
     const QString chosen = user.chooseFileToOpen(MakeDialogRequest(title, defaultPath, patterns, patternIndex));
     if (chosen.isEmpty())
         return QString();
-    if (warnIfLoaded &&
-        !user.askYesNo(QStringLiteral("Achtung!"),
-                       QStringLiteral("Es ist bereits eine Datei geöffnet. Möchten Sie trotzdem fortfahren?")))
+    if (warnIfLoaded && !user.askYesNo(texts::kQuestionTitle.toString(), texts::kAlreadyOpen.toString()))
         return QString();
     return chosen;
 }
 
-QString AskSaveFile(UserSeam& user, const QString& title, const QString& defaultPath, const QString& patterns,
+QString AskSaveFile(UserSeam& user, QStringView title, const QString& defaultPath, QStringView patterns,
                     int patternIndex) {
     const QString chosen = user.chooseFileToSave(MakeDialogRequest(title, defaultPath, patterns, patternIndex));
     if (chosen.isEmpty())
         return QString();
-    if (FileSizeOf(chosen) >= 0 &&
-        !user.askYesNo(QStringLiteral("Achtung!"),
-                       QStringLiteral("Die Datei ") + chosen + QStringLiteral(" existiert bereits. Überschreiben?")))
+    if (platform::FileSizeOf(chosen) >= 0 && !user.askYesNo(texts::kQuestionTitle.toString(), texts::Overwrite(chosen)))
         return QString();
     return chosen;
+}
+
+void ReportWriteFailure(UserSeam& user, const QString& path) {
+    user.showMessage(texts::kErrorTitle.toString(), texts::WriteFailed(path));
 }
 
 } // namespace dw

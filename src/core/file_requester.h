@@ -10,15 +10,19 @@ namespace dw {
 // Folder and name preset of a dialog from a default path: the folder is what
 // stands before the last path separator, the name what follows it; a name that
 // is empty or holds a character no file name may hold is not preset.
-FileDialogRequest MakeDialogRequest(const QString& title, const QString& defaultPath, const QString& patterns,
+FileDialogRequest MakeDialogRequest(QStringView title, const QString& defaultPath, QStringView patterns,
                                     int patternIndex);
 
 // After a file was chosen, asks whether to go on when warnIfLoaded is set.
-QString AskOpenFile(UserSeam& user, const QString& title, const QString& defaultPath, const QString& patterns,
-                    int patternIndex, int dialogOptions, bool warnIfLoaded);
+QString AskOpenFile(UserSeam& user, QStringView title, const QString& defaultPath, QStringView patterns,
+                    int patternIndex, bool warnIfLoaded);
 
 // Asks before overwriting a file that is there (also an empty one).
-QString AskSaveFile(UserSeam& user, const QString& title, const QString& defaultPath, const QString& patterns,
+QString AskSaveFile(UserSeam& user, QStringView title, const QString& defaultPath, QStringView patterns,
                     int patternIndex);
+
+// Tells the user that a file they chose to write could not be written, so that
+// no one relies on output that is not there.
+void ReportWriteFailure(UserSeam& user, const QString& path);
 
 } // namespace dw

@@ -9,7 +9,7 @@ struct ToolState {
     QString windowVar;
     QString windowWidthText;
     QString windowHeightText;
-    int dataLoaded = 0;  // set to 1 by the form import, never back to 0
+    bool dataLoaded = false;  // set by the form import, never cleared
 };
 
 } // namespace dw

@@ -2,8 +2,7 @@
 
 #include "crash/fault_codes_linux.h"
 #include "crash/fault_record.h"
-#include "project/key_value_file.h"
-#include "text/text_file.h"
+#include "text/pending_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,8 +81,7 @@ DW_FAULT_PATH std::uint32_t Low32(std::uint64_t value) {
 // The last steps of the process: the pending lines reach their file, a project
 // being written keeps its previous version, viewers end, and the process ends.
 DW_FAULT_PATH [[noreturn]] void EndAfterFault() {
-    FlushTextFileInSignalHandler();
-    AbandonKeyValueFileInSignalHandler();
+    SettlePendingFilesInSignalHandler();
     for (auto& child : children) {
         const long pid = child.load();
         if (pid > 0)

@@ -1,7 +1,7 @@
 #include "generate/resize_commands_file.h"
 
 #include "core/file_requester.h"
-#include "core/write_failure.h"
+#include "core/texts.h"
 #include "generate/resize_command.h"
 #include "text/text_file.h"
 #include "text/text_ops.h"
@@ -10,21 +10,25 @@ namespace dw {
 
 void SaveResizeCommands(Tool& tool) {
     const QString suggested = RemoveText(tool.state.formPath, u".pbf") + QStringLiteral(".txt");
-    const QString path = AskSaveFile(tool.user, QStringLiteral("Resitze Befehle speichern"), suggested,
-                                     QStringLiteral("Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*"), 0);
+    const QString path = AskSaveFile(tool.user, texts::kSaveCommandsTitle, suggested, texts::kSaveCommandsPatterns, 0);
     if (path.isEmpty())
         return;
-    if (!CreateTextFile(path)) {
+    WriteResizeCommandsTo(tool, path);
+}
+
+bool WriteResizeCommandsTo(Tool& tool, const QString& path) {
+    TextWriter commands;
+    if (!commands.create(path)) {
         ReportWriteFailure(tool.user, path);
-        return;
+        return false;
     }
-    QString line;
-    for (const GadgetRecord& record : tool.records) {
-        BuildResizeCommandLine(line, record, tool.state);
-        WriteTextLine(line);
-    }
-    if (!CloseTextFile())
+    for (const GadgetRecord& record : tool.records)
+        commands.writeLine(ResizeCommandLine(record, tool.state));
+    if (!commands.close()) {
         ReportWriteFailure(tool.user, path);
+        return false;
+    }
+    return true;
 }
 
 } // namespace dw

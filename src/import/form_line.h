@@ -5,15 +5,11 @@
 #include "core/tool_state.h"
 
 #include <QByteArrayView>
-#include <QStringView>
 
 namespace dw {
 
-void ProcessFormLine(QStringView line, ToolState& state, RecordList& records);
-
-// The same for the line's raw UTF-8 bytes, decoding only the pieces it keeps.
-// Every phrase and separator of the cuts is ASCII, so the result is the one the
-// decoded line gives (the tests and the form reader's fuzz target compare them).
+// line is the line's raw UTF-8 bytes without its line end; only the pieces a
+// record or the window keeps are decoded.
 void ProcessFormLine(QByteArrayView line, ToolState& state, RecordList& records);
 
 } // namespace dw

@@ -1,43 +1,71 @@
 #pragma once
-// Sectioned key-value files ("[group]" lines and "name = value" lines), one
-// current file at a time. Written files are UTF-8 with a byte-order mark, an
-// empty first line and CR LF after every line; group and key names match
-// without regard to the case of ASCII letters.
+// One sectioned key-value file, read whole or written whole: a created file
+// reaches its path only when close() writes it, an opened one is read at once.
+// Group and key names match without regard to the case of ASCII letters.
+// Written files are UTF-8 with a byte-order mark, an empty first line and
+// CR LF after every line.
+#include "project/key_value_format.h"
+#include "text/pending_files.h"
+#include "text/platform_file.h"
+
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace dw {
 
-// Starts a new file at path; an existing file keeps its content until the
-// new one has been written completely by CloseKeyValueFile.
-bool CreateKeyValueFile(const QString& path);
+class KeyValueFile : private PendingFile {
+public:
+    KeyValueFile() = default;
+    // A created file not closed is dropped: its path keeps what it held.
+    ~KeyValueFile();
+    KeyValueFile(const KeyValueFile&) = delete;
+    KeyValueFile& operator=(const KeyValueFile&) = delete;
 
-// Reads the whole file at path.
-bool OpenKeyValueFile(const QString& path);
+    // Starts a new file at path; an existing file keeps its content until
+    // close() has written the new one completely.
+    bool create(const QString& path);
 
-// Writes a created, modified file and forgets the current file. False only
-// when a created file could not be written completely; the file at its path
-// then keeps what it held before.
-bool CloseKeyValueFile();
+    // Reads the whole file at path. Only a regular file opens: a folder, a
+    // pipe or a device is refused at once.
+    bool open(const QString& path);
 
-// Makes room for this many groups in a created file, so that writing them
-// does not grow the tables step by step. Changes nothing a reader sees.
-void ReserveGroups(qsizetype count);
+    // Writes a created, modified file and forgets the current one. False only
+    // when a created file could not be written completely; its path then keeps
+    // what it held before.
+    bool close();
 
-// Selects the group later key writes go to (an empty name: the area before the
-// first group). True when the group exists already.
-bool SelectGroup(const QString& name);
-void WriteTextKey(const QString& key, const QString& value);
-void WriteIntegerKey(const QString& key, std::int32_t value);
+    // Selects the group later key writes and reads go to (an empty name: the
+    // area before the first group). True when the group exists; a new group
+    // comes into the file with its first key.
+    bool selectGroup(const QString& name);
+    void writeTextKey(const QString& key, const QString& value);
+    void writeIntegerKey(const QString& key, std::int32_t value);
 
-// For the fatal-fault path: drops a file being created, so that the file at
-// its path keeps its previous version. Only system calls.
-void AbandonKeyValueFileInSignalHandler();
+    void rewindGroups();
+    bool nextGroup();
+    QString currentGroupName() const;
+    QString readTextKey(const QString& key, const QString& defaultValue) const;
+    std::int32_t readIntegerKey(const QString& key, std::int32_t defaultValue) const;
 
-void RewindGroups();
-bool NextGroup();
-QString CurrentGroupName();
-QString ReadTextKey(const QString& key, const QString& defaultValue);
-std::int32_t ReadIntegerKey(const QString& key, std::int32_t defaultValue);
+private:
+    enum class Mode { None, Created, Opened };
+
+    void reset();
+    void addGroup(KeyValueGroup group);
+    void writeKey(const QString& key, QByteArray value);
+    const KeyValueEntry* findKey(const QString& key) const;
+    void settleInSignalHandler() override;
+
+    Mode mode_ = Mode::None;
+    platform::ReplaceTarget target_;
+    std::vector<KeyValueGroup> groups_{1};
+    QHash<QByteArray, std::size_t> groupByFoldedName_;  // the first group of each name
+    std::size_t group_ = 0;
+    QByteArray pendingGroup_;  // selected, not in the file until its first key
+    bool modified_ = false;
+};
 
 } // namespace dw

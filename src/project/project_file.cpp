@@ -1,107 +1,116 @@
 #include "project/project_file.h"
 
 #include "core/file_requester.h"
-#include "core/write_failure.h"
+#include "core/texts.h"
 #include "import/form_import.h"
 #include "project/key_value_file.h"
 #include "text/text_ops.h"
+
+#include <array>
 
 namespace dw {
 
 namespace {
 
-const QString kProjectLabel = QStringLiteral("Aktuelle Projekt Datei: ");
-const QString kFormLabel = QStringLiteral("Aktuelle FormDesinger Datei: ");
+const QString kVersionGroup = QStringLiteral("Version");
+const QString kVersion = QStringLiteral("0.6");
+const QString kPathGroup = QStringLiteral("Pfad");
+const QString kFormKey = QStringLiteral("Form Datei");
+// The keys of a gadget's four marks, in the order they are written.
+const std::array<QString, 4> kMarkKeys = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("breite"),
+                                          QStringLiteral("hoehe")};
 
-void ShowNotAProject(UserSeam& user) {
-    user.showMessage(QStringLiteral("FEHLER!"), QStringLiteral("Sie haben kein Dehnwerk 0.6 Projekt ausgewählt."));
+ProjectLoad Refuse(UserSeam& user) {
+    user.showMessage(texts::kHeaderErrorTitle.toString(), texts::kNotAProject.toString());
+    return ProjectLoad{ProjectLoad::Outcome::Refused, {}};
 }
 
 } // namespace
 
 void SaveProject(Tool& tool) {
     const QString suggested = RemoveText(tool.state.formPath, u".pbf") + QStringLiteral(".dwkp");
-    const QString path = AskSaveFile(tool.user, QStringLiteral("Projektdatei speichern"), suggested,
-                                     QStringLiteral("Dehnwerk Projekt (*.dwkp)|*.dwkp|Alle Dateien (*.*)|*.*"), 0);
+    const QString path = AskSaveFile(tool.user, texts::kSaveProjectTitle, suggested, texts::kSaveProjectPatterns, 0);
     if (path.isEmpty())
         return;
     tool.state.projectPath = path;
-    if (!CreateKeyValueFile(path)) {
+    KeyValueFile project;
+    if (!project.create(path)) {
         ReportWriteFailure(tool.user, path);
         return;
     }
-    tool.user.setProjectFileLabel(kProjectLabel + path);
-    ReserveGroups(tool.records.size() + 2);
-    SelectGroup(QStringLiteral("Version"));
-    WriteTextKey(QStringLiteral("Version"), QStringLiteral("0.6"));
-    SelectGroup(QStringLiteral("Pfad"));
-    WriteTextKey(QStringLiteral("Form Datei"), tool.state.formPath);
-    const QString x = QStringLiteral("x"), y = QStringLiteral("y");
-    const QString breite = QStringLiteral("breite"), hoehe = QStringLiteral("hoehe");
+    tool.user.setProjectFileLabel(texts::kProjectLabel.toString() + path);
+    project.selectGroup(kVersionGroup);
+    project.writeTextKey(kVersionGroup, kVersion);
+    project.selectGroup(kPathGroup);
+    project.writeTextKey(kFormKey, tool.state.formPath);
     for (const GadgetRecord& record : tool.records) {
-        SelectGroup(record.name);
-        WriteIntegerKey(x, record.dynX);
-        WriteIntegerKey(y, record.dynY);
-        WriteIntegerKey(breite, record.dynWidth);
-        WriteIntegerKey(hoehe, record.dynHeight);
+        project.selectGroup(record.name);
+        project.writeIntegerKey(kMarkKeys[0], record.dynX);
+        project.writeIntegerKey(kMarkKeys[1], record.dynY);
+        project.writeIntegerKey(kMarkKeys[2], record.dynWidth);
+        project.writeIntegerKey(kMarkKeys[3], record.dynHeight);
     }
-    if (!CloseKeyValueFile())
+    if (!project.close())
         ReportWriteFailure(tool.user, path);
 }
 
 void LoadProject(Tool& tool) {
-    const QString path = AskOpenFile(tool.user, QStringLiteral("Projektdatei auswählen"), QString(),
-                                     QStringLiteral("Dehnwerk Projekt (*.dwkp)|*.dwkp"), 0, 0,
-                                     tool.state.dataLoaded != 0);
+    const QString path =
+        AskOpenFile(tool.user, texts::kOpenProjectTitle, QString(), texts::kOpenProjectPatterns, 0, tool.state.dataLoaded);
     if (path.isEmpty())
         return;
-    LoadProjectFrom(tool, path);
+    const ProjectLoad load = LoadProjectFrom(tool, path);
+    if (!load.leftOverMarks.isEmpty())
+        ShowLeftOverMarks(tool.user, load.leftOverMarks);
 }
 
-void LoadProjectFrom(Tool& tool, const QString& path) {
+ProjectLoad LoadProjectFrom(Tool& tool, const QString& path, const QString& formOverride) {
     tool.state.projectPath = path;
-    if (!OpenKeyValueFile(path)) {
-        ShowNotAProject(tool.user);
-        return;
-    }
-    RewindGroups();
-    while (NextGroup()) {
-        const QString group = CurrentGroupName();
-        if (TextEquals(group, u"Version") &&
-            !TextEquals(ReadTextKey(QStringLiteral("Version"), QString()), u"0.6")) {
-            CloseKeyValueFile();
-            ShowNotAProject(tool.user);
-            return;
-        }
-        if (TextEquals(group, u"Pfad")) {
-            tool.state.formPath = ReadTextKey(QStringLiteral("Form Datei"), QString());
-            // The import reads lines through its own slot; the project stays current meanwhile.
+    KeyValueFile project;
+    if (!project.open(path))
+        return Refuse(tool.user);
+    ProjectLoad load;
+    project.rewindGroups();
+    while (project.nextGroup()) {
+        const QString group = project.currentGroupName();
+        if (group == kVersionGroup && project.readTextKey(kVersionGroup, QString()) != kVersion)
+            return Refuse(tool.user);
+        if (group == kPathGroup) {
+            tool.state.formPath = formOverride.isEmpty() ? project.readTextKey(kFormKey, QString()) : formOverride;
             ImportFormFile(tool, true);
             if (tool.records.isEmpty()) {
-                tool.user.setFormFileLabel(kFormLabel);
-                tool.user.setProjectFileLabel(kProjectLabel);
-                CloseKeyValueFile();
-                return;
+                tool.user.setFormFileLabel(texts::kFormLabel.toString());
+                tool.user.setProjectFileLabel(texts::kProjectLabel.toString());
+                return ProjectLoad{ProjectLoad::Outcome::FormFailed, {}};
             }
         }
-        bool read = false;
-        std::int32_t dynX = 0, dynY = 0, dynWidth = 0, dynHeight = 0;
+        std::array<std::int32_t, 4> marks{};
+        for (std::size_t k = 0; k < marks.size(); ++k)
+            marks[k] = project.readIntegerKey(kMarkKeys[k], 0);
+        bool found = false;
         tool.records.forEachNamed(group, [&](GadgetRecord& record) {
-            if (!read) {  // the keys are read once per group, not once per record
-                dynX = ReadIntegerKey(QStringLiteral("x"), 0);
-                dynY = ReadIntegerKey(QStringLiteral("y"), 0);
-                dynWidth = ReadIntegerKey(QStringLiteral("breite"), 0);
-                dynHeight = ReadIntegerKey(QStringLiteral("hoehe"), 0);
-                read = true;
-            }
-            record.dynX = dynX;
-            record.dynY = dynY;
-            record.dynWidth = dynWidth;
-            record.dynHeight = dynHeight;
+            record.dynX = marks[0];
+            record.dynY = marks[1];
+            record.dynWidth = marks[2];
+            record.dynHeight = marks[3];
+            found = true;
         });
+        const bool anyMark = marks != std::array<std::int32_t, 4>{};
+        if (!found && anyMark && group != kVersionGroup && group != kPathGroup)
+            load.leftOverMarks << group;
     }
-    tool.user.setProjectFileLabel(kProjectLabel + path);
-    CloseKeyValueFile();
+    tool.user.setProjectFileLabel(texts::kProjectLabel.toString() + path);
+    return load;
+}
+
+void ShowLeftOverMarks(UserSeam& user, const QStringList& names) {
+    constexpr qsizetype kShown = 20;
+    QString text = texts::kLeftOverMarks.toString();
+    for (const QString& name : names.first(std::min(kShown, names.size())))
+        text += u'\n' + name;
+    if (names.size() > kShown)
+        text += u'\n' + texts::MoreNames(names.size() - kShown);
+    user.showMessage(texts::kNoticeTitle.toString(), text);
 }
 
 } // namespace dw

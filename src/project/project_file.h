@@ -1,16 +1,35 @@
 #pragma once
 #include "core/tool.h"
 
+#include <QStringList>
+
 namespace dw {
 
 // Stores the form path and the four marks of every record, keyed by name.
 void SaveProject(Tool& tool);
 
-// Imports the form a project names again and puts its marks back onto the
-// records whose names are unchanged.
+// Asks for a project, then loads it as LoadProjectFrom does and tells the
+// user about marks that found no gadget.
 void LoadProject(Tool& tool);
 
-// LoadProject after the dialog: the project at path, with no question asked.
-void LoadProjectFrom(Tool& tool, const QString& path);
+struct ProjectLoad {
+    enum class Outcome {
+        Loaded,
+        Refused,     // not readable, or not a project of this version
+        FormFailed,  // the form it names could not be read or holds no gadget
+    };
+    Outcome outcome = Outcome::Loaded;
+    // Groups whose marks found no record of their name (with at least one
+    // mark set), in file order.
+    QStringList leftOverMarks;
+};
+
+// Imports the form the project at path names again (or formOverride, when
+// given) and puts its marks back onto the records whose names are unchanged.
+// Refusals and the import's own failures reach the user as messages.
+ProjectLoad LoadProjectFrom(Tool& tool, const QString& path, const QString& formOverride = QString());
+
+// The box that names marks left without their gadget: at most 20 names.
+void ShowLeftOverMarks(UserSeam& user, const QStringList& names);
 
 } // namespace dw

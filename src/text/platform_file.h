@@ -1,6 +1,7 @@
 #pragma once
 // The few file-system calls the text and key-value files need. This is the one
 // file a port to another platform replaces (with platform_file_posix.cpp).
+#include <QByteArray>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,10 @@ struct ReplaceTarget {
 
 // Opens an existing regular file for reading; -1 when it cannot be opened.
 int OpenForReading(const QString& path);
+
+// Reads a whole regular file; false for anything else (a folder, a pipe, a
+// device), without blocking on it.
+bool ReadRegularFile(const QString& path, QByteArray& bytes);
 
 // Reads up to size bytes; 0 at the end of the file or on a read error.
 std::size_t ReadSome(int fd, unsigned char* buffer, std::size_t size);

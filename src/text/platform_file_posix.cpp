@@ -34,9 +34,13 @@ mode_t CurrentUmask() {
 
 bool OpenDirect(ReplaceTarget& target) {
     target.tempPath[0] = '\0';
-    const int fd = ::open(target.finalPath, O_WRONLY | O_TRUNC | O_CLOEXEC);
+    // Non-blocking, so a pipe nobody reads fails at once instead of hanging the tool.
+    const int fd = ::open(target.finalPath, O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     target.fd = fd;
     target.direct = true;
     return true;
@@ -61,6 +65,23 @@ int OpenForReading(const QString& path) {
     if (flags >= 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     return fd;
+}
+
+bool ReadRegularFile(const QString& path, QByteArray& bytes) {
+    const int fd = OpenForReading(path);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    bytes.clear();
+    unsigned char block[65536];
+    for (std::size_t got; (got = ReadSome(fd, block, sizeof block)) > 0;)
+        bytes.append(reinterpret_cast<const char*>(block), static_cast<qsizetype>(got));
+    ::close(fd);
+    return true;
 }
 
 std::size_t ReadSome(int fd, unsigned char* buffer, std::size_t size) {

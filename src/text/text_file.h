@@ -1,54 +1,82 @@
 #pragma once
-// The one text-file slot: line-by-line reading of UTF-8 files (CR, LF, CR LF,
-// a zero byte or the end of the file end a line) and writing of UTF-8 lines
-// ended by CR LF, through a 4096-byte buffer.
-#include <QString>
+// Text files line by line: reading UTF-8 files whose lines end in CR, LF,
+// CR LF, a zero byte or the end of the file, and writing UTF-8 lines ended by
+// CR LF. Each object owns its file and closes it when it goes.
+#include "text/pending_files.h"
+#include "text/platform_file.h"
+
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 #include <QStringView>
-#include <functional>
 #include <initializer_list>
-#include <cstdint>
 
 namespace dw {
 
-// Closes whatever the slot holds, then opens an existing file.
-bool OpenTextForReading(const QString& path);
+class TextReader {
+public:
+    TextReader() = default;
+    ~TextReader();
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
 
-// The next line without its line end; the empty text at the end of the file.
-QString ReadTextLine();
+    // Opens an existing file (never blocks: a pipe reads as empty); false when
+    // it cannot be opened or is a folder.
+    bool open(const QString& path);
+    void close();
 
-// Reads the next line like ReadTextLine but hands its raw bytes to use instead
-// of decoding them; the bytes are valid only during the call.
-void ReadTextLineBytes(const std::function<void(QByteArrayView)>& use);
+    // True when no byte is left to read (or nothing is open).
+    bool atEnd();
 
-// Reads past the next line and tells whether any of the phrases (ASCII only)
-// stands in it, as FindText on ReadTextLine would. Keeps only a few bytes of
-// the line, so a file without line ends costs time but no memory.
-bool SkimTextLineFor(std::initializer_list<QByteArrayView> phrases);
+    // The next line's bytes without its line end; valid until the next call.
+    QByteArrayView readLine();
 
-// True when no byte is left to read (or nothing is open for reading).
-bool AtEndOfText();
+    // Reads past the next line and tells whether any of the phrases (ASCII)
+    // stands in it. Keeps only a few bytes of the line, so a file without line
+    // ends costs time but no memory.
+    bool skimLineFor(std::initializer_list<QByteArrayView> phrases);
 
-// Closes whatever the slot holds, then starts a new file at path. The old
-// content of path stays until CloseTextFile has written the new one.
-bool CreateTextFile(const QString& path);
+private:
+    bool haveByte();
+    // Hands the pieces of the next line to take, then passes its line end.
+    template <typename Take>
+    void passLine(Take take);
 
-// Writes text as UTF-8 followed by CR LF.
-void WriteTextLine(QStringView text);
+    int fd_ = -1;
+    unsigned char buffer_[65536];
+    std::size_t used_ = 0;
+    std::size_t next_ = 0;
+    QByteArray line_;
+};
 
-// Writes what is pending and closes. For a file being written: true only when
-// every line reached the file; otherwise the file at the path is left as it
-// was before CreateTextFile.
-bool CloseTextFile();
+class TextWriter : private PendingFile {
+public:
+    TextWriter() = default;
+    // A file not closed is dropped: the path keeps what it held before.
+    ~TextWriter();
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
 
-// True once a write of the current file has failed; sticks until the slot closes.
-bool TextFileWriteFailed();
+    // Starts a new file at path; what the path holds stays until close().
+    bool create(const QString& path);
 
-// For the fatal-fault path: writes the pending bytes of a file being written
-// and puts it in place. Only system calls, no allocation, no locks.
-void FlushTextFileInSignalHandler();
+    // Writes text as UTF-8 followed by CR LF.
+    void writeLine(QStringView text);
 
-// -1: nothing there or an empty path; -2: a folder; otherwise the size in bytes.
-std::int64_t FileSizeOf(const QString& path);
+    // Puts the new file in place. True only when every line reached it;
+    // otherwise the path keeps what it held before.
+    bool close();
+
+private:
+    void put(const char* data, std::size_t size);
+    void flush();
+    void settleInSignalHandler() override;
+
+    bool open_ = false;
+    bool failed_ = false;
+    platform::ReplaceTarget target_;
+    char buffer_[4096];
+    std::size_t used_ = 0;
+};
 
 } // namespace dw

@@ -1,11 +1,10 @@
 #include "ui/application.h"
 
+#include "core/texts.h"
 #include "crash/crash_handler.h"
 #include "generate/resize_commands_file.h"
 #include "import/form_import.h"
-#include "project/key_value_file.h"
 #include "project/project_file.h"
-#include "text/text_file.h"
 #include "ui/behaviour_panel.h"
 #include "ui/control_states.h"
 #include "ui/info_window.h"
@@ -52,13 +51,11 @@ void Application::start() {
 void Application::release() {
     timer_.stop();
     router_.stopForGood();
-    CloseKeyValueFile();
     RestoreCrashHandler();
     if (help_)
         help_->closeAll();
     qtUser_.reset();
     window_.reset();
-    CloseTextFile();
 }
 
 void Application::endProgram() {
@@ -68,8 +65,7 @@ void Application::endProgram() {
 }
 
 void Application::confirmQuit() {
-    if (tool_->state.dataLoaded == 1 &&
-        !tool_->user.askYesNo(QStringLiteral("Achtung!"), QStringLiteral("Sie haben Daten geladen. Trotzdem beenden?")))
+    if (tool_->state.dataLoaded && !tool_->user.askYesNo(texts::kQuestionTitle.toString(), texts::kQuitWithData.toString()))
         return;
     endProgram();
 }
@@ -81,7 +77,9 @@ void Application::resizeMainWindow() {
 void Application::openFromCommandLine(const QString& path) {
     router_.run([this, path] {
         if (path.endsWith(QStringLiteral(".dwkp"), Qt::CaseInsensitive)) {
-            LoadProjectFrom(*tool_, path);
+            const ProjectLoad load = LoadProjectFrom(*tool_, path);
+            if (!load.leftOverMarks.isEmpty())
+                ShowLeftOverMarks(tool_->user, load.leftOverMarks);
         } else {
             tool_->state.formPath = path;
             ImportFormFile(*tool_, true);
@@ -135,7 +133,7 @@ void Application::showRecordInChecks() {
 
 void Application::updateControlStates() {
     ControlInputs in;
-    in.dataLoaded = tool_->state.dataLoaded == 1;
+    in.dataLoaded = tool_->state.dataLoaded;
     in.selectedRow = window_->selectedRow();
     in.saveProjectTicked = saveProjectTicked();
     in.saveCommandsTicked = !in.saveProjectTicked && saveCommandsTicked();

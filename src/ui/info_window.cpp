@@ -1,6 +1,7 @@
 #include "ui/info_window.h"
 
 #include "core/event_router.h"
+#include "core/texts.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -20,7 +21,7 @@ public:
         : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                              Qt::MSWindowsFixedSizeDialogHint),
           router_(router) {
-        setWindowTitle(QStringLiteral("Dehnwerk Info"));
+        setWindowTitle(texts::kInfoTitle.toString());
         setFixedSize(470, 320);
         setAttribute(Qt::WA_DeleteOnClose, false);
         auto* text = new QPlainTextEdit(this);
@@ -28,7 +29,7 @@ public:
         text->setGeometry(10, 10, 450, 400);
         text->setReadOnly(true);
         text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        for (const QString& line : InfoTextLines())
+        for (const QString& line : texts::InfoLines())
             text->appendPlainText(line);
         if (QScreen* screen = QGuiApplication::primaryScreen())
             setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
@@ -46,23 +47,6 @@ private:
 };
 
 } // namespace
-
-QStringList InfoTextLines() {
-    return {
-        QString(34, u' ') + QStringLiteral("Dehnwerk Version 0.6 beta"),
-        QString(37, u' ') + QStringLiteral("(c) 2026 die Dehnwerk-Entwickler"),
-        QStringLiteral("  "),
-        QStringLiteral("Dehnwerk 0.6 beta ist freie Software: Sie dürfen das Programm kostenlos nutzen und "
-                       "weitergeben, ohne jede Gewähr."),
-        QStringLiteral(" "),
-        QStringLiteral(" "),
-        QString(),
-        QStringLiteral(" "),
-        QStringLiteral(" "),
-        QStringLiteral("Fragen oder Feedback bitte gerne an:"),
-        QStringLiteral("feedback@dehnwerk.invalid"),
-    };
-}
 
 void ShowInfoWindow(QWidget* owner, EventRouter& router) {
     InfoWindow window(owner, router);

@@ -1,6 +1,6 @@
 #include "ui/main_window.h"
 
-#include "ui/main_window_layout.h"
+#include "core/texts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,7 +35,7 @@ QString CaptionBeside(std::size_t checkIndex) {
 } // namespace
 
 MainWindow::MainWindow(EventSink sink) : sink_(std::move(sink)) {
-    setWindowTitle(QStringLiteral("Dehnwerk 0.6beta"));
+    setWindowTitle(texts::kMainWindowTitle.toString());
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setCentralWidget(new QWidget(this));
     buildMenu();
@@ -45,16 +45,13 @@ MainWindow::MainWindow(EventSink sink) : sink_(std::move(sink)) {
 }
 
 void MainWindow::buildMenu() {
-    QMenu* project = menuBar()->addMenu(QStringLiteral("Projekt"));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Hilfe"));
-    const QString texts[] = {QStringLiteral("Projekt laden"), QStringLiteral("Projekt speichern"),
-                             QStringLiteral("Form Datei importiern"), QStringLiteral("Resize Befehle speichern"),
-                             QStringLiteral("Über"), QStringLiteral("Anleitung")};
-    for (int item = 0; item < 6; ++item) {
+    QMenu* project = menuBar()->addMenu(texts::kMenuProject.toString());
+    QMenu* help = menuBar()->addMenu(texts::kMenuHelp.toString());
+    for (int item = 0; item < static_cast<int>(menuItems_.size()); ++item) {
         QMenu* menu = item < 4 ? project : help;
         if (item == 2 || item == 3)
             menu->addSeparator();
-        QAction* action = menu->addAction(texts[item]);
+        QAction* action = menu->addAction(texts::kMenuItems[item].toString());
         connect(action, &QAction::triggered, this,
                 [this, item] { sink_(Event{EventKind::MenuItem, MenuItemSource(item), ControlEvent::None}); });
         menuItems_[static_cast<std::size_t>(item)] = action;
@@ -85,7 +82,7 @@ void MainWindow::buildControls() {
             list_->horizontalHeader()->setHighlightSections(false);
             for (std::size_t c = 0; c < kGadgetListColumns.size(); ++c)
                 list_->horizontalHeader()->resizeSection(static_cast<int>(c), kGadgetListColumns[c].width);
-            list_->setAccessibleName(QStringLiteral("Gadget Liste"));
+            list_->setAccessibleName(texts::kGadgetListName.toString());
             // Tab leaves the list for the next control; the arrow keys move within it.
             list_->setTabKeyNavigation(false);
             // Qt reports clicked() for the left button only, on a row.
@@ -189,11 +186,11 @@ QWidget* MainWindow::control(Source id) const {
 }
 
 QLineEdit* MainWindow::formFileLine() const {
-    return static_cast<QLineEdit*>(widgets_[kLabelFormFile]);
+    return static_cast<QLineEdit*>(control(Source::LabelFormFile));
 }
 
 QLineEdit* MainWindow::projectFileLine() const {
-    return static_cast<QLineEdit*>(widgets_[kLabelProjectFile]);
+    return static_cast<QLineEdit*>(control(Source::LabelProjectFile));
 }
 
 bool MainWindow::isChecked(Source id) const {

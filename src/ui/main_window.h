@@ -6,6 +6,7 @@
 #include "ui/behaviour_panel.h"
 #include "ui/control_states.h"
 #include "ui/gadget_list_model.h"
+#include "ui/main_window_layout.h"
 
 #include <QMainWindow>
 #include <array>
@@ -60,7 +61,7 @@ private:
     EventSink sink_;
     GadgetListModel model_;
     QTableView* list_ = nullptr;
-    std::array<QWidget*, 28> widgets_{};
+    std::array<QWidget*, MainWindowControls().size()> widgets_{};
     std::array<QAction*, 6> menuItems_{};
 };
 

@@ -31,7 +31,7 @@ TEST(FileRequester, DefaultPathsSplitIntoFolderAndAValidName) {
         {".txt", "", ".txt"},
     };
     for (const Case& c : cases) {
-        const FileDialogRequest request = MakeDialogRequest("t", c.defaultPath, "p", 0);
+        const FileDialogRequest request = MakeDialogRequest(u"t", c.defaultPath, u"p", 0);
         EXPECT_EQ(request.folder, c.folder) << c.defaultPath.toStdString();
         EXPECT_EQ(request.fileName, c.name) << c.defaultPath.toStdString();
     }
@@ -56,7 +56,7 @@ TEST(FileRequester, OpenAsksOnlyAfterAChoiceAndOnlyWithDataLoaded) {
         ScriptedUser user;
         user.openAnswers.push_back(c.chosen);
         user.yesNoAnswers = c.answers;
-        EXPECT_EQ(AskOpenFile(user, "T", "", "P|*.p", 0, 0, c.loaded), c.result) << c.what;
+        EXPECT_EQ(AskOpenFile(user, u"T", "", u"P|*.p", 0, c.loaded), c.result) << c.what;
         EXPECT_EQ(user.log.filter("ask"), c.asked) << c.what;
     }
 }
@@ -83,7 +83,7 @@ TEST(FileRequester, SaveAsksBeforeReplacingAnyFileButNotAFolder) {
         ScriptedUser user;
         user.saveAnswers.push_back(c.chosen);
         user.yesNoAnswers = c.answers;
-        EXPECT_EQ(AskSaveFile(user, "T", "", "P|*.p", 0), c.result) << c.what;
+        EXPECT_EQ(AskSaveFile(user, u"T", "", u"P|*.p", 0), c.result) << c.what;
         EXPECT_EQ(user.log.filter("ask"), c.asked) << c.what;
     }
 }

@@ -1,5 +1,6 @@
 #include "core/record_list.h"
 #include "core/user_seam.h"
+#include "support/tool_fixture.h"
 
 #include <QStringList>
 
@@ -16,11 +17,11 @@ TEST(RecordList, LookupFindsEveryRecordOfTheExactNameInListOrder) {
     std::vector<int> xs;
     list.forEachNamed(QStringLiteral("Button_0"), [&](GadgetRecord& r) { xs.push_back(r.x); });
     EXPECT_EQ(xs, (std::vector<int>{1, 3}));
-    EXPECT_EQ(list.countNamed(QStringLiteral("button_0")), 0);
-    EXPECT_EQ(list.countNamed(QStringLiteral("Button_0 ")), 0);
+    EXPECT_EQ(test::CountNamed(list, QStringLiteral("button_0")), 0);
+    EXPECT_EQ(test::CountNamed(list, QStringLiteral("Button_0 ")), 0);
     list.clear();
     EXPECT_TRUE(list.isEmpty());
-    EXPECT_EQ(list.countNamed(QStringLiteral("Button_0")), 0);
+    EXPECT_EQ(test::CountNamed(list, QStringLiteral("Button_0")), 0);
 }
 
 // Lookups come mostly in list order; in any order, and where the record after

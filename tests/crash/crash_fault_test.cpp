@@ -125,8 +125,9 @@ TEST(CrashFault, WithoutAHelperTheToolStillEndsWithItsOutputWritten) {
     const pid_t child = ::fork();
     if (child == 0) {
         InstallCrashHandler({scratch.path("no-such-helper"), DW_PROJECT_DIR "/", scratch.path("report.txt")});
-        CreateTextFile(target);
-        WriteTextLine(u"written before the fault");
+        TextWriter commands;
+        commands.create(target);
+        commands.writeLine(u"written before the fault");
         drill::ReadFrom(nullptr);
         ::_exit(99);
     }

@@ -2,7 +2,7 @@
 // must survive being written and read again.
 #include "fuzz/fuzz_support.h"
 #include "project/key_value_file.h"
-#include "project/key_value_parse.h"
+#include "project/key_value_format.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -13,15 +13,15 @@ namespace {
 QStringList ReadBack(const QString& path, const QStringList& keys) {
     using namespace dw;
     QStringList seen;
-    DW_FUZZ_CHECK(OpenKeyValueFile(path));
-    RewindGroups();
-    while (NextGroup()) {
-        seen << CurrentGroupName();
+    KeyValueFile file;
+    DW_FUZZ_CHECK(file.open(path));
+    file.rewindGroups();
+    while (file.nextGroup()) {
+        seen << file.currentGroupName();
         for (const QString& key : keys)
-            seen << key + u'=' + ReadTextKey(key, QStringLiteral("<none>")) + u'/' +
-                        QString::number(ReadIntegerKey(key, -7));
+            seen << key + u'=' + file.readTextKey(key, QStringLiteral("<none>")) + u'/' +
+                        QString::number(file.readIntegerKey(key, -7));
     }
-    CloseKeyValueFile();
     return seen;
 }
 
@@ -30,27 +30,25 @@ QStringList ReadBack(const QString& path, const QStringList& keys) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace dw;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const KeyValueContent content = ParseKeyValueText(bytes);
-    DW_FUZZ_CHECK(!content.sections.empty() && content.sections.front().name.size == 0);
+    const std::vector<KeyValueGroup> groups = ParseKeyValueText(bytes);
+    DW_FUZZ_CHECK(!groups.empty() && groups.front().name.isEmpty());
 
     QStringList keys = {QStringLiteral("x"), QStringLiteral("Version"), QStringLiteral("Form Datei")};
-    qsizetype chained = 0;
-    for (const KeyValueSection& section : content.sections) {
-        content.forEachEntry(section, [&](const KeyValueEntry& entry) {
-            ++chained;
-            if (!entry.isComment() && keys.size() < 8)
-                keys << QString::fromUtf8(content.bytes(entry.name));
-        });
+    for (const KeyValueGroup& group : groups) {
+        for (const KeyValueEntry& entry : group.entries) {
+            DW_FUZZ_CHECK(!entry.name.contains('\r') && !entry.name.contains('\n'));
+            if (!entry.comment && keys.size() < 8)
+                keys << QString::fromUtf8(entry.name);
+        }
     }
-    DW_FUZZ_CHECK(chained == static_cast<qsizetype>(content.entries.size()));
     const QString path = fuzz::ScratchPath("file.dwkp");
     fuzz::WriteFile(path, bytes);
     const QStringList first = ReadBack(path, keys);
-    DW_FUZZ_CHECK(first.size() == static_cast<qsizetype>(content.sections.size() - 1) * (1 + keys.size()));
+    DW_FUZZ_CHECK(first.size() == static_cast<qsizetype>(groups.size() - 1) * (1 + keys.size()));
 
     // Written out as the tool writes files (with a byte-order mark) and read
-    // again, groups and values that hold no line end and no bracket stay as they were.
-    const QByteArray again = SerializeKeyValueText(ParseKeyValueText(SerializeKeyValueText(content)));
+    // again, what was read once reads the same ever after.
+    const QByteArray again = SerializeKeyValueText(ParseKeyValueText(SerializeKeyValueText(groups)));
     DW_FUZZ_CHECK(again == SerializeKeyValueText(ParseKeyValueText(again)));
     return 0;
 }

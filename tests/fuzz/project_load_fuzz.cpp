@@ -1,8 +1,7 @@
 // A project of fuzzed bytes loaded onto a form of fuzzed bytes: the load must
-// finish, close its file, and leave marks only where a group named a gadget.
+// finish, and name as left over only marks whose group names no gadget.
 #include "core/tool.h"
 #include "fuzz/fuzz_support.h"
-#include "project/key_value_file.h"
 #include "project/project_file.h"
 
 #include <cstdint>
@@ -23,8 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::AnsweringUser user;
     user.path = project;
     Tool tool(user);
-    LoadProject(tool);
-    DW_FUZZ_CHECK(!NextGroup());  // closed on every road
+    const ProjectLoad load = LoadProjectFrom(tool, project);
+    for (const QString& name : load.leftOverMarks) {
+        int named = 0;
+        tool.records.forEachNamed(name, [&named](const GadgetRecord&) { ++named; });
+        DW_FUZZ_CHECK(named == 0);
+    }
     DW_FUZZ_CHECK(static_cast<qsizetype>(user.rows) == tool.records.size());
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "text/text_ops.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -44,14 +45,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString part = QString::fromUtf16(reinterpret_cast<const char16_t*>(data + 2), (size - 2) / 2)
                              .mid(static_cast<qsizetype>(cut), 3);
 
-    const qsizetype at = part.isEmpty() || text.isEmpty() ? -1 : text.indexOf(part);
-    DW_FUZZ_CHECK(FindText(text, part) == static_cast<int>(at + 1));
-    DW_FUZZ_CHECK(FieldAt(text, index, part) == ReferenceFieldAt(text, index, part));
+    // The byte operations on UTF-8 with an ASCII separator, against Qt's own splitting.
+    const QByteArray bytes = text.toUtf8();
+    const bool asciiPart = std::all_of(part.begin(), part.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (asciiPart) {
+        const QByteArray separator = part.toLatin1();
+        const qsizetype at = separator.isEmpty() || bytes.isEmpty() ? -1 : bytes.indexOf(separator);
+        DW_FUZZ_CHECK(FindText(bytes, separator) == static_cast<int>(at + 1));
+        DW_FUZZ_CHECK(QString::fromUtf8(FieldViewAt(bytes, index, separator)) ==
+                      ReferenceFieldAt(QString::fromUtf8(bytes), index, part));
+    }
     DW_FUZZ_CHECK(RemoveText(text, part) == ReferenceRemoveText(text, part));
-    DW_FUZZ_CHECK(!TrimTrailing(text, part).endsWith(part.isEmpty() ? QString() : part.left(1)) || part.isEmpty());
-    DW_FUZZ_CHECK(!TrimLeadingSpaces(text).startsWith(u' '));
+    DW_FUZZ_CHECK(part.isEmpty() || !TrimTrailing(text, part[0]).endsWith(part[0]));
+    DW_FUZZ_CHECK(!TrimLeadingSpaces(bytes).startsWith(' '));
     const std::int64_t value = ParseInteger(text);
     DW_FUZZ_CHECK(ParseInteger(FormatInteger(value)) == value);
-    DW_FUZZ_CHECK(TextEquals(text, QString(text)) && TextEquals(text, part) == (text == part));
+    DW_FUZZ_CHECK(ParseInteger(QByteArrayView(bytes)) == value);
     return 0;
 }

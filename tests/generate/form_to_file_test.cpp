@@ -35,7 +35,7 @@ void ApplyMarks(Tool& tool, const QByteArray& marks) {
         const int h = fields.takeLast().toInt(), w = fields.takeLast().toInt();
         const int y = fields.takeLast().toInt(), x = fields.takeLast().toInt();
         const QString name = QString::fromUtf8(fields.join(' '));
-        ASSERT_GT(tool.records.countNamed(name), 0) << "no gadget " << name.toStdString();
+        ASSERT_GT(test::CountNamed(tool.records, name), 0) << "no gadget " << name.toStdString();
         tool.records.forEachNamed(name, [&](GadgetRecord& r) {
             r.dynX = x;
             r.dynY = y;
@@ -76,7 +76,9 @@ void RunCase(const QDir& dir) {
     const QByteArray expectedCommands = ReadBytes(dir.filePath("expected.txt"));
     const QByteArray commands = ReadBytes(scratch.path("commands.txt"));
     EXPECT_EQ(commands, expectedCommands) << FirstDifference(commands, expectedCommands);
-    EXPECT_EQ(t.user.messages(), QStringList());
+    // Boxes the case expects, as logged, one after the other with a line "---" between.
+    const QByteArray expectedMessages = dir.exists("expected.messages") ? ReadBytes(dir.filePath("expected.messages")) : "";
+    EXPECT_EQ(t.user.messages().join("\n---\n").toUtf8(), expectedMessages.trimmed());
     EXPECT_EQ(t.user.log.filter("UNSCRIPTED"), QStringList());
 }
 

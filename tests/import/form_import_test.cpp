@@ -191,8 +191,8 @@ TEST(FormImport, DuplicateNamesGiveOneRecordEachInFileOrder) {
     ToolUnderTest t;
     t.importForm(DataPath("forms/duplicate_names.pbf"));
     EXPECT_EQ(t.recordNames(), (QStringList{"Button_0", "Text_0", "Button_0"}));
-    EXPECT_EQ(t.tool.records.countNamed(QStringLiteral("Button_0")), 2);
-    EXPECT_EQ(t.tool.records.countNamed(QStringLiteral("button_0")), 0);
+    EXPECT_EQ(test::CountNamed(t.tool.records, QStringLiteral("Button_0")), 2);
+    EXPECT_EQ(test::CountNamed(t.tool.records, QStringLiteral("button_0")), 0);
 }
 
 TEST(FormImport, FromAProjectTheFormPathIsReadWithoutADialog) {

@@ -2,7 +2,6 @@
 
 #include "support/qt_print.h"
 
-#include <QStringDecoder>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -24,8 +23,7 @@ void PrintTo(const Outcome& o, std::ostream* os) {
         << " records=" << o.records.join(" / ").toStdString();
 }
 
-template <typename Line>
-Outcome Process(const Line& line) {
+Outcome Process(QByteArrayView line) {
     ToolState state;
     state.windowVar = state.windowWidthText = state.windowHeightText = "<kept>";
     RecordList records;
@@ -41,9 +39,10 @@ Outcome Process(const Line& line) {
 
 TEST(FormLine, WorkedLinesGiveExactlyTheirValues) {
     struct Case {
-        QString line;
+        QByteArray line;
         Outcome expected;
     };
+    const QString bad(QChar(0xFFFD));
     const Case cases[] = {
         {"Procedure OpenWindow_0(x = 0, y = 0, width = 600, height = 400)", {"<kept>", "600", "400", {}}},
         {"  Window_0 = OpenWindow(0, x, y, width, height)", {"Window_0", "<kept>", "<kept>", {}}},
@@ -70,44 +69,18 @@ TEST(FormLine, WorkedLinesGiveExactlyTheirValues) {
         {"  ResizeGadget(Button_0, 1, 2, 3, 4)", {"<kept>", "<kept>", "<kept>", {}}},
         {"  buttongadget(0, 1, 2, 3, 4)", {"<kept>", "<kept>", "<kept>", {}}},
         {"Global Window_0, Button_0", {"<kept>", "<kept>", "<kept>", {}}},
-        {QString::fromUtf8("  Größe = TextGadget(#PB_Any, 1, 2, 3, 4, \"Ä\")"),
+        {"  Gr\xC3\xB6\xC3\x9F" "e = TextGadget(#PB_Any, 1, 2, 3, 4, \"\xC3\x84\")",
          {"<kept>", "<kept>", "<kept>", {QString::fromUtf8("Größe|TextGadget|1|2|3|4")}}},
+        // Broken UTF-8 is cut like any text: a blank inside a broken sequence goes with the others.
+        {"  B\xC3 \xA9 = ButtonGadget(0, 1, 2, 3, 4)",
+         {"<kept>", "<kept>", "<kept>", {"B" + bad + bad + "|ButtonGadget|1|2|3|4"}}},
+        {"  B = ButtonGadget(\xC3, $\xC3\xA4, 2\xF0\x9F, -\xFF" "3, 4)",
+         {"<kept>", "<kept>", "<kept>", {"B|ButtonGadget|0|2|0|4"}}},
+        {"  x = ExplorerTree\xE4Gadget(0, 1, 2, 3, 4) TreeGadget",
+         {"<kept>", "<kept>", "<kept>", {"x|ExplorerTree" + bad + "Gadget|1|2|3|4"}}},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Process(QStringView(c.line)), c.expected) << c.line.toStdString();
-        const QByteArray bytes = c.line.toUtf8();
-        EXPECT_EQ(Process(QByteArrayView(bytes)), c.expected) << "as bytes: " << c.line.toStdString();
-    }
-}
-
-TEST(FormLine, BytesAndDecodedTextGiveTheSameResultAlsoForBrokenUtf8) {
-    const QByteArray lines[] = {
-        "  B\xE4 = ButtonGadget(0, 1, 2, 3, 4)",
-        "  \xEF\xBB\xBF" "B = ButtonGadget(\xC3, $\xC3\xA4, 2\xF0\x9F, -\xFF" "3, 4)",
-        "Procedure Open\xE4(x = \xC2, y = 0, width = \xE2\x82 600, height = 40\xED\xA0\x80)",
-        "  W\xF4\x90\x80\x80 = OpenWindow(\xC0\x80TextGadget",
-        "\xF8\x88\x80\x80\x80 = TextGadget\xFE(\xFF, \x80, \xBF)",
-        "  x = ExplorerTree\xE4Gadget(0, 1, 2, 3, 4) TreeGadget",
-        // Blanks inside a name, also inside a broken sequence.
-        "  B\xC3 \xA9 = ButtonGadget(0, 1, 2, 3, 4)",
-        "  a b = xButtonGadget(0, 1, 2, 3, 4)",
-        // Types that only contain or nearly are a keyword.
-        "  t = ButtonGadgetX(0, 1, 2, 3, 4)",
-        "  t = ButtonGadget = TextGadget(1,2",
-        "  t = = ButtonGadget(1, 2, 3, 4, 5)",
-        "  t = Gadget(1, 2, 3, 4, 5) MDIGadget",
-        "TextGadget = TextGadget(1,2,3,4,5)",
-        " = MDIGadget",
-        "ButtonGadget( a = b, 1",
-        "\xE4Gadget = TreeGadget(,,,,,,)",
-        "  w = WebGadget(1 2 3 4 5)",
-        // A window phrase anywhere takes the general path.
-        "  g = TextGadget(1, 2, 3, 4) ; OpenWindow",
-    };
-    for (const QByteArray& line : lines) {
-        const QString decoded = QString::fromUtf8(line);
-        EXPECT_EQ(Process(QByteArrayView(line)), Process(QStringView(decoded))) << line.toHex(' ').toStdString();
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(Process(c.line), c.expected) << c.line.toStdString();
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "project/project_file.h"
 
-#include "project/key_value_file.h"
+#include "core/texts.h"
 #include "support/files.h"
 #include "support/messages.h"
 #include "support/tool_fixture.h"
 
 #include <QElapsedTimer>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace dw {
@@ -74,13 +75,13 @@ TEST(BadProjects, EachGetsAClearAnswerAndStaysUntouched) {
             EXPECT_EQ(Flags(t.tool), c.flags);
         }
         EXPECT_EQ(test::ReadBytes(scratch.path("p.dwkp")), c.bytes);
-        EXPECT_FALSE(NextGroup()) << "the project file is closed";
     }
 }
 
-TEST(BadProjects, AFolderOrADeviceIsNoProject) {
+TEST(BadProjects, AFolderADeviceOrAPipeIsNoProjectAndIsRefusedAtOnce) {
     Scratch scratch;
-    for (const QString& path : {scratch.folder(), QStringLiteral("/dev/zero")}) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(scratch.path("pipe.dwkp")).constData(), 0600), 0);
+    for (const QString& path : {scratch.folder(), QStringLiteral("/dev/zero"), scratch.path("pipe.dwkp")}) {
         ToolUnderTest t;
         t.user.openAnswers.push_back(path);
         LoadProject(t.tool);
@@ -102,7 +103,11 @@ TEST(BadProjects, AMillionGroupsLoadInLinearTime) {
     clock.start();
     LoadProject(t.tool);
     EXPECT_LT(clock.elapsed(), 60000);
-    EXPECT_EQ(t.user.messages(), QStringList());
+    // The groups of no gadget are named, twenty of them.
+    ASSERT_EQ(t.user.messages().size(), 1);
+    const QString box = t.user.messages().front();
+    EXPECT_TRUE(box.startsWith(QStringLiteral("message Hinweis|") + texts::kLeftOverMarks.toString() + "\nG0\nG1\n")) << box.toStdString();
+    EXPECT_TRUE(box.endsWith("\nG19\nund 999980 weitere")) << box.toStdString();
     EXPECT_EQ(Flags(t.tool), "0/0/0/0 0/0/0/1 0/0/0/0");
 }
 

@@ -14,54 +14,57 @@ using test::WriteBytes;
 const QByteArray kHead("\xEF\xBB\xBF\r\n");
 
 TEST(KeyValueWriting, TheSmallestFileHoldsExactlyItsBytes) {
+    KeyValueFile kv;
     Scratch scratch;
-    ASSERT_TRUE(CreateKeyValueFile(scratch.path("p")));
-    EXPECT_FALSE(SelectGroup("A"));
-    WriteTextKey("k", "v");
-    WriteIntegerKey("n", -5);
-    EXPECT_TRUE(CloseKeyValueFile());
+    ASSERT_TRUE(kv.create(scratch.path("p")));
+    EXPECT_FALSE(kv.selectGroup("A"));
+    kv.writeTextKey("k", "v");
+    kv.writeIntegerKey("n", -5);
+    EXPECT_TRUE(kv.close());
     EXPECT_EQ(ReadBytes(scratch.path("p")).toHex(' '),
               QByteArray("ef bb bf 0d 0a 5b 41 5d 0d 0a 6b 20 3d 20 76 0d 0a 6e 20 3d 20 2d 35 0d 0a"));
 }
 
 TEST(KeyValueWriting, GroupsAndKeysMergeByAsciiCaseAndKeepTheirPlace) {
+    KeyValueFile kv;
     Scratch scratch;
-    ASSERT_TRUE(CreateKeyValueFile(scratch.path("p")));
-    SelectGroup("A");
-    WriteTextKey("k", "1");
-    EXPECT_TRUE(SelectGroup("a"));
-    WriteTextKey("K", "2");
-    SelectGroup("B");
-    WriteTextKey("k", "2");
-    SelectGroup("A");
-    WriteTextKey("m", "3");
-    SelectGroup(QString::fromUtf8("Ü"));
-    WriteTextKey("x", "1");
-    SelectGroup(QString::fromUtf8("ü"));
-    WriteTextKey("x", "2");
-    SelectGroup("");
-    WriteTextKey("top", "t");
-    ASSERT_TRUE(CloseKeyValueFile());
+    ASSERT_TRUE(kv.create(scratch.path("p")));
+    kv.selectGroup("A");
+    kv.writeTextKey("k", "1");
+    EXPECT_TRUE(kv.selectGroup("a"));
+    kv.writeTextKey("K", "2");
+    kv.selectGroup("B");
+    kv.writeTextKey("k", "2");
+    kv.selectGroup("A");
+    kv.writeTextKey("m", "3");
+    kv.selectGroup(QString::fromUtf8("Ü"));
+    kv.writeTextKey("x", "1");
+    kv.selectGroup(QString::fromUtf8("ü"));
+    kv.writeTextKey("x", "2");
+    kv.selectGroup("");
+    kv.writeTextKey("top", "t");
+    ASSERT_TRUE(kv.close());
     EXPECT_EQ(ReadBytes(scratch.path("p")),
               kHead + "top = t\r\n[A]\r\nK = 2\r\nm = 3\r\n[B]\r\nk = 2\r\n[\xC3\x9C]\r\nx = 1\r\n[\xC3\xBC]\r\nx = 2\r\n");
 }
 
 TEST(KeyValueWriting, ManyGroupsAndLongValuesAreWrittenWholeAndReadBack) {
+    KeyValueFile kv;
     Scratch scratch;
     const int groups = 20000;
     const QString longValue = QString(70000, u'v') + QString::fromUtf8("\xC3\xA4");
-    ASSERT_TRUE(CreateKeyValueFile(scratch.path("p")));
+    ASSERT_TRUE(kv.create(scratch.path("p")));
     for (int i = 0; i < groups; ++i) {
-        EXPECT_FALSE(SelectGroup(QStringLiteral("G%1").arg(i)));
-        WriteIntegerKey("x", i);
-        WriteIntegerKey("y", i % 2);
+        EXPECT_FALSE(kv.selectGroup(QStringLiteral("G%1").arg(i)));
+        kv.writeIntegerKey("x", i);
+        kv.writeIntegerKey("y", i % 2);
     }
     // A name that never gets a key, then a group from long ago.
-    EXPECT_FALSE(SelectGroup("Unused"));
-    EXPECT_TRUE(SelectGroup("g10"));
-    WriteTextKey("late", longValue);
-    WriteIntegerKey("X", -1);
-    ASSERT_TRUE(CloseKeyValueFile());
+    EXPECT_FALSE(kv.selectGroup("Unused"));
+    EXPECT_TRUE(kv.selectGroup("g10"));
+    kv.writeTextKey("late", longValue);
+    kv.writeIntegerKey("X", -1);
+    ASSERT_TRUE(kv.close());
 
     QByteArray expected = kHead;
     for (int i = 0; i < groups; ++i) {
@@ -72,44 +75,46 @@ TEST(KeyValueWriting, ManyGroupsAndLongValuesAreWrittenWholeAndReadBack) {
     }
     EXPECT_EQ(ReadBytes(scratch.path("p")), expected);
 
-    ASSERT_TRUE(OpenKeyValueFile(scratch.path("p")));
-    RewindGroups();
+    ASSERT_TRUE(kv.open(scratch.path("p")));
+    kv.rewindGroups();
     int seen = 0;
-    while (NextGroup()) {
-        EXPECT_EQ(CurrentGroupName(), QStringLiteral("G%1").arg(seen));
-        EXPECT_EQ(ReadIntegerKey("x", 7), seen == 10 ? -1 : seen);
+    while (kv.nextGroup()) {
+        EXPECT_EQ(kv.currentGroupName(), QStringLiteral("G%1").arg(seen));
+        EXPECT_EQ(kv.readIntegerKey("x", 7), seen == 10 ? -1 : seen);
         ++seen;
     }
     EXPECT_EQ(seen, groups);
-    CloseKeyValueFile();
+    kv.close();
 }
 
 TEST(KeyValueWriting, AGroupWithoutKeysIsNeverWritten) {
+    KeyValueFile kv;
     Scratch scratch;
-    ASSERT_TRUE(CreateKeyValueFile(scratch.path("p")));
-    SelectGroup("A");
-    EXPECT_TRUE(CloseKeyValueFile());
+    ASSERT_TRUE(kv.create(scratch.path("p")));
+    kv.selectGroup("A");
+    EXPECT_TRUE(kv.close());
     EXPECT_EQ(ReadBytes(scratch.path("p")), QByteArray());
 }
 
 TEST(KeyValueWriting, AFailedWriteLeavesThePreviousFile) {
+    KeyValueFile kv;
     Scratch scratch;
     WriteBytes(scratch.path("p"), "old project");
-    ASSERT_TRUE(CreateKeyValueFile(scratch.path("p")));
-    SelectGroup("A");
-    WriteTextKey("k", "v");
+    ASSERT_TRUE(kv.create(scratch.path("p")));
+    kv.selectGroup("A");
+    kv.writeTextKey("k", "v");
     // Until close the old content is what a reader sees.
     EXPECT_EQ(ReadBytes(scratch.path("p")), "old project");
-    EXPECT_TRUE(CloseKeyValueFile());
+    EXPECT_TRUE(kv.close());
     EXPECT_EQ(ReadBytes(scratch.path("p")), kHead + "[A]\r\nk = v\r\n");
 
-    EXPECT_FALSE(CreateKeyValueFile(QString()));
-    EXPECT_FALSE(CreateKeyValueFile(scratch.folder()));
+    EXPECT_FALSE(kv.create(QString()));
+    EXPECT_FALSE(kv.create(scratch.folder()));
     if (QFile::exists("/dev/full")) {
-        ASSERT_TRUE(CreateKeyValueFile("/dev/full"));
-        SelectGroup("A");
-        WriteTextKey("k", "v");
-        EXPECT_FALSE(CloseKeyValueFile());
+        ASSERT_TRUE(kv.create("/dev/full"));
+        kv.selectGroup("A");
+        kv.writeTextKey("k", "v");
+        EXPECT_FALSE(kv.close());
     }
 }
 
@@ -118,20 +123,21 @@ TEST(KeyValueWriting, AFailedWriteLeavesThePreviousFile) {
 QStringList Dump(const QByteArray& bytes, const QStringList& keys) {
     Scratch scratch;
     WriteBytes(scratch.path("f"), bytes);
-    EXPECT_TRUE(OpenKeyValueFile(scratch.path("f")));
+    KeyValueFile kv;
+    EXPECT_TRUE(kv.open(scratch.path("f")));
     QStringList out;
-    RewindGroups();
+    kv.rewindGroups();
     auto dumpKeys = [&](const QString& group) {
         for (const QString& key : keys) {
-            const QString value = ReadTextKey(key, "<none>");
+            const QString value = kv.readTextKey(key, "<none>");
             if (value != "<none>")
                 out << group + ": " + key + "=" + value;
         }
     };
     dumpKeys("top");
-    while (NextGroup())
-        dumpKeys("[" + CurrentGroupName() + "]");
-    CloseKeyValueFile();
+    while (kv.nextGroup())
+        dumpKeys("[" + kv.currentGroupName() + "]");
+    kv.close();
     return out;
 }
 
@@ -169,27 +175,29 @@ TEST(KeyValueReading, LinesAreReadByTheirFirstCharacter) {
 }
 
 TEST(KeyValueReading, IntegerKeysReadTheNumberAtTheStart) {
+    KeyValueFile kv;
     Scratch scratch;
     WriteBytes(scratch.path("f"), "[A]\na=1abc\nb=-3\nc=+4\nd=abc\ne=4294967297\n");
-    ASSERT_TRUE(OpenKeyValueFile(scratch.path("f")));
-    ASSERT_TRUE(NextGroup());
-    EXPECT_EQ(ReadIntegerKey("a", 7), 1);
-    EXPECT_EQ(ReadIntegerKey("b", 7), -3);
-    EXPECT_EQ(ReadIntegerKey("c", 7), 4);
-    EXPECT_EQ(ReadIntegerKey("d", 7), 0);
-    EXPECT_EQ(ReadIntegerKey("e", 7), 1);
-    EXPECT_EQ(ReadIntegerKey("missing", 7), 7);
-    EXPECT_FALSE(NextGroup());
-    EXPECT_EQ(CurrentGroupName(), "A");
-    CloseKeyValueFile();
+    ASSERT_TRUE(kv.open(scratch.path("f")));
+    ASSERT_TRUE(kv.nextGroup());
+    EXPECT_EQ(kv.readIntegerKey("a", 7), 1);
+    EXPECT_EQ(kv.readIntegerKey("b", 7), -3);
+    EXPECT_EQ(kv.readIntegerKey("c", 7), 4);
+    EXPECT_EQ(kv.readIntegerKey("d", 7), 0);
+    EXPECT_EQ(kv.readIntegerKey("e", 7), 1);
+    EXPECT_EQ(kv.readIntegerKey("missing", 7), 7);
+    EXPECT_FALSE(kv.nextGroup());
+    EXPECT_EQ(kv.currentGroupName(), "A");
+    kv.close();
 }
 
 TEST(KeyValueReading, WithoutAFileNothingIsFound) {
-    EXPECT_FALSE(OpenKeyValueFile("/nonexistent/file.dwkp"));
-    EXPECT_FALSE(NextGroup());
-    EXPECT_EQ(CurrentGroupName(), "");
-    EXPECT_EQ(ReadTextKey("x", "d"), "d");
-    EXPECT_EQ(ReadIntegerKey("x", 3), 3);
+    KeyValueFile kv;
+    EXPECT_FALSE(kv.open("/nonexistent/file.dwkp"));
+    EXPECT_FALSE(kv.nextGroup());
+    EXPECT_EQ(kv.currentGroupName(), "");
+    EXPECT_EQ(kv.readTextKey("x", "d"), "d");
+    EXPECT_EQ(kv.readIntegerKey("x", 3), 3);
 }
 
 } // namespace

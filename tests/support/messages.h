@@ -1,14 +1,17 @@
 #pragma once
 // The boxes the operations show, as the scripted user logs them.
+#include "core/texts.h"
+
 #include <QString>
 
 namespace dw::test {
 
-inline const QString kHeaderRefused =
-    QStringLiteral("message FEHLER!|Sie haben keine Purebasic 5.21 FormDesinger Datei ausgwählt.");
-inline const QString kOpenFailed =
-    QStringLiteral("message Fehler!|PBF- Datei konnte nicht geöffnet/gefunden werden.");
-inline const QString kNotAProject =
-    QStringLiteral("message FEHLER!|Sie haben kein Dehnwerk 0.6 Projekt ausgewählt.");
+inline QString Logged(QStringView title, QStringView text) {
+    return QStringLiteral("message ") + title.toString() + u'|' + text.toString();
+}
+
+inline const QString kHeaderRefused = Logged(texts::kHeaderErrorTitle, texts::kFormRefused);
+inline const QString kOpenFailed = Logged(texts::kErrorTitle, texts::kFormNotOpened);
+inline const QString kNotAProject = Logged(texts::kHeaderErrorTitle, texts::kNotAProject);
 
 } // namespace dw::test

@@ -24,6 +24,13 @@ inline bool HaveFixtures() {
 inline const char* const kNoFixtures = "the real forms are not there (" DW_FIXTURES
                                        "); the forms in tests/data cover the same behaviour";
 
+// How many records carry exactly this name.
+inline int CountNamed(RecordList& records, const QString& name) {
+    int count = 0;
+    records.forEachNamed(name, [&count](const GadgetRecord&) { ++count; });
+    return count;
+}
+
 struct ToolUnderTest {
     ScriptedUser user;
     Tool tool{user};

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 
 namespace dw {
 namespace {
@@ -16,10 +17,10 @@ using test::WriteBytes;
 
 QStringList ReadAllLines(const QString& path) {
     QStringList lines;
-    EXPECT_TRUE(OpenTextForReading(path));
-    while (!AtEndOfText())
-        lines << ReadTextLine();
-    CloseTextFile();
+    TextReader reader;
+    EXPECT_TRUE(reader.open(path));
+    while (!reader.atEnd())
+        lines << DecodeUtf8(reader.readLine());
     return lines;
 }
 
@@ -60,51 +61,57 @@ TEST(TextFileLines, AByteOrderMarkStaysAtTheStartOfTheFirstLine) {
 
 TEST(TextFileLines, LinesLongerThanTheBufferAndEndsAtBufferEdgesSurvive) {
     Scratch scratch;
-    // A CR as the last byte of the first 4096-byte block, its LF in the next one.
-    QByteArray bytes(4095, 'x');
+    // A CR as the last byte of the first 65536-byte block, its LF in the next one.
+    QByteArray bytes(65535, 'x');
     bytes += "\r\n";
-    bytes += QByteArray(10000, 'y');
+    bytes += QByteArray(100000, 'y');
     bytes += "\r\nz";
     WriteBytes(scratch.path("f"), bytes);
     const QStringList lines = ReadAllLines(scratch.path("f"));
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], QString(4095, u'x'));
-    EXPECT_EQ(lines[1], QString(10000, u'y'));
+    EXPECT_EQ(lines[0], QString(65535, u'x'));
+    EXPECT_EQ(lines[1], QString(100000, u'y'));
     EXPECT_EQ(lines[2], "z");
 
     // A zero byte as the last byte of a block ends its line; the next block goes on.
-    QByteArray zero(4095, 'x');
+    QByteArray zero(65535, 'x');
     zero += '\0';
     zero += "y";
     WriteBytes(scratch.path("g"), zero);
-    EXPECT_EQ(ReadAllLines(scratch.path("g")), (QStringList{QString(4095, u'x'), "y"}));
+    EXPECT_EQ(ReadAllLines(scratch.path("g")), (QStringList{QString(65535, u'x'), "y"}));
 }
 
 TEST(TextFileLines, ReadingAtTheEndGivesTheEmptyText) {
     Scratch scratch;
     WriteBytes(scratch.path("f"), "");
-    ASSERT_TRUE(OpenTextForReading(scratch.path("f")));
-    EXPECT_TRUE(AtEndOfText());
-    EXPECT_EQ(ReadTextLine(), "");
-    CloseTextFile();
+    TextReader reader;
+    ASSERT_TRUE(reader.open(scratch.path("f")));
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_TRUE(reader.readLine().isEmpty());
 }
 
 TEST(TextFileLines, OnlyExistingFilesOpen) {
     Scratch scratch;
-    EXPECT_FALSE(OpenTextForReading(scratch.path("missing")));
-    EXPECT_FALSE(OpenTextForReading(scratch.folder()));
-    EXPECT_FALSE(OpenTextForReading(QString()));
+    TextReader reader;
+    EXPECT_FALSE(reader.open(scratch.path("missing")));
+    EXPECT_FALSE(reader.open(scratch.folder()));
+    EXPECT_FALSE(reader.open(QString()));
+    // A pipe with no writer opens without waiting and reads as empty.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(scratch.path("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(reader.open(scratch.path("pipe")));
+    EXPECT_TRUE(reader.atEnd());
     EXPECT_FALSE(QFile::exists(scratch.path("missing")));
 }
 
 TEST(TextFileLines, WrittenLinesAreUtf8WithCrLf) {
     Scratch scratch;
-    ASSERT_TRUE(CreateTextFile(scratch.path("out")));
-    WriteTextLine(QString::fromUtf8("Über"));
-    WriteTextLine(QString());
+    TextWriter writer;
+    ASSERT_TRUE(writer.create(scratch.path("out")));
+    writer.writeLine(QString::fromUtf8("Über"));
+    writer.writeLine(QString());
     const QString longLine(5000, u'a');
-    WriteTextLine(longLine);
-    EXPECT_TRUE(CloseTextFile());
+    writer.writeLine(longLine);
+    EXPECT_TRUE(writer.close());
     EXPECT_EQ(ReadBytes(scratch.path("out")), QByteArray("\xC3\x9C" "ber\r\n\r\n") + longLine.toUtf8() + "\r\n");
 }
 
@@ -112,8 +119,15 @@ TEST(TextFileLines, CreatingEmptiesAnExistingFileAndKeepsItsPermissions) {
     Scratch scratch;
     WriteBytes(scratch.path("old"), QByteArray(100, 'o'));
     QFile::setPermissions(scratch.path("old"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
-    ASSERT_TRUE(CreateTextFile(scratch.path("old")));
-    EXPECT_TRUE(CloseTextFile());
+    {
+        TextWriter dropped;  // never closed: the old content stays
+        ASSERT_TRUE(dropped.create(scratch.path("old")));
+        dropped.writeLine(u"new");
+    }
+    EXPECT_EQ(ReadBytes(scratch.path("old")), QByteArray(100, 'o'));
+    TextWriter writer;
+    ASSERT_TRUE(writer.create(scratch.path("old")));
+    EXPECT_TRUE(writer.close());
     EXPECT_EQ(ReadBytes(scratch.path("old")), QByteArray());
     EXPECT_EQ(QFile::permissions(scratch.path("old")) & (QFile::WriteOwner | QFile::ReadOther),
               QFile::WriteOwner | QFile::ReadOther);
@@ -124,10 +138,14 @@ TEST(TextFileLines, TargetsThatCannotBeWrittenAreRefused) {
     Scratch scratch;
     WriteBytes(scratch.path("readonly"), "keep");
     QFile::setPermissions(scratch.path("readonly"), QFile::ReadOwner);
-    EXPECT_FALSE(CreateTextFile(scratch.path("readonly")));
-    EXPECT_FALSE(CreateTextFile(scratch.folder()));
-    EXPECT_FALSE(CreateTextFile(scratch.path("no/such/folder/x.txt")));
-    EXPECT_FALSE(CreateTextFile(QString()));
+    TextWriter writer;
+    EXPECT_FALSE(writer.create(scratch.path("readonly")));
+    EXPECT_FALSE(writer.create(scratch.folder()));
+    EXPECT_FALSE(writer.create(scratch.path("no/such/folder/x.txt")));
+    EXPECT_FALSE(writer.create(QString()));
+    // A pipe nobody reads is refused at once instead of blocking.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(scratch.path("pipe")).constData(), 0600), 0);
+    EXPECT_FALSE(writer.create(scratch.path("pipe")));
     EXPECT_EQ(ReadBytes(scratch.path("readonly")), "keep");
 }
 
@@ -135,23 +153,23 @@ TEST(TextFileLines, AFailedWriteIsReportedAndLeavesTheOldFile) {
     // /dev/full takes the bytes and then fails: the caller must hear of it.
     if (!QFile::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full here";
-    ASSERT_TRUE(CreateTextFile("/dev/full"));
+    TextWriter writer;
+    ASSERT_TRUE(writer.create("/dev/full"));
     for (int i = 0; i < 1000; ++i)
-        WriteTextLine(QStringLiteral("ResizeGadget(x,#PB_Ignore,#PB_Ignore,#PB_Ignore,#PB_Ignore)"));
-    EXPECT_TRUE(TextFileWriteFailed());
-    EXPECT_FALSE(CloseTextFile());
+        writer.writeLine(u"ResizeGadget(x,#PB_Ignore,#PB_Ignore,#PB_Ignore,#PB_Ignore)");
+    EXPECT_FALSE(writer.close());
 }
 
 TEST(TextFileLines, FileSizeOfTellsFilesFoldersAndNothing) {
     Scratch scratch;
     WriteBytes(scratch.path("empty"), "");
     WriteBytes(scratch.path("three"), "abc");
-    EXPECT_EQ(FileSizeOf(scratch.path("missing")), -1);
-    EXPECT_EQ(FileSizeOf(scratch.path("empty")), 0);
-    EXPECT_EQ(FileSizeOf(scratch.path("three")), 3);
-    EXPECT_EQ(FileSizeOf(scratch.folder()), -2);
-    EXPECT_EQ(FileSizeOf(scratch.folder() + "/"), -2);
-    EXPECT_EQ(FileSizeOf(QString()), -1);
+    EXPECT_EQ(platform::FileSizeOf(scratch.path("missing")), -1);
+    EXPECT_EQ(platform::FileSizeOf(scratch.path("empty")), 0);
+    EXPECT_EQ(platform::FileSizeOf(scratch.path("three")), 3);
+    EXPECT_EQ(platform::FileSizeOf(scratch.folder()), -2);
+    EXPECT_EQ(platform::FileSizeOf(scratch.folder() + "/"), -2);
+    EXPECT_EQ(platform::FileSizeOf(QString()), -1);
 }
 
 } // namespace
@@ -178,13 +196,13 @@ TEST(TextFileLines, SkimmingALineFindsExactlyWhatReadingItWould) {
     Scratch scratch;
     for (const QByteArray& bytes : cases) {
         test::WriteBytes(scratch.path("f"), bytes);
-        ASSERT_TRUE(OpenTextForReading(scratch.path("f")));
-        const bool read = FindText(ReadTextLine(), QString::fromLatin1(phrase)) > 0;
-        const QString second = ReadTextLine();
-        ASSERT_TRUE(OpenTextForReading(scratch.path("f")));
-        EXPECT_EQ(SkimTextLineFor({phrase}), read) << bytes.left(80).toStdString();
-        EXPECT_EQ(ReadTextLine(), second) << "the skim ends where the line ends";
-        CloseTextFile();
+        TextReader reader;
+        ASSERT_TRUE(reader.open(scratch.path("f")));
+        const bool read = DecodeUtf8(reader.readLine()).contains(QString::fromLatin1(phrase));
+        const QString second = DecodeUtf8(reader.readLine());
+        ASSERT_TRUE(reader.open(scratch.path("f")));
+        EXPECT_EQ(reader.skimLineFor({phrase}), read) << bytes.left(80).toStdString();
+        EXPECT_EQ(DecodeUtf8(reader.readLine()), second) << "the skim ends where the line ends";
     }
 }
 
@@ -192,9 +210,9 @@ TEST(TextFileLines, PathsWithAZeroCharacterNameNoFile) {
     Scratch scratch;
     test::WriteBytes(scratch.path("a"), "x");
     const QString cut = scratch.path("a") + QChar(0) + "b";
-    EXPECT_FALSE(OpenTextForReading(cut));
-    EXPECT_FALSE(CreateTextFile(cut));
-    EXPECT_EQ(FileSizeOf(cut), -1);
+    EXPECT_FALSE(TextReader().open(cut));
+    EXPECT_FALSE(TextWriter().create(cut));
+    EXPECT_EQ(platform::FileSizeOf(cut), -1);
     EXPECT_EQ(test::ReadBytes(scratch.path("a")), "x");
 }
 

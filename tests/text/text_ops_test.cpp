@@ -5,6 +5,14 @@
 namespace dw {
 namespace {
 
+QString Text(QByteArrayView bytes) {
+    return QString::fromUtf8(bytes);
+}
+
+QString Field(const char* text, int index, const char* separator) {
+    return Text(FieldViewAt(text, index, separator));
+}
+
 struct TextCase {
     const char* what;
     QString result;
@@ -14,30 +22,28 @@ struct TextCase {
 TEST(TextOps, TextResultsFollowTheEdgeRules) {
     const QString tab12 = QStringLiteral("\t12");
     const TextCase cases[] = {
-        {"third field may be empty", FieldAt(u"a,b,,c", 3, u","), ""},
-        {"fourth field", FieldAt(u"a,b,,c", 4, u","), "c"},
-        {"past the last field", FieldAt(u"a,b,,c", 5, u","), ""},
-        {"index 0", FieldAt(u"a,b,,c", 0, u","), ""},
-        {"negative index", FieldAt(u"a,b,,c", -1, u","), ""},
-        {"leading separator gives an empty first field", FieldAt(u" y = 0", 4, u" "), "0"},
-        {"separator of several units", FieldAt(u"x = 1, x = 2", 2, u"x = "), "1, "},
-        {"occurrences do not overlap", FieldAt(u"aaa", 2, u"aa"), "a"},
-        {"empty separator, field 1", FieldAt(u"abc", 1, u""), "abc"},
-        {"empty separator, field 2", FieldAt(u"abc", 2, u""), ""},
-        {"empty text has one empty field", FieldAt(u"", 1, u","), ""},
+        {"third field may be empty", Field("a,b,,c", 3, ","), ""},
+        {"fourth field", Field("a,b,,c", 4, ","), "c"},
+        {"past the last field", Field("a,b,,c", 5, ","), ""},
+        {"index 0", Field("a,b,,c", 0, ","), ""},
+        {"negative index", Field("a,b,,c", -1, ","), ""},
+        {"leading separator gives an empty first field", Field(" y = 0", 4, " "), "0"},
+        {"separator of several units", Field("x = 1, x = 2", 2, "x = "), "1, "},
+        {"occurrences do not overlap", Field("aaa", 2, "aa"), "a"},
+        {"empty separator, field 1", Field("abc", 1, ""), "abc"},
+        {"empty separator, field 2", Field("abc", 2, ""), ""},
+        {"empty text has one empty field", Field("", 1, ","), ""},
         {"remove blanks", RemoveText(u"Window_0 ", u" "), "Window_0"},
         {"remove every occurrence", RemoveText(u"a.pbf.pbf", u".pbf"), "a"},
         {"remove is case-sensitive", RemoveText(u"a.PBF", u".pbf"), "a.PBF"},
         {"one pass: a new occurrence stays", RemoveText(u"aabb", u"ab"), "ab"},
         {"remove nothing", RemoveText(u"abc", u""), "abc"},
-        {"trim a run", TrimTrailing(u"400))", u")"), "400"},
-        {"trim only at the end", TrimTrailing(u"(400)x", u")"), "(400)x"},
-        {"trim to empty", TrimTrailing(u")", u")"), ""},
-        {"trim uses the first unit only", TrimTrailing(u"a))", u")x"), "a"},
-        {"trim with empty character", TrimTrailing(u"a))", u""), "a))"},
-        {"leading blanks only", TrimLeadingSpaces(u"   12 ").toString(), "12 "},
-        {"a tab ends the run", TrimLeadingSpaces(tab12).toString(), tab12},
-        {"blanks only", TrimLeadingSpaces(u"   ").toString(), ""},
+        {"trim a run", TrimTrailing(u"400))", u')'), "400"},
+        {"trim only at the end", TrimTrailing(u"(400)x", u')'), "(400)x"},
+        {"trim to empty", TrimTrailing(u")", u')'), ""},
+        {"leading blanks only", Text(TrimLeadingSpaces("   12 ")), "12 "},
+        {"a tab ends the run", Text(TrimLeadingSpaces("\t12")), tab12},
+        {"blanks only", Text(TrimLeadingSpaces("   ")), ""},
         {"format negative", FormatInteger(-7), "-7"},
         {"format zero", FormatInteger(0), "0"},
         {"format smallest 32-bit", FormatInteger(INT32_MIN), "-2147483648"},
@@ -49,16 +55,16 @@ TEST(TextOps, TextResultsFollowTheEdgeRules) {
 
 TEST(TextOps, FindTextGivesOneBasedPositionsOrZero) {
     struct Case {
-        const char16_t* text;
-        const char16_t* part;
+        const char* text;
+        const char* part;
         int expected;
     };
     const Case cases[] = {
-        {u"Form Designer", u"", 0}, {u"", u"x", 0},      {u"abcabc", u"c", 3},
-        {u"abc", u"B", 0},          {u"abc", u"abcd", 0}, {u"xabc", u"abc", 2},
+        {"Form Designer", "", 0}, {"", "x", 0},      {"abcabc", "c", 3},
+        {"abc", "B", 0},          {"abc", "abcd", 0}, {"xabc", "abc", 2},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FindText(c.text, c.part), c.expected) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(FindText(c.text, c.part), c.expected) << c.text;
 }
 
 TEST(TextOps, ParseIntegerReadsTheStartOfATextAndWraps) {
@@ -83,21 +89,16 @@ TEST(TextOps, ParseIntegerReadsTheStartOfATextAndWraps) {
         {"-9223372036854775808", INT64_MIN},
         {QString::fromUtf16(u"\uFF11"), 0},  // only ASCII digits count
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(ParseInteger(c.text), c.expected) << c.text.toStdString();
+        EXPECT_EQ(ParseInteger(QByteArrayView(c.text.toUtf8())), c.expected) << "as bytes: " << c.text.toStdString();
+    }
 }
 
 TEST(TextOps, ParsedValuesKeepTheirLowBitsIn32BitFields) {
     EXPECT_EQ(LowBits32(ParseInteger(u"4294967297")), 1);
     EXPECT_EQ(LowBits32(ParseInteger(u"2147483648")), INT32_MIN);
     EXPECT_EQ(LowBits32(ParseInteger(u"-1")), -1);
-}
-
-TEST(TextOps, TextEqualsComparesCodeUnitsExactly) {
-    EXPECT_FALSE(TextEquals(u"Pfad", u"pfad"));
-    EXPECT_TRUE(TextEquals(QString(), QStringLiteral("")));
-    EXPECT_TRUE(TextEquals(u"Pfad", u"Pfad"));
-    EXPECT_FALSE(TextEquals(u"Pfad", u"Pfad "));
 }
 
 TEST(TextOps, DecodeUtf8KeepsEveryByteOrderMarkAndReplacesBrokenSequences) {

@@ -1,3 +1,4 @@
+#include "core/texts.h"
 #include "ui/application.h"
 #include "ui/info_window.h"
 #include "ui/main_window_layout.h"
@@ -314,7 +315,7 @@ private slots:
         });
         t.w().menuItem(4)->trigger();
         QVERIFY(sawInfo);
-        QCOMPARE(lines, InfoTextLines());
+        QCOMPARE(lines, texts::InfoLines());
         QCOMPARE(textGeometry, QRect(10, 10, 450, 400));
         QVERIFY(readOnly);
         QVERIFY(!importedDuring);

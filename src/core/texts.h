@@ -1,0 +1,114 @@
+#pragma once
+// Every text the user sees, in one place: titles, messages, labels, dialog
+// patterns, menu items, captions and tool tips. The code and the tests both
+// read them from here, so changing a text is one edit. They are German and
+// kept exactly as users know them, spelling included.
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace dw::texts {
+
+// Titles of the message boxes.
+inline constexpr QStringView kErrorTitle = u"Fehler!";
+inline constexpr QStringView kHeaderErrorTitle = u"FEHLER!";
+inline constexpr QStringView kQuestionTitle = u"Achtung!";
+inline constexpr QStringView kNoticeTitle = u"Hinweis";
+
+// Messages.
+inline constexpr QStringView kFormRefused = u"Sie haben keine Purebasic 5.21 FormDesinger Datei ausgwählt.";
+inline constexpr QStringView kFormNotOpened = u"PBF- Datei konnte nicht geöffnet/gefunden werden.";
+inline constexpr QStringView kNotAProject = u"Sie haben kein Dehnwerk 0.6 Projekt ausgewählt.";
+inline constexpr QStringView kAlreadyOpen = u"Es ist bereits eine Datei geöffnet. Möchten Sie trotzdem fortfahren?";
+inline constexpr QStringView kQuitWithData = u"Sie haben Daten geladen. Trotzdem beenden?";
+inline QString WriteFailed(const QString& path) {
+    return QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geschrieben werden.");
+}
+inline QString Overwrite(const QString& path) {
+    return QStringLiteral("Die Datei ") + path + QStringLiteral(" existiert bereits. Überschreiben?");
+}
+// After a project load: marks whose gadget is no longer in the form.
+inline constexpr QStringView kLeftOverMarks =
+    u"Diese Markierungen des Projekts gehören zu keinem Gadget der Form Datei mehr und wurden nicht übernommen:";
+inline QString MoreNames(qsizetype count) {
+    return QStringLiteral("und ") + QString::number(count) + QStringLiteral(" weitere");
+}
+// The same, one line per name, for the command line.
+inline QString LeftOverMark(const QString& name) {
+    return QStringLiteral("Warnung: Markierungen für \"") + name +
+           QStringLiteral("\" gehören zu keinem Gadget der Form Datei.");
+}
+
+// The path lines below the list.
+inline constexpr QStringView kFormLabel = u"Aktuelle FormDesinger Datei: ";
+inline constexpr QStringView kProjectLabel = u"Aktuelle Projekt Datei: ";
+
+// File dialogs: titles and pattern lists ("label|pattern|label|pattern").
+inline constexpr QStringView kOpenFormTitle = u"FormDesinger Datei laden";
+inline constexpr QStringView kFormPatterns = u"PureBasic (*.pbf)|*.pbf|Alle Dateien (*.*)|*.*";
+inline constexpr QStringView kOpenProjectTitle = u"Projektdatei auswählen";
+inline constexpr QStringView kOpenProjectPatterns = u"Dehnwerk Projekt (*.dwkp)|*.dwkp";
+inline constexpr QStringView kSaveProjectTitle = u"Projektdatei speichern";
+inline constexpr QStringView kSaveProjectPatterns = u"Dehnwerk Projekt (*.dwkp)|*.dwkp|Alle Dateien (*.*)|*.*";
+inline constexpr QStringView kSaveCommandsTitle = u"Resitze Befehle speichern";
+inline constexpr QStringView kSaveCommandsPatterns = u"Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*";
+
+// The main window.
+inline constexpr QStringView kMainWindowTitle = u"Dehnwerk 0.6beta";
+inline constexpr QStringView kMenuProject = u"Projekt";
+inline constexpr QStringView kMenuHelp = u"Hilfe";
+inline constexpr QStringView kMenuItems[] = {u"Projekt laden",        u"Projekt speichern", u"Form Datei importiern",
+                                             u"Resize Befehle speichern", u"Über",          u"Anleitung"};
+inline constexpr QStringView kGadgetListName = u"Gadget Liste";
+inline constexpr QStringView kColumnTitles[] = {u"Bezeichnung", u"Typ", u"xPos", u"yPos", u"Breite", u"Hoehe"};
+
+// Captions and tool tips of the main window's controls.
+inline constexpr QStringView kButtonXY = u"XY ";
+inline constexpr QStringView kTipXY = u"Setzt X und Y Position dynamisch.";
+inline constexpr QStringView kButtonSize = u"Size";
+inline constexpr QStringView kTipSize = u"Setzt Breite und Hoehe auf dynamisch.";
+inline constexpr QStringView kButtonNone = u"Keine";
+inline constexpr QStringView kTipNone = u"Deselektiert alle Markierungen.";
+inline constexpr QStringView kButtonSave = u"Speichern";
+inline constexpr QStringView kTipSave = u"Speichert Projekt und/oder Resize Befehle";
+inline constexpr QStringView kButtonQuit = u"Beenden";
+inline constexpr QStringView kTipQuit = u"Das Programm beenden.";
+inline constexpr QStringView kButtonLoadProject = u"Projekt laden";
+inline constexpr QStringView kTipLoadProject = u"Eine Projekt Datei laden.";
+inline constexpr QStringView kButtonImportForm = u"Import Form";
+inline constexpr QStringView kTipImportForm = u"Eine FormDesinger Datei laden. PB 5.21 oder hoeher.";
+inline constexpr QStringView kPathLineForm = u"Aktuelle FormDesinger Datei:";
+inline constexpr QStringView kPathLineProject = u"Aktuelle Projekt Datei:";
+inline constexpr QStringView kButtonPreview = u"Vorschau";
+inline constexpr QStringView kFrameBehaviour = u"Gadget verhalten festlegen";
+inline constexpr QStringView kFrameSave = u"Speichern";
+inline constexpr QStringView kFrameLoad = u"Laden";
+inline constexpr QStringView kFrameMisc = u"Diverses";
+inline constexpr QStringView kFrameInfo = u"Informationen";
+inline constexpr QStringView kCaptionXPos = u"xPos dynamisch";
+inline constexpr QStringView kCaptionYPos = u"yPos dynamisch";
+inline constexpr QStringView kCaptionWidth = u"Breite dynamisch";
+inline constexpr QStringView kCaptionHeight = u"Hoehe dynamisch";
+inline constexpr QStringView kCaptionSaveProject = u"Projekt speichern";
+inline constexpr QStringView kCaptionSaveCommands = u"Resize Befehle speichern";
+
+// The info window: its lines, indented with blanks as the window shows them.
+inline constexpr QStringView kInfoTitle = u"Dehnwerk Info";
+inline QStringList InfoLines() {
+    return {
+        QString(34, u' ') + QStringLiteral("Dehnwerk Version 0.6 beta"),
+        QString(37, u' ') + QStringLiteral("(c) 2026 die Dehnwerk-Entwickler"),
+        QStringLiteral("  "),
+        QStringLiteral("Dehnwerk 0.6 beta ist freie Software: Sie dürfen das Programm kostenlos nutzen und "
+                       "weitergeben, ohne jede Gewähr."),
+        QStringLiteral(" "),
+        QStringLiteral(" "),
+        QString(),
+        QStringLiteral(" "),
+        QStringLiteral(" "),
+        QStringLiteral("Fragen oder Feedback bitte gerne an:"),
+        QStringLiteral("feedback@dehnwerk.invalid"),
+    };
+}
+
+} // namespace dw::texts

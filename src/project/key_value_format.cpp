@@ -1,0 +1,122 @@
+#include "project/key_value_format.h"
+
+#include <QString>
+
+namespace dw {
+
+namespace {
+
+bool IsBlankOrTab(char c) {
+    return c == ' ' || c == '\t';
+}
+
+char FoldByte(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// One line, recognised by its first character after blanks and tabs.
+void ParseLine(QByteArrayView line, std::vector<KeyValueGroup>& groups) {
+    qsizetype begin = 0;
+    while (begin < line.size() && IsBlankOrTab(line[begin]))
+        ++begin;
+    line = line.sliced(begin);
+    if (line.isEmpty())
+        return;
+    if (line.front() == ';') {
+        line = line.sliced(1);
+        if (line.startsWith(' '))
+            line = line.sliced(1);
+        groups.back().entries.push_back(KeyValueEntry{line.toByteArray(), QByteArray(), true});
+        return;
+    }
+    if (line.front() == '[') {
+        const qsizetype close = line.indexOf(']');
+        groups.push_back(KeyValueGroup{line.sliced(1, (close < 0 ? line.size() : close) - 1).toByteArray(), {}});
+        return;
+    }
+    const qsizetype equals = line.indexOf('=');
+    QByteArrayView name = equals < 0 ? line : line.first(equals);
+    while (!name.isEmpty() && IsBlankOrTab(name.back()))
+        name.chop(1);
+    QByteArrayView value = equals < 0 ? QByteArrayView() : line.sliced(equals + 1);
+    while (!value.isEmpty() && IsBlankOrTab(value.front()))
+        value = value.sliced(1);
+    groups.back().entries.push_back(KeyValueEntry{name.toByteArray(), value.toByteArray(), false});
+}
+
+} // namespace
+
+std::vector<KeyValueGroup> ParseKeyValueText(const QByteArray& fileBytes) {
+    const bool utf8 = fileBytes.startsWith("\xEF\xBB\xBF");
+    const QByteArray text = utf8 ? fileBytes.sliced(3) : QString::fromLatin1(fileBytes).toUtf8();
+    std::vector<KeyValueGroup> groups(1);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
+        ParseLine(QByteArrayView(text).sliced(start, end - start), groups);
+        start = end + 1;
+    }
+    return groups;
+}
+
+QByteArray SerializeKeyValueText(const std::vector<KeyValueGroup>& groups) {
+    QByteArray out("\xEF\xBB\xBF\r\n");
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (i > 0)
+            out += '[' + groups[i].name + "]\r\n";
+        for (const KeyValueEntry& entry : groups[i].entries) {
+            if (entry.comment)
+                out += "; " + entry.name + "\r\n";
+            else
+                out += entry.name + " = " + entry.value + "\r\n";
+        }
+    }
+    return out;
+}
+
+QByteArray FoldedName(QByteArrayView name) {
+    QByteArray folded(name.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < name.size(); ++i)
+        folded[i] = FoldByte(name[i]);
+    return folded;
+}
+
+bool NamesEqual(QByteArrayView a, QByteArrayView b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (FoldByte(a[i]) != FoldByte(b[i]))
+            return false;
+    }
+    return true;
+}
+
+QByteArrayView TrimBlanksAndTabs(QByteArrayView text) {
+    while (!text.isEmpty() && IsBlankOrTab(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && IsBlankOrTab(text.back()))
+        text.chop(1);
+    return text;
+}
+
+std::int32_t ParseLeadingDecimal(QByteArrayView text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::uint64_t value = 0;
+    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    if (negative)
+        value = ~value + 1;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+} // namespace dw

@@ -1,0 +1,43 @@
+#pragma once
+// The bytes of a sectioned key-value file: "[group]" lines, "name = value"
+// lines and "; comment" lines. Reading turns bytes into groups, writing
+// groups into bytes; key_value_file.h holds the file operations on top.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <cstdint>
+#include <vector>
+
+namespace dw {
+
+struct KeyValueEntry {
+    QByteArray name;   // for a comment, its text
+    QByteArray value;
+    bool comment = false;
+};
+
+struct KeyValueGroup {
+    QByteArray name;  // UTF-8
+    std::vector<KeyValueEntry> entries;
+};
+
+// The groups of a file; the first is the area before the first group line and
+// has no name. A byte-order mark makes the rest UTF-8; anything else is read
+// as Latin-1. Every name and value is UTF-8 afterwards.
+std::vector<KeyValueGroup> ParseKeyValueText(const QByteArray& fileBytes);
+
+// A byte-order mark and an empty first line, then every group with its
+// entries, each line ended by CR LF.
+QByteArray SerializeKeyValueText(const std::vector<KeyValueGroup>& groups);
+
+// Group and key names match without regard to the case of ASCII letters; every
+// other byte stands for itself.
+QByteArray FoldedName(QByteArrayView name);
+bool NamesEqual(QByteArrayView a, QByteArrayView b);
+
+QByteArrayView TrimBlanksAndTabs(QByteArrayView text);
+
+// Leading white space, one sign, decimal digits; wraps in 64 bits and keeps
+// the low 32. No digits give 0.
+std::int32_t ParseLeadingDecimal(QByteArrayView text);
+
+} // namespace dw
