@@ -55,6 +55,6 @@ int main(int argc, char** argv) {
         return qt.exec();
     }
     if (mode == "idle")
-        return dw::RunTool(argc, argv, {IdleThenPrintAndQuit});
-    return dw::RunTool(argc, argv, {PrintAndQuit});
+        return dw::RunTool(argc, argv, dw::RunHooks{IdleThenPrintAndQuit, QString()});
+    return dw::RunTool(argc, argv, dw::RunHooks{PrintAndQuit, QString()});
 }

@@ -1,8 +1,10 @@
 // Dehnwerk: reads a Form Designer form, lets the user mark which geometry
 // values follow the window size, and writes the ResizeGadget statements.
+#include "cli/run_headless.h"
 #include "core/command_line.h"
 #include "ui/run_tool.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -31,9 +33,11 @@ int main(int argc, char** argv) {
         Print(stderr, QStringLiteral("dehnwerk: ") + line.error + u'\n' + dw::UsageText());
         return 1;
     case dw::CommandLine::Action::Generate:
-    case dw::CommandLine::Action::List:
-        Print(stderr, QStringLiteral("dehnwerk: generate and list come with the headless runner\n"));
-        return 1;
+    case dw::CommandLine::Action::List: {
+        // No window, no display: a terminal, ssh or a build script may run it.
+        QCoreApplication qt(argc, argv);
+        return dw::RunHeadlessCommand(line, stdout, stderr);
+    }
     case dw::CommandLine::Action::Window:
         break;
     }

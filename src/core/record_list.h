@@ -4,7 +4,6 @@
 #include "core/gadget_record.h"
 
 #include <QHash>
-#include <QList>
 #include <QString>
 #include <vector>
 
@@ -14,12 +13,11 @@ class RecordList {
 public:
     void clear() {
         records_.clear();
-        positions_.clear();
+        indexed_ = 0;
+        nextSameName_.clear();
+        chains_.clear();
     }
-    void append(GadgetRecord record) {
-        positions_[record.name].append(size());
-        records_.push_back(std::move(record));
-    }
+    void append(GadgetRecord record) { records_.push_back(std::move(record)); }
 
     qsizetype size() const { return static_cast<qsizetype>(records_.size()); }
     bool isEmpty() const { return records_.empty(); }
@@ -34,16 +32,39 @@ public:
     // Calls visit for every record of exactly that name, first to last.
     template <typename Visit>
     void forEachNamed(const QString& name, Visit visit) {
-        const auto found = positions_.constFind(name);
-        if (found == positions_.constEnd())
+        index();
+        const auto found = chains_.constFind(name);
+        if (found == chains_.constEnd())
             return;
-        for (const qsizetype at : *found)
+        for (qsizetype at = found->first; at >= 0; at = nextSameName_[static_cast<std::size_t>(at)])
             visit(records_[static_cast<std::size_t>(at)]);
     }
 
 private:
+    // Names are indexed when they are first looked up, not while a form is
+    // read: an import into the window needs no lookup until the user clicks.
+    void index() {
+        for (; indexed_ < size(); ++indexed_) {
+            Chain& chain = chains_[records_[static_cast<std::size_t>(indexed_)].name];
+            if (chain.first < 0)
+                chain.first = indexed_;
+            else
+                nextSameName_[static_cast<std::size_t>(chain.last)] = indexed_;
+            chain.last = indexed_;
+            nextSameName_.push_back(-1);
+        }
+    }
+
+    // The records of a name form a chain in list order: the first and last of
+    // each name, and for every record the next one of its name (-1 at the end).
+    struct Chain {
+        qsizetype first = -1;
+        qsizetype last = -1;
+    };
     std::vector<GadgetRecord> records_;
-    QHash<QString, QList<qsizetype>> positions_;
+    std::vector<qsizetype> nextSameName_;
+    QHash<QString, Chain> chains_;
+    qsizetype indexed_ = 0;  // the records before this one are in the chains
 };
 
 } // namespace dw

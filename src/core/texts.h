@@ -39,6 +39,12 @@ inline QString LeftOverMark(const QString& name) {
            QStringLiteral("\" gehören zu keinem Gadget der Form Datei.");
 }
 
+// The command line's own messages, where the window has no box.
+inline constexpr QStringView kOutputNotWritten = u"Die Ausgabe konnte nicht geschrieben werden.";
+inline QString NoGadgets(const QString& path) {
+    return QStringLiteral("Die Form Datei ") + path + QStringLiteral(" enthält keine Gadgets.");
+}
+
 // The path lines below the list.
 inline constexpr QStringView kFormLabel = u"Aktuelle FormDesinger Datei: ";
 inline constexpr QStringView kProjectLabel = u"Aktuelle Projekt Datei: ";

@@ -39,6 +39,7 @@ QString ResizeCommandLine(const GadgetRecord& r, const ToolState& state) {
     const std::int64_t h = ParseInteger(state.windowHeightText);
     const QString& var = state.windowVar;
     QString line;
+    line.reserve(160);
     line += u"ResizeGadget(";
     line += r.name;
     line += u',';

@@ -3,6 +3,8 @@
 #include "core/gadget_keywords.h"
 #include "text/text_ops.h"
 
+#include <string_view>
+
 namespace dw {
 
 namespace {
@@ -12,10 +14,10 @@ namespace {
 // back at each occurrence, instead of one search per keyword.
 bool HasGadgetKeyword(QByteArrayView line) {
     const QByteArrayView tail("Gadget");
-    for (qsizetype at = line.indexOf(tail); at >= 0; at = line.indexOf(tail, at + 1)) {
-        const QByteArrayView upToTail = line.first(at + tail.size());
+    for (qsizetype at = IndexOf(line, tail, 0); at >= 0; at = IndexOf(line, tail, at + 1)) {
+        const std::string_view upToTail(line.data(), static_cast<std::size_t>(at + tail.size()));
         for (QLatin1StringView keyword : GadgetKeywords) {
-            if (upToTail.endsWith(QByteArrayView(keyword.data(), keyword.size())))
+            if (upToTail.ends_with(std::string_view(keyword.data(), static_cast<std::size_t>(keyword.size()))))
                 return true;
         }
     }

@@ -4,6 +4,14 @@
 
 namespace dw {
 
+namespace {
+
+QByteArrayView Bytes(const std::string& text) {
+    return QByteArrayView(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
 KeyValueFile::~KeyValueFile() {
     if (mode_ == Mode::Created) {
         UnregisterPendingFile(this);
@@ -21,7 +29,7 @@ void KeyValueFile::reset() {
 }
 
 void KeyValueFile::addGroup(KeyValueGroup group) {
-    groupByFoldedName_.insert(FoldedName(group.name), groups_.size());  // keeps the first of a name
+    groupByFoldedName_.emplace(FoldedName(group.name), groups_.size());  // keeps the first of a name
     groups_.push_back(std::move(group));
 }
 
@@ -77,41 +85,41 @@ bool KeyValueFile::selectGroup(const QString& name) {
         group_ = 0;
         return true;
     }
-    const QByteArray bytes = name.toUtf8();
-    const auto found = groupByFoldedName_.constFind(FoldedName(bytes));
-    if (found != groupByFoldedName_.constEnd()) {
-        group_ = found.value();
+    std::string bytes = name.toStdString();
+    const auto found = groupByFoldedName_.find(FoldedName(bytes));
+    if (found != groupByFoldedName_.end()) {
+        group_ = found->second;
         return true;
     }
-    pendingGroup_ = bytes;
+    pendingGroup_ = std::move(bytes);
     return false;
 }
 
-void KeyValueFile::writeKey(const QString& key, QByteArray value) {
+void KeyValueFile::writeKey(const QString& key, std::string value) {
     if (mode_ == Mode::None)
         return;
-    if (!pendingGroup_.isEmpty()) {
+    if (!pendingGroup_.empty()) {
         addGroup(KeyValueGroup{pendingGroup_, {}});
         group_ = groups_.size() - 1;
         pendingGroup_.clear();
     }
     modified_ = true;
-    const QByteArray name = key.toUtf8();
+    std::string name = key.toStdString();
     for (KeyValueEntry& entry : groups_[group_].entries) {
-        if (!entry.comment && NamesEqual(entry.name, name)) {
-            entry = KeyValueEntry{name, std::move(value), false};
+        if (!entry.comment && NamesEqual(Bytes(entry.name), Bytes(name))) {
+            entry = KeyValueEntry{std::move(name), std::move(value), false};
             return;
         }
     }
-    groups_[group_].entries.push_back(KeyValueEntry{name, std::move(value), false});
+    groups_[group_].entries.push_back(KeyValueEntry{std::move(name), std::move(value), false});
 }
 
 void KeyValueFile::writeTextKey(const QString& key, const QString& value) {
-    writeKey(key, value.toUtf8());
+    writeKey(key, value.toStdString());
 }
 
 void KeyValueFile::writeIntegerKey(const QString& key, std::int32_t value) {
-    writeKey(key, QByteArray::number(value));
+    writeKey(key, std::to_string(value));
 }
 
 void KeyValueFile::rewindGroups() {
@@ -128,7 +136,7 @@ bool KeyValueFile::nextGroup() {
 QString KeyValueFile::currentGroupName() const {
     if (mode_ == Mode::None || group_ == 0)
         return QString();
-    return DecodeUtf8(groups_[group_].name);
+    return DecodeUtf8(Bytes(groups_[group_].name));
 }
 
 const KeyValueEntry* KeyValueFile::findKey(const QString& key) const {
@@ -136,7 +144,7 @@ const KeyValueEntry* KeyValueFile::findKey(const QString& key) const {
         return nullptr;
     const QByteArray name = key.toUtf8();
     for (const KeyValueEntry& entry : groups_[group_].entries) {
-        if (!entry.comment && NamesEqual(entry.name, name))
+        if (!entry.comment && NamesEqual(Bytes(entry.name), name))
             return &entry;
     }
     return nullptr;
@@ -144,12 +152,12 @@ const KeyValueEntry* KeyValueFile::findKey(const QString& key) const {
 
 QString KeyValueFile::readTextKey(const QString& key, const QString& defaultValue) const {
     const KeyValueEntry* entry = findKey(key);
-    return entry ? DecodeUtf8(TrimBlanksAndTabs(entry->value)) : defaultValue;
+    return entry ? DecodeUtf8(TrimBlanksAndTabs(Bytes(entry->value))) : defaultValue;
 }
 
 std::int32_t KeyValueFile::readIntegerKey(const QString& key, std::int32_t defaultValue) const {
     const KeyValueEntry* entry = findKey(key);
-    return entry ? ParseLeadingDecimal(entry->value) : defaultValue;
+    return entry ? ParseLeadingDecimal(Bytes(entry->value)) : defaultValue;
 }
 
 } // namespace dw

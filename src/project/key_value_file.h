@@ -9,9 +9,10 @@
 #include "text/platform_file.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace dw {
@@ -55,16 +56,16 @@ private:
 
     void reset();
     void addGroup(KeyValueGroup group);
-    void writeKey(const QString& key, QByteArray value);
+    void writeKey(const QString& key, std::string value);
     const KeyValueEntry* findKey(const QString& key) const;
     void settleInSignalHandler() override;
 
     Mode mode_ = Mode::None;
     platform::ReplaceTarget target_;
     std::vector<KeyValueGroup> groups_{1};
-    QHash<QByteArray, std::size_t> groupByFoldedName_;  // the first group of each name
+    std::unordered_map<std::string, std::size_t> groupByFoldedName_;  // the first group of each name
     std::size_t group_ = 0;
-    QByteArray pendingGroup_;  // selected, not in the file until its first key
+    std::string pendingGroup_;  // selected, not in the file until its first key
     bool modified_ = false;
 };
 

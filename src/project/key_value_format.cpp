@@ -14,6 +14,14 @@ char FoldByte(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+std::string Std(QByteArrayView bytes) {
+    return std::string(bytes.data(), static_cast<std::size_t>(bytes.size()));
+}
+
+void Append(QByteArray& out, const std::string& text) {
+    out.append(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // One line, recognised by its first character after blanks and tabs.
 void ParseLine(QByteArrayView line, std::vector<KeyValueGroup>& groups) {
     qsizetype begin = 0;
@@ -26,12 +34,12 @@ void ParseLine(QByteArrayView line, std::vector<KeyValueGroup>& groups) {
         line = line.sliced(1);
         if (line.startsWith(' '))
             line = line.sliced(1);
-        groups.back().entries.push_back(KeyValueEntry{line.toByteArray(), QByteArray(), true});
+        groups.back().entries.push_back(KeyValueEntry{Std(line), std::string(), true});
         return;
     }
     if (line.front() == '[') {
         const qsizetype close = line.indexOf(']');
-        groups.push_back(KeyValueGroup{line.sliced(1, (close < 0 ? line.size() : close) - 1).toByteArray(), {}});
+        groups.push_back(KeyValueGroup{Std(line.sliced(1, (close < 0 ? line.size() : close) - 1)), {}});
         return;
     }
     const qsizetype equals = line.indexOf('=');
@@ -41,7 +49,7 @@ void ParseLine(QByteArrayView line, std::vector<KeyValueGroup>& groups) {
     QByteArrayView value = equals < 0 ? QByteArrayView() : line.sliced(equals + 1);
     while (!value.isEmpty() && IsBlankOrTab(value.front()))
         value = value.sliced(1);
-    groups.back().entries.push_back(KeyValueEntry{name.toByteArray(), value.toByteArray(), false});
+    groups.back().entries.push_back(KeyValueEntry{Std(name), Std(value), false});
 }
 
 } // namespace
@@ -64,22 +72,30 @@ std::vector<KeyValueGroup> ParseKeyValueText(const QByteArray& fileBytes) {
 QByteArray SerializeKeyValueText(const std::vector<KeyValueGroup>& groups) {
     QByteArray out("\xEF\xBB\xBF\r\n");
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        if (i > 0)
-            out += '[' + groups[i].name + "]\r\n";
+        if (i > 0) {
+            out += '[';
+            Append(out, groups[i].name);
+            out += "]\r\n";
+        }
         for (const KeyValueEntry& entry : groups[i].entries) {
-            if (entry.comment)
-                out += "; " + entry.name + "\r\n";
-            else
-                out += entry.name + " = " + entry.value + "\r\n";
+            if (entry.comment) {
+                out += "; ";
+                Append(out, entry.name);
+            } else {
+                Append(out, entry.name);
+                out += " = ";
+                Append(out, entry.value);
+            }
+            out += "\r\n";
         }
     }
     return out;
 }
 
-QByteArray FoldedName(QByteArrayView name) {
-    QByteArray folded(name.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < name.size(); ++i)
-        folded[i] = FoldByte(name[i]);
+std::string FoldedName(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded)
+        c = FoldByte(c);
     return folded;
 }
 

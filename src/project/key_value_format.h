@@ -5,18 +5,22 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace dw {
 
+// Names and values are UTF-8 in std::string: nearly all are a few bytes long
+// ("x", "breite", "0", a gadget's name) and then need no memory of their own.
 struct KeyValueEntry {
-    QByteArray name;   // for a comment, its text
-    QByteArray value;
+    std::string name;  // for a comment, its text
+    std::string value;
     bool comment = false;
 };
 
 struct KeyValueGroup {
-    QByteArray name;  // UTF-8
+    std::string name;
     std::vector<KeyValueEntry> entries;
 };
 
@@ -31,7 +35,7 @@ QByteArray SerializeKeyValueText(const std::vector<KeyValueGroup>& groups);
 
 // Group and key names match without regard to the case of ASCII letters; every
 // other byte stands for itself.
-QByteArray FoldedName(QByteArrayView name);
+std::string FoldedName(std::string_view name);
 bool NamesEqual(QByteArrayView a, QByteArrayView b);
 
 QByteArrayView TrimBlanksAndTabs(QByteArrayView text);

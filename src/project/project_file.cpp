@@ -22,7 +22,9 @@ const std::array<QString, 4> kMarkKeys = {QStringLiteral("x"), QStringLiteral("y
 
 ProjectLoad Refuse(UserSeam& user) {
     user.showMessage(texts::kHeaderErrorTitle.toString(), texts::kNotAProject.toString());
-    return ProjectLoad{ProjectLoad::Outcome::Refused, {}};
+    ProjectLoad refused;
+    refused.outcome = ProjectLoad::Outcome::Refused;
+    return refused;
 }
 
 } // namespace
@@ -78,10 +80,13 @@ ProjectLoad LoadProjectFrom(Tool& tool, const QString& path, const QString& form
         if (group == kPathGroup) {
             tool.state.formPath = formOverride.isEmpty() ? project.readTextKey(kFormKey, QString()) : formOverride;
             ImportFormFile(tool, true);
+            load.formImported = true;
             if (tool.records.isEmpty()) {
                 tool.user.setFormFileLabel(texts::kFormLabel.toString());
                 tool.user.setProjectFileLabel(texts::kProjectLabel.toString());
-                return ProjectLoad{ProjectLoad::Outcome::FormFailed, {}};
+                load.outcome = ProjectLoad::Outcome::FormFailed;
+                load.leftOverMarks.clear();
+                return load;
             }
         }
         std::array<std::int32_t, 4> marks{};

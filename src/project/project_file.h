@@ -19,6 +19,7 @@ struct ProjectLoad {
         FormFailed,  // the form it names could not be read or holds no gadget
     };
     Outcome outcome = Outcome::Loaded;
+    bool formImported = false;  // false for a project without a "Pfad" group
     // Groups whose marks found no record of their name (with at least one
     // mark set), in file order.
     QStringList leftOverMarks;

@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <string_view>
+
 namespace dw {
 
 namespace {
@@ -58,10 +60,19 @@ std::int64_t IntegerIn(View text) {
 
 } // namespace
 
+qsizetype IndexOf(QByteArrayView text, QByteArrayView part, qsizetype from) {
+    // The standard library's search: the form reader runs it several times on
+    // every short line, where a general search's setup costs more than the search.
+    const std::string_view haystack(text.data(), static_cast<std::size_t>(text.size()));
+    const std::size_t at = haystack.find(std::string_view(part.data(), static_cast<std::size_t>(part.size())),
+                                         static_cast<std::size_t>(from));
+    return at == std::string_view::npos ? -1 : static_cast<qsizetype>(at);
+}
+
 int FindText(QByteArrayView text, QByteArrayView part) {
     if (text.isEmpty() || part.isEmpty())
         return 0;
-    return static_cast<int>(text.indexOf(part) + 1);
+    return static_cast<int>(IndexOf(text, part, 0) + 1);
 }
 
 QByteArrayView FieldViewAt(QByteArrayView text, int index, QByteArrayView separator) {
@@ -71,12 +82,12 @@ QByteArrayView FieldViewAt(QByteArrayView text, int index, QByteArrayView separa
         return index == 1 ? text : QByteArrayView();
     qsizetype start = 0;
     for (int field = 1; field < index; ++field) {
-        const qsizetype at = text.indexOf(separator, start);
+        const qsizetype at = IndexOf(text, separator, start);
         if (at < 0)
             return {};
         start = at + separator.size();
     }
-    const qsizetype end = text.indexOf(separator, start);
+    const qsizetype end = IndexOf(text, separator, start);
     return end < 0 ? text.sliced(start) : text.sliced(start, end - start);
 }
 
@@ -87,18 +98,22 @@ QByteArrayView TrimLeadingSpaces(QByteArrayView text) {
     return text.sliced(start);
 }
 
-QString RemoveText(QStringView text, QStringView part) {
-    if (part.isEmpty())
-        return text.toString();
-    QString result;
-    result.reserve(text.size());
-    qsizetype from = 0;
-    for (qsizetype at = text.indexOf(part); at >= 0; at = text.indexOf(part, from)) {
-        result += text.sliced(from, at - from);
-        from = at + part.size();
+QString RemoveText(QString text, QStringView part) {
+    // In place: most texts hold no occurrence and are handed back as they are.
+    qsizetype at = part.isEmpty() ? -1 : text.indexOf(part);
+    if (at < 0)
+        return text;
+    qsizetype kept = at;
+    for (qsizetype from = at; from < text.size();) {
+        if (from == at) {
+            from += part.size();
+            at = text.indexOf(part, from);
+        } else {
+            text[kept++] = text[from++];
+        }
     }
-    result += text.sliced(from);
-    return result;
+    text.truncate(kept);
+    return text;
 }
 
 QString TrimTrailing(QStringView text, QChar c) {

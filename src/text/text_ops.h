@@ -18,6 +18,9 @@ namespace dw {
 // either argument is empty.
 int FindText(QByteArrayView text, QByteArrayView part);
 
+// 0-based index of the first occurrence of part at or after from, or -1.
+qsizetype IndexOf(QByteArrayView text, QByteArrayView part, qsizetype from);
+
 // Field number index (1 = first) of text cut at non-overlapping occurrences of
 // separator. Out-of-range indexes and missing fields give the empty text.
 QByteArrayView FieldViewAt(QByteArrayView text, int index, QByteArrayView separator);
@@ -26,7 +29,7 @@ QByteArrayView FieldViewAt(QByteArrayView text, int index, QByteArrayView separa
 QByteArrayView TrimLeadingSpaces(QByteArrayView text);
 
 // text without any occurrence of part, in one left-to-right pass.
-QString RemoveText(QStringView text, QStringView part);
+QString RemoveText(QString text, QStringView part);
 
 // text without the run of c at its end.
 QString TrimTrailing(QStringView text, QChar c);

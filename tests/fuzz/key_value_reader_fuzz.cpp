@@ -31,14 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace dw;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const std::vector<KeyValueGroup> groups = ParseKeyValueText(bytes);
-    DW_FUZZ_CHECK(!groups.empty() && groups.front().name.isEmpty());
+    DW_FUZZ_CHECK(!groups.empty() && groups.front().name.empty());
 
     QStringList keys = {QStringLiteral("x"), QStringLiteral("Version"), QStringLiteral("Form Datei")};
     for (const KeyValueGroup& group : groups) {
         for (const KeyValueEntry& entry : group.entries) {
-            DW_FUZZ_CHECK(!entry.name.contains('\r') && !entry.name.contains('\n'));
+            DW_FUZZ_CHECK(entry.name.find_first_of("\r\n") == std::string::npos);
             if (!entry.comment && keys.size() < 8)
-                keys << QString::fromUtf8(entry.name);
+                keys << QString::fromStdString(entry.name);
         }
     }
     const QString path = fuzz::ScratchPath("file.dwkp");

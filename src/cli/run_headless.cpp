@@ -1,0 +1,88 @@
+#include "cli/run_headless.h"
+
+#include "cli/headless_user.h"
+#include "core/texts.h"
+#include "core/tool.h"
+#include "generate/resize_command.h"
+#include "generate/resize_commands_file.h"
+#include "import/form_import.h"
+#include "project/project_file.h"
+
+namespace dw {
+
+namespace {
+
+// The statements on standard output, the same bytes the file would get.
+int WriteToStream(const Tool& tool, std::FILE* out, HeadlessUser& user) {
+    for (const GadgetRecord& record : tool.records)
+        std::fputs((ResizeCommandLine(record, tool.state) + QStringLiteral("\r\n")).toUtf8().constData(), out);
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        user.tell(texts::kOutputNotWritten.toString());
+        return kOutputFailed;
+    }
+    return kDone;
+}
+
+int Generate(const CommandLine& line, std::FILE* out, HeadlessUser& user) {
+    Tool tool(user);
+    const ProjectLoad load = LoadProjectFrom(tool, line.openPath, line.formPath);
+    if (load.outcome == ProjectLoad::Outcome::Refused)
+        return kInputRefused;
+    if (load.outcome == ProjectLoad::Outcome::FormFailed) {
+        // A form that opened but holds no gadget stops the load without a box of its own.
+        if (user.messagesShown() == 0)
+            user.tell(texts::NoGadgets(tool.state.formPath));
+        return kInputRefused;
+    }
+    // Without a form there are no statements to make: whatever the file is, it is no project to generate from.
+    if (!load.formImported) {
+        user.tell(texts::kNotAProject.toString());
+        return kInputRefused;
+    }
+    for (const QString& name : load.leftOverMarks)
+        user.tell(texts::LeftOverMark(name));
+    if (line.strict && !load.leftOverMarks.isEmpty())
+        return kLeftOverMarks;
+    if (line.outputPath.isEmpty() || line.outputPath == u"-")
+        return WriteToStream(tool, out, user);
+    // The window's own save, its dialog answered with the path given.
+    user.savePath = line.outputPath;
+    const int before = user.messagesShown();
+    SaveResizeCommands(tool);
+    return user.messagesShown() == before ? kDone : kOutputFailed;
+}
+
+int List(const CommandLine& line, std::FILE* out, HeadlessUser& user) {
+    Tool tool(user);
+    tool.state.formPath = line.openPath;
+    ImportFormFile(tool, true);
+    if (user.messagesShown() > 0)
+        return kInputRefused;
+    for (const GadgetRecord& record : tool.records) {
+        QStringList columns;
+        for (int column = 0; column < 6; ++column)
+            columns << GadgetRowText(record, column);
+        std::fputs((columns.join(u'\t') + u'\n').toUtf8().constData(), out);
+    }
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        user.tell(texts::kOutputNotWritten.toString());
+        return kOutputFailed;
+    }
+    return kDone;
+}
+
+} // namespace
+
+int RunHeadlessCommand(const CommandLine& line, std::FILE* out, std::FILE* errors) {
+    HeadlessUser user(errors);
+    switch (line.action) {
+    case CommandLine::Action::Generate:
+        return Generate(line, out, user);
+    case CommandLine::Action::List:
+        return List(line, out, user);
+    default:
+        return kWrongUsage;
+    }
+}
+
+} // namespace dw

@@ -1,0 +1,178 @@
+// The tool as a command: generate and list run as whole processes, with no
+// display, and are judged by their output bytes, their messages and their exit code.
+#include "core/texts.h"
+
+#include "support/files.h"
+#include "support/tool_fixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace dw {
+namespace {
+
+using test::ReadBytes;
+using test::Scratch;
+using test::WriteBytes;
+
+struct Finished {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+Finished Dehnwerk(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // As in a terminal over ssh or in CI: no display, no platform chosen.
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(DW_TOOL), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(' ').toStdString();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// A project for a case folder: the form it names is the edited form where the
+// case has one, so the project is loaded onto it as "Projekt laden" would.
+QString CaseProject(const QDir& dir, const Scratch& scratch) {
+    const QString form = scratch.path("form.pbf");
+    QString source = dir.filePath(dir.exists("edited.pbf") ? "edited.pbf" : "form.pbf");
+    if (dir.exists("form.fixture"))
+        source = test::FixturePath(QString::fromUtf8(ReadBytes(dir.filePath("form.fixture")).trimmed()));
+    WriteBytes(form, ReadBytes(source));
+    QByteArray project = ReadBytes(dir.filePath("expected.dwkp"));
+    project.replace("@FORM@", form.toUtf8());
+    WriteBytes(scratch.path("project.dwkp"), project);
+    return scratch.path("project.dwkp");
+}
+
+TEST(CommandLine, GenerateWritesEveryCaseByteForByteToAFileAndToStandardOutput) {
+    const QDir cases(test::DataPath("cases"));
+    for (const QString& name : cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        SCOPED_TRACE(name.toStdString());
+        const QDir dir(cases.filePath(name));
+        if (dir.exists("form.fixture") && !test::HaveFixtures())
+            continue;
+        Scratch scratch;
+        const QString project = CaseProject(dir, scratch);
+        const QByteArray expected = ReadBytes(dir.filePath("expected.txt"));
+        const Finished toStdout = Dehnwerk({"generate", project});
+        EXPECT_EQ(toStdout.exitCode, 0) << toStdout.err.toStdString();
+        EXPECT_EQ(toStdout.out, expected);
+        EXPECT_EQ(Dehnwerk({"generate", project, "-o", "-"}).out, expected);
+
+        WriteBytes(scratch.path("old.txt"), "previous");
+        const Finished toFile = Dehnwerk({"generate", project, "-o", scratch.path("old.txt")});
+        EXPECT_EQ(toFile.exitCode, 0);
+        EXPECT_EQ(toFile.out, QByteArray());
+        EXPECT_EQ(ReadBytes(scratch.path("old.txt")), expected);
+    }
+}
+
+TEST(CommandLine, FormOverridesTheStoredPathOfAProjectThatMoved) {
+    Scratch scratch;
+    const QDir dir(test::DataPath("cases/queue_lock_right"));
+    QByteArray project = ReadBytes(dir.filePath("expected.dwkp"));
+    project.replace("@FORM@", "/nowhere/form.pbf");
+    WriteBytes(scratch.path("p.dwkp"), project);
+    const Finished moved = Dehnwerk({"generate", scratch.path("p.dwkp")});
+    EXPECT_EQ(moved.exitCode, 2);
+    const Finished found = Dehnwerk({"generate", scratch.path("p.dwkp"), "--form", dir.filePath("form.pbf")});
+    EXPECT_EQ(found.exitCode, 0) << found.err.toStdString();
+    EXPECT_EQ(found.out, ReadBytes(dir.filePath("expected.txt")));
+}
+
+TEST(CommandLine, EveryFailureIsOneLineWithItsExitCodeAndHarmsNoPreviousOutput) {
+    Scratch scratch;
+    const QString form = test::DataPath("forms/duplicate_names.pbf");
+    const QByteArray pfad = "[Pfad]\r\nForm Datei = " + form.toUtf8() + "\r\n";
+    WriteBytes(scratch.path("good.dwkp"), "[Version]\r\nVersion = 0.6\r\n" + pfad + "[Text_0]\r\nx = 1\r\n");
+    WriteBytes(scratch.path("text.dwkp"), "just some text");
+    WriteBytes(scratch.path("old.dwkp"), "[Version]\r\nVersion = 0.5\r\n" + pfad);
+    WriteBytes(scratch.path("noform.dwkp"), "[Pfad]\r\nForm Datei = " + scratch.path("gone.pbf").toUtf8() + "\r\n");
+    WriteBytes(scratch.path("refused.pbf"), "; Form Designer for Purebasic - 5.30\r\n  B = ButtonGadget(0, 1, 2, 3, 4)\r\n");
+    WriteBytes(scratch.path("refused.dwkp"), "[Pfad]\r\nForm Datei = " + scratch.path("refused.pbf").toUtf8() + "\r\n");
+    WriteBytes(scratch.path("orphans.dwkp"), pfad + "[Text_0]\r\nx = 1\r\n[Gone]\r\ny = 1\r\n[Zero]\r\nx = 0\r\n");
+    ::mkdir(QFile::encodeName(scratch.path("folder")).constData(), 0755);
+    const QString previous = scratch.path("previous.txt");
+
+    const QString notAProject = "dehnwerk: " + texts::kNotAProject.toString() + "\n";
+    const QString writeFailed = "dehnwerk: " + texts::WriteFailed(scratch.path("folder")) + "\n";
+    const QString orphan = "dehnwerk: " + texts::LeftOverMark("Gone") + "\n";
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        int exitCode;
+        QString err;  // exactly, or the start of it for usage errors
+        bool outputWritten;
+    };
+    const Case cases[] = {
+        {"no project", {"generate"}, 1, "dehnwerk: generate braucht eine Projektdatei", false},
+        {"unknown option", {"generate", scratch.path("good.dwkp"), "--fast"}, 1, "dehnwerk: Unbekannte Option", false},
+        {"-o without a name", {"generate", scratch.path("good.dwkp"), "-o"}, 1, "dehnwerk: -o braucht", false},
+        {"missing project", {"generate", scratch.path("none.dwkp"), "-o", previous}, 2, notAProject, false},
+        {"not a project", {"generate", scratch.path("text.dwkp"), "-o", previous}, 2, notAProject, false},
+        {"a folder as project", {"generate", scratch.path("folder"), "-o", previous}, 2, notAProject, false},
+        {"wrong version", {"generate", scratch.path("old.dwkp"), "-o", previous}, 2, notAProject, false},
+        {"missing form", {"generate", scratch.path("noform.dwkp"), "-o", previous}, 2,
+         "dehnwerk: " + texts::kFormNotOpened.toString() + "\n", false},
+        {"refused header", {"generate", scratch.path("refused.dwkp"), "-o", previous}, 2,
+         "dehnwerk: " + texts::kFormRefused.toString() + "\n", false},
+        {"a folder as output", {"generate", scratch.path("good.dwkp"), "-o", scratch.path("folder")}, 3, writeFailed,
+         false},
+        {"orphaned marks", {"generate", scratch.path("orphans.dwkp"), "-o", previous}, 0, orphan, true},
+        {"orphaned marks, strict", {"generate", scratch.path("orphans.dwkp"), "--strict", "-o", previous}, 4, orphan,
+         false},
+        {"list of a missing form", {"list", scratch.path("gone.pbf")}, 2,
+         "dehnwerk: " + texts::kFormNotOpened.toString() + "\n", false},
+        {"list without a form", {"list"}, 1, "dehnwerk: list braucht", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(previous, "previous");
+        const Finished run = Dehnwerk(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        if (c.exitCode == 1)
+            EXPECT_TRUE(run.err.startsWith(c.err)) << run.err.toStdString();
+        else
+            EXPECT_EQ(run.err, c.err);
+        if (c.outputWritten)
+            EXPECT_NE(ReadBytes(previous), "previous");
+        else
+            EXPECT_EQ(ReadBytes(previous), "previous");
+    }
+    if (QFileInfo::exists("/dev/full")) {
+        const Finished full = Dehnwerk({"generate", scratch.path("good.dwkp"), "-o", "/dev/full"});
+        EXPECT_EQ(full.exitCode, 3);
+        EXPECT_EQ(full.err, "dehnwerk: " + texts::WriteFailed("/dev/full") + "\n");
+    }
+}
+
+TEST(CommandLine, ListPrintsTheColumnsOfTheGadgetList) {
+    const Finished run = Dehnwerk({"list", test::DataPath("forms/queue_window_522.pbf")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "QueueList\tListIconGadget\t10\t10\t500\t360\n"
+                       "StartButton\tButtonGadget\t520\t10\t110\t30\n"
+                       "AddButton\tButtonGadget\t520\t50\t110\t30\n"
+                       "RemoveButton\tButtonGadget\t520\t90\t110\t30\n"
+                       "LogoButton\tButtonImageGadget\t520\t330\t110\t80\n"
+                       "StatusText\tTextGadget\t10\t380\t500\t25\n");
+}
+
+TEST(CommandLine, VersionAndHelpNeedNoDisplay) {
+    EXPECT_EQ(Dehnwerk({"--version"}).out, "Dehnwerk 0.6beta\n");
+    const Finished help = Dehnwerk({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* part : {"generate", "--strict", "list", "--form", "  4  "})
+        EXPECT_TRUE(help.out.contains(part)) << part;
+}
+
+} // namespace
+} // namespace dw
