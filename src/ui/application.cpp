@@ -10,6 +10,7 @@
 #include "ui/control_states.h"
 #include "ui/info_window.h"
 #include "ui/main_window_layout.h"
+#include "ui/preview_link.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -52,6 +53,7 @@ void Application::start() {
 void Application::release() {
     timer_.stop();
     router_.stopForGood();
+    preview_.reset();
     CloseKeyValueFile();
     RestoreCrashHandler();
     if (help_)
@@ -64,6 +66,8 @@ void Application::release() {
 void Application::endProgram() {
     router_.stopForGood();
     timer_.stop();
+    if (preview_)
+        preview_->close();
     exitProcess();
 }
 
@@ -86,11 +90,15 @@ void Application::openFromCommandLine(const QString& path) {
             tool_->state.formPath = path;
             ImportFormFile(*tool_, true);
         }
+        if (preview_)
+            preview_->recordsChanged();
     });
 }
 
 void Application::loadProject() {
     LoadProject(*tool_);
+    if (preview_)
+        preview_->recordsChanged();
 }
 
 void Application::saveProject() {
@@ -99,6 +107,8 @@ void Application::saveProject() {
 
 void Application::importFormFile() {
     ImportFormFile(*tool_, false);
+    if (preview_)
+        preview_->recordsChanged();
 }
 
 void Application::saveResizeCommands() {
@@ -115,18 +125,26 @@ void Application::openHelpFile() {
 
 void Application::setXYDynamic() {
     SetXYDynamic(tool_->records, *window_);
+    if (preview_)
+        preview_->marksChanged();
 }
 
 void Application::setSizeDynamic() {
     SetSizeDynamic(tool_->records, *window_);
+    if (preview_)
+        preview_->marksChanged();
 }
 
 void Application::clearAllMarks() {
     ClearAllMarks(tool_->records, *window_);
+    if (preview_)
+        preview_->marksChanged();
 }
 
 void Application::applyChecksToRecord() {
     ApplyChecksToRecord(tool_->records, *window_);
+    if (preview_)
+        preview_->marksChanged();
 }
 
 void Application::showRecordInChecks() {
@@ -139,6 +157,7 @@ void Application::updateControlStates() {
     in.selectedRow = window_->selectedRow();
     in.saveProjectTicked = saveProjectTicked();
     in.saveCommandsTicked = !in.saveProjectTicked && saveCommandsTicked();
+    in.haveRecords = tool_->records.size() > 0;
     window_->applyControlStates(ComputeControlStates(in));
 }
 
@@ -148,6 +167,12 @@ bool Application::saveProjectTicked() {
 
 bool Application::saveCommandsTicked() {
     return window_->isChecked(Source::CheckSaveCommands);
+}
+
+void Application::showPreview() {
+    if (!preview_)
+        preview_ = std::make_unique<PreviewLink>(*tool_, *window_, router_, *this);
+    preview_->open();
 }
 
 } // namespace dw
