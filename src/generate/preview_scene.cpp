@@ -152,8 +152,12 @@ void PreviewScene::layout(std::int32_t width, std::int32_t height) {
     width_ = width;
     height_ = height;
     now_.resize(resizes_.size());
-    for (std::size_t i = 0; i < resizes_.size(); ++i)
-        now_[i] = resizes_[i].at(width, height);
+    markers_.resize(resizes_.size());
+    for (std::size_t i = 0; i < resizes_.size(); ++i) {
+        const GadgetRect r = resizes_[i].at(width, height);
+        now_[i] = r;
+        markers_[i] = r.isEmpty() || r.right() <= 0 || r.bottom() <= 0 || r.x >= width || r.y >= height;
+    }
     problemCount_ = FindProblems(now_, designed_, width, height, problems_, order_);
     placed_ = true;
 }
@@ -164,11 +168,6 @@ void PreviewScene::highlightName(const QString& name) {
     highlightedName_ = name;
     for (std::size_t i = 0; i < names_.size(); ++i)
         highlighted_[i] = !name.isEmpty() && TextEquals(names_[i], name);
-}
-
-bool PreviewScene::showsAsMarker(qsizetype i) const {
-    const GadgetRect& r = rect(i);
-    return r.isEmpty() || r.right() <= 0 || r.bottom() <= 0 || r.x >= width_ || r.y >= height_;
 }
 
 GadgetRect PreviewScene::markerRect(qsizetype i) const {

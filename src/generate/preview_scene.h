@@ -72,7 +72,7 @@ public:
 
     // A gadget that shows no area in the window (empty, or wholly outside) is shown
     // as a small square at its position, pulled into the window.
-    bool showsAsMarker(qsizetype i) const;
+    bool showsAsMarker(qsizetype i) const { return markers_[Index(i)] != 0; }
     GadgetRect markerRect(qsizetype i) const;
 
     // The gadget drawn topmost at that point, or -1.
@@ -91,6 +91,7 @@ private:
     std::vector<GadgetRect> now_;
     std::vector<GadgetProblems> problems_;
     std::vector<std::uint8_t> highlighted_;
+    std::vector<std::uint8_t> markers_;
     std::vector<std::pair<std::int32_t, std::int32_t>> order_;
     QString highlightedName_;
     PreviewStartSize start_;

@@ -11,10 +11,10 @@ namespace dw {
 
 namespace {
 
-// The size each look is drawn at: wide enough that most top and bottom edges are
-// one copy, high enough for the style's corners.
-constexpr int kRenderWidth = 512;
-constexpr int kRenderHeight = 48;
+// The size each look is drawn at: large enough that most edges are one copy
+// each, since a stretched copy costs twice as much.
+constexpr int kRenderWidth = 320;
+constexpr int kRenderHeight = 160;
 constexpr int kHatchTile = 16;
 constexpr int kHatchWidth = 512;
 constexpr int kHatchHeight = 256;
@@ -233,12 +233,15 @@ void GadgetLooks::drawSliced(QPainter& painter, const Sliced& look, const QRect&
         copy(x, r.y(), w, m.top(), m.left(), 0);
         copy(x, bottom, w, m.bottom(), m.left(), kRenderHeight - m.bottom());
     }
-    // The side edges are stretched: along them the style may shade (a button's gradient).
+    // The side edges come from around the middle of the drawing, where the centre's
+    // colour was taken: a style that shades along them (a button's gradient) still meets the centre.
     const int middle = kRenderHeight - m.top() - m.bottom();
-    painter.drawPixmap(QRect(r.x(), r.y() + m.top(), m.left(), inner.height()), pm,
-                       QRect(0, m.top() * s, m.left() * s, middle * s));
-    painter.drawPixmap(QRect(right, r.y() + m.top(), m.right(), inner.height()), pm,
-                       QRect((kRenderWidth - m.right()) * s, m.top() * s, m.right() * s, middle * s));
+    for (int y = inner.top(); y <= inner.bottom(); y += middle) {
+        const int h = std::min(middle, inner.bottom() + 1 - y);
+        const int from = m.top() + (middle - h) / 2;
+        copy(r.x(), y, m.left(), h, 0, from);
+        copy(right, y, m.right(), h, kRenderWidth - m.right(), from);
+    }
 }
 
 } // namespace dw

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 namespace dw {
 
@@ -47,14 +48,7 @@ QSize PreviewCanvas::sizeHint() const {
 
 void PreviewCanvas::sceneChanged(bool otherGadgets) {
     if (otherGadgets) {
-        names_.assign(static_cast<std::size_t>(scene_.size()), Name{});
-        const QFontMetrics metrics = fontMetrics();
-        for (qsizetype i = 0; i < scene_.size(); ++i) {
-            Name& n = names_[static_cast<std::size_t>(i)];
-            n.whole.setTextFormat(Qt::PlainText);
-            n.whole.setText(scene_.name(i));
-            n.width = metrics.horizontalAdvance(scene_.name(i));
-        }
+        names_.reset(scene_.size(), font(), std::max(1, static_cast<int>(std::ceil(devicePixelRatioF()))));
         updateGeometry();
     }
     scene_.layout(width(), height());
@@ -119,7 +113,7 @@ void PreviewCanvas::drawGadget(QPainter& painter, qsizetype i, const QRect& r) {
     const bool problem = scene_.problems(i).kinds != 0;
     QRect body = r;
     if (look == GadgetLook::Frame)  // the frame's line runs through the middle of its title
-        body.setTop(std::min(r.bottom(), r.top() + fontMetrics().height() / 2));
+        body.setTop(std::min(r.bottom(), r.top() + names_.height() / 2));
     looks_.drawBody(painter, look, body, problem);
     if (look == GadgetLook::Check) {
         const QPixmap& box = looks_.checkIndicator();
@@ -141,29 +135,26 @@ void PreviewCanvas::drawName(QPainter& painter, qsizetype i, const QRect& r) {
     QRect area = r.intersected(rect()).marginsRemoved(looks_.textMargins(look));
     if (look == GadgetLook::Check)
         area.setLeft(area.left() + looks_.checkIndicator().deviceIndependentSize().toSize().width() + 2);
-    const QFontMetrics metrics = fontMetrics();
+    if (look == GadgetLook::Frame)
+        area.setLeft(area.left() + 4);
     if (area.width() < 4 || area.height() < 6)
         return;
-    Name& n = names_[static_cast<std::size_t>(i)];
-    const bool whole = n.width <= area.width();
-    if (!whole && n.elidedFor != area.width()) {
-        n.elided = metrics.elidedText(scene_.name(i), Qt::ElideRight, area.width());
-        n.elidedFor = area.width();
-    }
-    const int textWidth = whole ? n.width : metrics.horizontalAdvance(n.elided);
+    const int room = area.width();
+    const int textWidth = names_.shownWidth(i, scene_.name(i), looks_.textColor(look), room);
+    if (textWidth <= 0)
+        return;
+    const int textHeight = names_.height();
     int x = area.left();
-    int y = area.top() + (area.height() - metrics.height()) / 2;
+    int y = area.top() + (area.height() - textHeight) / 2;
     switch (look) {
     case GadgetLook::Button:
     case GadgetLook::Other:
-        x += (area.width() - textWidth) / 2;
+        x += (room - textWidth) / 2;
         break;
     case GadgetLook::Frame:
         // A group box's title, on the frame line.
-        x = r.x() + 8;
         y = r.y();
-        painter.fillRect(QRect(x - 2, y, std::min(textWidth + 4, r.width() - 8), metrics.height()),
-                         looks_.background());
+        painter.fillRect(QRect(x - 2, y, textWidth + 4, textHeight), looks_.background());
         break;
     case GadgetLook::List:
     case GadgetLook::Box:
@@ -173,16 +164,12 @@ void PreviewCanvas::drawName(QPainter& painter, qsizetype i, const QRect& r) {
     default:
         break;
     }
-    const bool clip = area.height() < metrics.height();
+    const bool clip = area.height() < textHeight;
     if (clip) {
         painter.save();
         painter.setClipRect(area);
     }
-    painter.setPen(looks_.textColor(look));
-    if (whole)
-        painter.drawStaticText(x, y, n.whole);
-    else
-        painter.drawText(x, y + metrics.ascent(), n.elided);
+    names_.draw(painter, i, x, y, room);
     if (clip)
         painter.restore();
 }

@@ -3,10 +3,9 @@
 // placed for, and every paint shows them where the statements would put them.
 #include "generate/preview_scene.h"
 #include "ui/gadget_looks.h"
+#include "ui/name_labels.h"
 
-#include <QStaticText>
 #include <QWidget>
-#include <vector>
 
 namespace dw {
 
@@ -36,12 +35,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    struct Name {
-        QStaticText whole;
-        int width = 0;
-        int elidedFor = -1;  // the width the elided text was made for
-        QString elided;
-    };
     void place();
     void drawGadget(QPainter& painter, qsizetype i, const QRect& visible);
     void drawName(QPainter& painter, qsizetype i, const QRect& r);
@@ -49,7 +42,7 @@ private:
 
     PreviewScene& scene_;
     GadgetLooks looks_;
-    std::vector<Name> names_;
+    NameLabels names_;
 };
 
 } // namespace dw

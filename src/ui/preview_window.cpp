@@ -3,10 +3,38 @@
 #include "ui/preview_canvas.h"
 
 #include <QBoxLayout>
-#include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 namespace dw {
+
+namespace {
+
+// One line of text that is cut with "…" when the bar gets narrow, so that the
+// drawing can be made as small as a user wants to try: the size comes first.
+class BarLine : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setText(const QString& text) {
+        text_ = text;
+        setToolTip(text);
+        update();
+    }
+    QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text_), fontMetrics().height()}; }
+    QSize minimumSizeHint() const override { return {0, fontMetrics().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QString shown = fontMetrics().elidedText(text_, Qt::ElideRight, width());
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, shown);
+    }
+
+private:
+    QString text_;
+};
+
+} // namespace
 
 QString FormFileName(const QString& path) {
     const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
@@ -17,26 +45,16 @@ PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     canvas_ = new PreviewCanvas(scene_, this);
     bar_ = new QWidget(this);
     bar_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    size_ = new QLabel(bar_);
-    problems_ = new QLabel(bar_);
-    note_ = new QLabel(bar_);
-    // The labels give way when the window gets narrow: the drawing may be made smaller than the bar's texts.
-    for (QLabel* label : {size_, problems_, note_}) {
-        label->setTextFormat(Qt::PlainText);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
-    size_->setObjectName(QStringLiteral("PreviewSize"));
-    problems_->setObjectName(QStringLiteral("PreviewProblems"));
-    note_->setObjectName(QStringLiteral("PreviewNote"));
+    barLine_ = new BarLine(bar_);
+    barLine_->setObjectName(QStringLiteral("PreviewBar"));
+    barLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     original_ = new QPushButton(QStringLiteral("Originalgröße"), bar_);
     original_->setAutoDefault(false);
     original_->setToolTip(QStringLiteral("Die Vorschau wieder auf die Fenstergröße der Form setzen."));
 
     auto* barLayout = new QHBoxLayout(bar_);
     barLayout->setContentsMargins(6, 2, 6, 2);
-    barLayout->addWidget(size_, 2);
-    barLayout->addWidget(problems_, 3);
-    barLayout->addWidget(note_, 6);
+    barLayout->addWidget(barLine_, 1);
     barLayout->addWidget(original_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -54,13 +72,12 @@ void PreviewWindow::showForm(const RecordList& records, const ToolState& state) 
     scene_.load(records, state);
     canvas_->sceneChanged(true);
     const PreviewStartSize& start = scene_.startSize();
-    QString note;
+    note_.clear();
     if (start.widthDerived || start.heightDerived)
-        note = QStringLiteral("Fenstergröße der Form fehlt oder ist keine Zahl: Startgröße umfasst alle Gadgets");
+        note_ = QStringLiteral("Fenstergröße der Form fehlt oder ist keine Zahl: Startgröße umfasst alle Gadgets");
     else if (start.limited)
-        note = QStringLiteral("Fenstergröße der Form auf %1 begrenzt").arg(kLargestPreviewSide);
-    note_->setText(note);
-    note_->setToolTip(note);
+        note_ = QStringLiteral("Fenstergröße der Form auf %1 begrenzt").arg(kLargestPreviewSide);
+    showFigures();
     toOriginalSize();
 }
 
@@ -82,21 +99,14 @@ void PreviewWindow::toOriginalSize() {
 }
 
 void PreviewWindow::showFigures() {
-    size_->setText(QStringLiteral("Größe %1 × %2").arg(scene_.width()).arg(scene_.height()));
+    // Short texts: the bar is as narrow as the drawing may get.
     const std::int64_t count = scene_.problemCount();
-    if (count == 0)
-        problems_->setText(QStringLiteral("Keine Probleme"));
-    else if (count == 1)
-        problems_->setText(QStringLiteral("1 Gadget mit Problem"));
-    else
-        problems_->setText(QStringLiteral("%1 Gadgets mit Problemen").arg(count));
-}
-
-QString PreviewWindow::barText() const {
-    QStringList parts{size_->text(), problems_->text()};
-    if (!note_->text().isEmpty())
-        parts << note_->text();
-    return parts.join(QStringLiteral(" · "));
+    QStringList parts{QStringLiteral("%1 × %2").arg(scene_.width()).arg(scene_.height()),
+                      count == 0 ? QStringLiteral("Keine Probleme") : QStringLiteral("Probleme: %1").arg(count)};
+    if (!note_.isEmpty())
+        parts << note_;
+    barText_ = parts.join(QStringLiteral(" · "));
+    static_cast<BarLine*>(barLine_)->setText(barText_);
 }
 
 } // namespace dw

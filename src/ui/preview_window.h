@@ -8,7 +8,6 @@
 
 #include <QWidget>
 
-class QLabel;
 class QPushButton;
 
 namespace dw {
@@ -33,7 +32,7 @@ public:
 
     PreviewCanvas& canvas() { return *canvas_; }
     const PreviewScene& scene() const { return scene_; }
-    QString barText() const;
+    QString barText() const { return barText_; }
     QPushButton* originalSizeButton() const { return original_; }
 
 signals:
@@ -45,10 +44,10 @@ private:
     PreviewScene scene_;
     PreviewCanvas* canvas_ = nullptr;
     QWidget* bar_ = nullptr;
-    QLabel* size_ = nullptr;
-    QLabel* problems_ = nullptr;
-    QLabel* note_ = nullptr;
+    QWidget* barLine_ = nullptr;
     QPushButton* original_ = nullptr;
+    QString note_;
+    QString barText_;
 };
 
 } // namespace dw

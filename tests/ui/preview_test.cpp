@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(t.canvas().size(), QSize(600, 400));
         QVERIFY(t.placedAsTheStatementsSay());
         // LogoImage reaches past the right edge as designed.
-        QCOMPARE(preview->barText(), QStringLiteral("Größe 600 × 400 · 1 Gadget mit Problem"));
+        QCOMPARE(preview->barText(), QStringLiteral("600 × 400 · Probleme: 1"));
         QCOMPARE(t.scene().size(), 5);
         // Pressing again raises the same window.
         t.click(Source::ButtonPreview);
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(t.canvas().toolTipAt(t.centreOf(0)), t.scene().toolTip(1));
         QCOMPARE(t.scene().toolTip(1), QStringLiteral("InfoEdit\nx 20, y 20, Breite 560, Höhe 300\n"
                                                       "Ragt aus dem Fenster\nÜberdeckt jetzt „OkButton“"));
-        QCOMPARE(t.preview()->barText(), QStringLiteral("Größe 400 × 300 · 4 Gadgets mit Problemen"));
+        QCOMPARE(t.preview()->barText(), QStringLiteral("400 × 300 · Probleme: 4"));
         // The tip is shown where the mouse rests.
         const QPoint rest(300, 150);
         QHelpEvent help(QEvent::ToolTip, rest, t.canvas().mapToGlobal(rest));
