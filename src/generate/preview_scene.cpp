@@ -123,11 +123,27 @@ void PreviewScene::load(const RecordList& records, const ToolState& state) {
         designed_.push_back(DesignedRect(r));
     }
     highlighted_.assign(n, 0);
+    widthText_ = state.windowWidthText;
+    heightText_ = state.windowHeightText;
     start_ = StartSizeOf(state, designed_);
     const QString name = highlightedName_;
     highlightedName_.clear();
     highlightName(name);
     takeMarks(records, state);
+}
+
+bool PreviewScene::holds(const RecordList& records, const ToolState& state) const {
+    if (records.size() != size() || !TextEquals(state.windowWidthText, widthText_) ||
+        !TextEquals(state.windowHeightText, heightText_))
+        return false;
+    std::size_t i = 0;
+    for (const GadgetRecord& r : records) {
+        if (!TextEquals(r.name, names_[i]) || !(DesignedRect(r) == designed_[i]) ||
+            LookOfGadget(r.type, r.name) != looks_[i])
+            return false;
+        ++i;
+    }
+    return true;
 }
 
 void PreviewScene::takeMarks(const RecordList& records, const ToolState& state) {

@@ -51,6 +51,9 @@ public:
     // Takes the marks of the same records again; loads afresh when the list is another one.
     void takeMarks(const RecordList& records, const ToolState& state);
 
+    // Does the scene hold these very gadgets and window size texts (marks aside)?
+    bool holds(const RecordList& records, const ToolState& state) const;
+
     // Places every gadget for a window of that inner size and finds the problems there.
     void layout(std::int32_t width, std::int32_t height);
 
@@ -94,6 +97,8 @@ private:
     std::vector<std::uint8_t> markers_;
     std::vector<std::pair<std::int32_t, std::int32_t>> order_;
     QString highlightedName_;
+    QString widthText_;
+    QString heightText_;
     PreviewStartSize start_;
     std::int64_t problemCount_ = 0;
     std::int32_t width_ = -1;

@@ -39,7 +39,6 @@ void Outline(QPainter& painter, const QRect& r, int t, const QColor& color) {
 PreviewCanvas::PreviewCanvas(PreviewScene& scene, QWidget* parent) : QWidget(parent), scene_(scene) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setMouseTracking(false);
 }
 
 QSize PreviewCanvas::sizeHint() const {
@@ -228,6 +227,8 @@ bool PreviewCanvas::event(QEvent* event) {
     }
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
         looks_ = GadgetLooks();
+    if (event->type() == QEvent::FontChange)
+        names_.reset(scene_.size(), font(), std::max(1, static_cast<int>(std::ceil(devicePixelRatioF()))));
     return QWidget::event(event);
 }
 

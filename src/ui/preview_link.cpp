@@ -46,7 +46,7 @@ void PreviewLink::recordsChanged() {
         preview_->close();
         return;
     }
-    preview_->showForm(tool_.records, tool_.state);
+    preview_->followForm(tool_.records, tool_.state);
     followSelection();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/preview_window.h"
 
+#include "text/text_ops.h"
 #include "ui/preview_canvas.h"
 
 #include <QBoxLayout>
@@ -68,6 +69,7 @@ PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 void PreviewWindow::showForm(const RecordList& records, const ToolState& state) {
+    formPath_ = state.formPath;
     setWindowTitle(QStringLiteral("Vorschau - ") + FormFileName(state.formPath));
     scene_.load(records, state);
     canvas_->sceneChanged(true);
@@ -79,6 +81,14 @@ void PreviewWindow::showForm(const RecordList& records, const ToolState& state) 
         note_ = QStringLiteral("Fenstergröße der Form auf %1 begrenzt").arg(kLargestPreviewSide);
     showFigures();
     toOriginalSize();
+}
+
+void PreviewWindow::followForm(const RecordList& records, const ToolState& state) {
+    // A cancelled load or a re-import of an unchanged form keeps the size the user dragged to.
+    if (scene_.holds(records, state) && TextEquals(state.formPath, formPath_))
+        takeMarks(records, state);
+    else
+        showForm(records, state);
 }
 
 void PreviewWindow::takeMarks(const RecordList& records, const ToolState& state) {

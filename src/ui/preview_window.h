@@ -24,6 +24,8 @@ public:
 
     // Takes other records (an import, a project): new title, the drawing area at the start size.
     void showForm(const RecordList& records, const ToolState& state);
+    // Shows these records: as other records when they are, else only their marks at the current size.
+    void followForm(const RecordList& records, const ToolState& state);
     // The same records with other marks: placed again at the current size.
     void takeMarks(const RecordList& records, const ToolState& state);
     void highlightName(const QString& name);
@@ -46,6 +48,7 @@ private:
     QWidget* bar_ = nullptr;
     QWidget* barLine_ = nullptr;
     QPushButton* original_ = nullptr;
+    QString formPath_;
     QString note_;
     QString barText_;
 };

@@ -206,6 +206,23 @@ TEST(PreviewScene, EveryRecordOfTheSelectedNameIsHighlighted) {
     EXPECT_FALSE(scene.isHighlighted(0));
 }
 
+TEST(PreviewScene, ItHoldsTheSameGadgetsWhateverTheirMarks) {
+    PreviewScene scene;
+    RecordList records = List({Record("A", "ButtonGadget", 1, 2, 3, 4), Record("B", "", 5, 6, 7, 8)});
+    scene.load(records, Window());
+    records[0].dynX = 1;
+    EXPECT_TRUE(scene.holds(records, Window()));
+    EXPECT_FALSE(scene.holds(records, Window("601")));
+    records[1].height = 9;
+    EXPECT_FALSE(scene.holds(records, Window()));
+    records[1].height = 8;
+    records[1].type = "TextGadget";
+    EXPECT_FALSE(scene.holds(records, Window())) << "another kind is drawn otherwise";
+    records[1].type = "";
+    records.append(Record("C", "", 0, 0, 1, 1));
+    EXPECT_FALSE(scene.holds(records, Window()));
+}
+
 TEST(PreviewScene, APointHitsTheTopmostGadgetAndContainersLast) {
     PreviewScene scene;
     RecordList records = List({

@@ -198,6 +198,24 @@ private slots:
         QVERIFY2(!t.preview()->isVisible(), "it opens again only when asked");
     }
 
+    void aCancelledLoadOrTheSameFormKeepsTheDraggedSize() {
+        PreviewTool t;
+        t.importForm(DataFile("forms/designer_layout.pbf"));
+        t.open();
+        t.resizeDrawing(700, 450);
+        t.user.yesNoAnswers.push_back(true);
+        t.user.openAnswers.push_back(QString());  // the dialog is cancelled
+        t.click(Source::ButtonLoadProject);
+        QVERIFY(t.user.openAnswers.empty());
+        QCOMPARE(t.canvas().size(), QSize(700, 450));
+        t.importForm(DataFile("forms/designer_layout.pbf"));
+        QCOMPARE(t.canvas().size(), QSize(700, 450));
+        // The same gadgets under another window size text are another form.
+        t.importForm(DataFile("forms/preview_no_size.pbf"));
+        t.importForm(DataFile("forms/designer_layout.pbf"));
+        QTRY_COMPARE(t.canvas().size(), QSize(600, 400));
+    }
+
     void aTooSmallWindowShowsItsProblems() {
         PreviewTool t;
         t.importForm(DataFile("forms/designer_layout.pbf"));
