@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
                 "preview repaint, 1k gadgets at a new size", repaint, "ms", "1k plain QPainter rectangles", plain,
                 "ms", ratio, "<= 3x", repaint > 0 && ratio <= 3 ? "met" : "MISS");
     std::printf("| %-44s | %10.4g %-3s | %-34s | %14s | %7s | %-8s | %-4s |\n",
-                "preview dragged through 100 sizes, 1k (median)", drag, "ms", "-", "-", "-", "< 16 ms",
+                "preview dragged, 100 sizes, 1k, median", drag, "ms", "-", "-", "-", "< 16 ms",
                 drag > 0 && drag < 16 ? "met" : "MISS");
     return 0;
 }
