@@ -21,6 +21,7 @@ public:
     virtual void applyChecksToRecord() = 0;
     virtual void showRecordInChecks() = 0;
     virtual void updateControlStates() = 0;
+    virtual void showPreview() = 0;
     // The two save boxes, read at the moment the save button needs them.
     virtual bool saveProjectTicked() = 0;
     virtual bool saveCommandsTicked() = 0;

@@ -46,6 +46,7 @@ void DispatchEvent(const Event& event, Commands& commands) {
     case Source::ButtonXY:          commands.setXYDynamic(); return;
     case Source::ButtonSize:        commands.setSizeDynamic(); return;
     case Source::ButtonNone:        commands.clearAllMarks(); return;
+    case Source::ButtonPreview:     commands.showPreview(); return;
     case Source::CheckXPos:
     case Source::CheckYPos:
     case Source::CheckWidth:
@@ -57,7 +58,7 @@ void DispatchEvent(const Event& event, Commands& commands) {
             commands.showRecordInChecks();
         return;
     default:
-        return;  // ButtonPreview, the save boxes and anything else have no route
+        return;  // the save boxes and anything else have no route
     }
 }
 

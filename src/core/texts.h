@@ -98,6 +98,34 @@ inline constexpr QStringView kCaptionHeight = u"Hoehe dynamisch";
 inline constexpr QStringView kCaptionSaveProject = u"Projekt speichern";
 inline constexpr QStringView kCaptionSaveCommands = u"Resize Befehle speichern";
 
+// The preview.
+inline constexpr QStringView kPreviewTitle = u"Vorschau - ";  // followed by the form file's name
+inline constexpr QStringView kOriginalSize = u"Originalgröße";
+inline constexpr QStringView kTipOriginalSize = u"Die Vorschau wieder auf die Fenstergröße der Form setzen.";
+inline constexpr QStringView kNoWindowSize =
+    u"Fenstergröße der Form fehlt oder ist keine Zahl: Startgröße umfasst alle Gadgets";
+inline QString WindowSizeLimited(int side) {
+    return QStringLiteral("Fenstergröße der Form auf %1 begrenzt").arg(side);
+}
+inline QString PreviewSize(int width, int height) {
+    return QStringLiteral("%1 × %2").arg(width).arg(height);
+}
+inline QString ProblemCount(int count) {
+    return count == 0 ? QStringLiteral("Keine Probleme") : QStringLiteral("Probleme: %1").arg(count);
+}
+inline constexpr QStringView kNoWidth = u"Breite ist 0 oder negativ";
+inline constexpr QStringView kNoHeight = u"Höhe ist 0 oder negativ";
+inline constexpr QStringView kOutside = u"Ragt aus dem Fenster";
+inline QString NowCovers(const QString& name) {
+    return QStringLiteral("Überdeckt jetzt „%1“").arg(name);
+}
+inline QString AndMoreGadgets(int count) {
+    return QStringLiteral(" und %1 weitere Gadgets").arg(count);
+}
+inline QString GadgetGeometry(int x, int y, int width, int height) {
+    return QStringLiteral("x %1, y %2, Breite %3, Höhe %4").arg(x).arg(y).arg(width).arg(height);
+}
+
 // The info window: its lines, indented with blanks as the window shows them.
 inline constexpr QStringView kInfoTitle = u"Dehnwerk Info";
 inline QStringList InfoLines() {

@@ -9,6 +9,7 @@
 #include "ui/control_states.h"
 #include "ui/info_window.h"
 #include "ui/main_window_layout.h"
+#include "ui/preview_link.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -51,6 +52,7 @@ void Application::start() {
 void Application::release() {
     timer_.stop();
     router_.stopForGood();
+    preview_.reset();
     RestoreCrashHandler();
     if (help_)
         help_->closeAll();
@@ -61,6 +63,8 @@ void Application::release() {
 void Application::endProgram() {
     router_.stopForGood();
     timer_.stop();
+    if (preview_)
+        preview_->close();
     exitProcess();
 }
 
@@ -84,11 +88,15 @@ void Application::openFromCommandLine(const QString& path) {
             tool_->state.formPath = path;
             ImportFormFile(*tool_, true);
         }
+        if (preview_)
+            preview_->recordsChanged();
     });
 }
 
 void Application::loadProject() {
     LoadProject(*tool_);
+    if (preview_)
+        preview_->recordsChanged();
 }
 
 void Application::saveProject() {
@@ -97,6 +105,8 @@ void Application::saveProject() {
 
 void Application::importFormFile() {
     ImportFormFile(*tool_, false);
+    if (preview_)
+        preview_->recordsChanged();
 }
 
 void Application::saveResizeCommands() {
@@ -113,18 +123,26 @@ void Application::openHelpFile() {
 
 void Application::setXYDynamic() {
     SetXYDynamic(tool_->records, *window_);
+    if (preview_)
+        preview_->marksChanged();
 }
 
 void Application::setSizeDynamic() {
     SetSizeDynamic(tool_->records, *window_);
+    if (preview_)
+        preview_->marksChanged();
 }
 
 void Application::clearAllMarks() {
     ClearAllMarks(tool_->records, *window_);
+    if (preview_)
+        preview_->marksChanged();
 }
 
 void Application::applyChecksToRecord() {
     ApplyChecksToRecord(tool_->records, *window_);
+    if (preview_)
+        preview_->marksChanged();
 }
 
 void Application::showRecordInChecks() {
@@ -137,6 +155,7 @@ void Application::updateControlStates() {
     in.selectedRow = window_->selectedRow();
     in.saveProjectTicked = saveProjectTicked();
     in.saveCommandsTicked = !in.saveProjectTicked && saveCommandsTicked();
+    in.haveRecords = tool_->records.size() > 0;
     window_->applyControlStates(ComputeControlStates(in));
 }
 
@@ -146,6 +165,12 @@ bool Application::saveProjectTicked() {
 
 bool Application::saveCommandsTicked() {
     return window_->isChecked(Source::CheckSaveCommands);
+}
+
+void Application::showPreview() {
+    if (!preview_)
+        preview_ = std::make_unique<PreviewLink>(*tool_, *window_, router_, *this);
+    preview_->open();
 }
 
 } // namespace dw

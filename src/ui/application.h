@@ -14,6 +14,8 @@
 
 namespace dw {
 
+class PreviewLink;
+
 class Application : public Commands {
 public:
     // Builds the empty model and the main window (OpenMainWindow), not yet shown.
@@ -52,6 +54,10 @@ public:
     void updateControlStates() override;
     bool saveProjectTicked() override;
     bool saveCommandsTicked() override;
+    void showPreview() override;
+
+    // The preview, once it has been opened.
+    PreviewLink* preview() { return preview_.get(); }
 
     void endProgram();
 
@@ -66,6 +72,7 @@ private:
     std::unique_ptr<Tool> tool_;
     std::unique_ptr<HelpViewer> help_;
     QTimer timer_;
+    std::unique_ptr<PreviewLink> preview_;  // built when first opened
 };
 
 } // namespace dw

@@ -8,6 +8,7 @@ struct ControlInputs {
     int selectedRow = -1;
     bool saveProjectTicked = false;
     bool saveCommandsTicked = false;
+    bool haveRecords = false;  // the record list is not empty
 };
 
 struct ControlStates {
@@ -24,7 +25,7 @@ struct ControlStates {
 };
 
 // The rule in its three steps, later steps overriding earlier ones. Preview
-// is switched off by the first step and never on again.
+// can be opened whenever there is a gadget to show.
 ControlStates ComputeControlStates(const ControlInputs& in);
 
 } // namespace dw

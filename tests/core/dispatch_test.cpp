@@ -46,7 +46,7 @@ TEST(Dispatch, EveryRouteStartsItsOneOperation) {
         {Control(Source::GadgetList, ControlEvent::DoubleClick), {}},
         {Control(Source::GadgetList, ControlEvent::Change), {}},
         {Control(Source::GadgetList, ControlEvent::SelectionChanged), {"ShowRecordInChecks"}},
-        {Control(Source::ButtonPreview), {}},
+        {Control(Source::ButtonPreview), {"ShowPreview"}},
         {Control(Source::CheckSaveProject, ControlEvent::Change), {}},
         {Control(Source::CheckSaveCommands, ControlEvent::Change), {}},
         {{EventKind::TimerTick}, {}},

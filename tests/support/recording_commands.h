@@ -32,6 +32,7 @@ public:
     void applyChecksToRecord() override { ran << "ApplyChecksToRecord"; }
     void showRecordInChecks() override { ran << "ShowRecordInChecks"; }
     void updateControlStates() override { ran << "UpdateControlStates"; }
+    void showPreview() override { ran << "ShowPreview"; }
     bool saveProjectTicked() override { return projectBox; }
     bool saveCommandsTicked() override { return commandsBox; }
 };

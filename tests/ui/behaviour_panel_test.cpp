@@ -94,19 +94,22 @@ TEST(ControlStates, TheThreeStepsGiveTheseStates) {
         ControlInputs in;
         ControlStates expected;
     };
-    // Order: list, save project box, save commands box, menu 1, menu 3, behaviour boxes,
+    // Inputs: data loaded, selected row, save project box, save commands box, records in the list.
+    // States: list, save project box, save commands box, menu 1, menu 3, behaviour boxes,
     // behaviour buttons, save button, preview.
     const Case cases[] = {
-        {{false, -1, false, false}, {false, false, false, false, false, false, false, false, false}},
-        {{false, -1, true, false}, {false, false, false, false, false, false, false, true, false}},
-        {{true, -1, false, false}, {true, true, true, true, true, false, false, false, false}},
-        {{true, 3, false, false}, {true, true, true, true, true, true, true, false, false}},
-        {{true, 0, false, true}, {true, true, true, true, true, true, true, true, false}},
-        {{true, -1, true, true}, {true, true, true, true, true, false, false, true, false}},
+        {{false, -1, false, false, false}, {false, false, false, false, false, false, false, false, false}},
+        {{false, -1, true, false, false}, {false, false, false, false, false, false, false, true, false}},
+        {{true, -1, false, false, false}, {true, true, true, true, true, false, false, false, false}},
+        {{true, -1, false, false, true}, {true, true, true, true, true, false, false, false, true}},
+        {{true, 3, false, false, true}, {true, true, true, true, true, true, true, false, true}},
+        {{true, 0, false, true, true}, {true, true, true, true, true, true, true, true, true}},
+        {{true, -1, true, true, false}, {true, true, true, true, true, false, false, true, false}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ComputeControlStates(c.in), c.expected)
-            << c.in.dataLoaded << c.in.selectedRow << c.in.saveProjectTicked << c.in.saveCommandsTicked;
+        EXPECT_EQ(ComputeControlStates(c.in), c.expected) << c.in.dataLoaded << c.in.selectedRow
+                                                          << c.in.saveProjectTicked << c.in.saveCommandsTicked
+                                                          << c.in.haveRecords;
 }
 
 TEST(MainWindowLayout, AtTheDesignedSizeEveryAnchorGivesTheDesignedGeometry) {

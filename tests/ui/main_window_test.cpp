@@ -228,7 +228,7 @@ private slots:
         QVERIFY(t.w().control(Source::CheckXPos)->isEnabled());
         QVERIFY(t.w().control(Source::ButtonNone)->isEnabled());
         QVERIFY(t.w().control(Source::ButtonSave)->isEnabled());
-        QVERIFY(!t.w().control(Source::ButtonPreview)->isEnabled());
+        QVERIFY(t.w().control(Source::ButtonPreview)->isEnabled());
     }
 
     void anyChangeOfTheSelectionShowsThatRowsMarks() {
@@ -268,11 +268,6 @@ private slots:
         QCOMPARE(t.app.tool().records[1].dynHeight, 0);
         t.click(Source::ButtonNone);
         QCOMPARE(t.app.tool().records[0].dynWidth, 0);
-        // The preview button does nothing.
-        const QStringList before = t.user.log;
-        t.w().control(Source::ButtonPreview)->setEnabled(true);
-        t.click(Source::ButtonPreview);
-        QCOMPARE(t.user.log, before);
     }
 
     void saveRunsTheProjectThenTheCommandsEvenAfterACancel() {

@@ -1,0 +1,200 @@
+// The preview's figures at 1,000 gadgets, each beside a baseline measured in
+// the same run, printed as rows of the benchmark table.
+//
+// usage: preview_bench INPUT_FOLDER [benchmark options]
+#include "bench/bench_seam.h"
+#include "core/tool.h"
+#include "generate/preview_scene.h"
+#include "project/project_file.h"
+#include "ui/preview_canvas.h"
+#include "ui/preview_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string inputs;
+
+// The 1,000-line form of the inputs with the random marks of its project.
+dw::Tool& Loaded() {
+    static dw::bench::BenchUser user;
+    static dw::Tool tool(user);
+    if (tool.records.size() == 0) {
+        user.path = QString::fromStdString(inputs + "/project_1000.dwkp");
+        dw::LoadProject(tool);
+    }
+    return tool;
+}
+
+// A drag of the window's corner: from next to the designed 1200 x 900 in to
+// about 700 x 500 and out again, every size another than the one before.
+std::vector<QSize> DragSizes() {
+    std::vector<QSize> sizes;
+    for (int i = 0; i < 100; ++i) {
+        const double t = i < 50 ? i / 49.0 : (99 - i) / 49.0;
+        const int step = 1 + (i & 1);
+        sizes.emplace_back(1200 - int(std::lround(500 * t)) - step, 900 - int(std::lround(400 * t)) - step);
+    }
+    return sizes;
+}
+
+// The same rectangles the preview places, drawn plainly: an outline and a fill each.
+void BM_PlainRectangles(benchmark::State& state) {
+    dw::Tool& tool = Loaded();
+    dw::PreviewScene scene;
+    scene.load(tool.records, tool.state);
+    const std::vector<QSize> sizes = DragSizes();
+    std::vector<std::vector<QRect>> rects;
+    for (const QSize& size : sizes) {
+        scene.layout(size.width(), size.height());
+        std::vector<QRect>& at = rects.emplace_back();
+        const QRect bound(-64, -64, size.width() + 128, size.height() + 128);
+        for (qsizetype i = 0; i < scene.size(); ++i) {
+            const dw::GadgetRect& r = scene.rect(i);
+            const std::int64_t right = std::min<std::int64_t>(r.right(), bound.right() + 1);
+            const std::int64_t bottom = std::min<std::int64_t>(r.bottom(), bound.bottom() + 1);
+            const int x = int(std::max<std::int64_t>(r.x, bound.left()));
+            const int y = int(std::max<std::int64_t>(r.y, bound.top()));
+            if (right > x && bottom > y)
+                at.emplace_back(x, y, int(right - x), int(bottom - y));
+        }
+    }
+    QImage image(1200, 900, QImage::Format_ARGB32_Premultiplied);
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const std::vector<QRect>& at = rects[k++ % rects.size()];
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), Qt::white);
+        painter.setPen(Qt::black);
+        painter.setBrush(QColor(224, 224, 224));
+        for (const QRect& r : at)
+            painter.drawRect(r);
+    }
+}
+
+// The drawing area alone, made another size and painted: placing, problems and every gadget.
+void BM_PreviewRepaint(benchmark::State& state) {
+    dw::Tool& tool = Loaded();
+    dw::PreviewScene scene;
+    QWidget holder;  // a shown parent, so that a resize reaches the canvas at once
+    holder.resize(1200, 900);
+    auto* canvas = new dw::PreviewCanvas(scene, &holder);
+    scene.load(tool.records, tool.state);
+    canvas->sceneChanged(true);
+    holder.show();
+    const std::vector<QSize> sizes = DragSizes();
+    QImage image(1200, 900, QImage::Format_ARGB32_Premultiplied);
+    canvas->render(&image);  // the looks are made on the first paint
+    std::size_t k = 0;
+    for (auto _ : state) {
+        canvas->resize(sizes[k++ % sizes.size()]);
+        canvas->render(&image);
+    }
+    if (scene.size() < 1000)
+        state.SkipWithError("the project did not load");
+}
+
+// The whole window dragged through 100 sizes: each time its layout, the bar and a
+// full repaint. The figure is the median of the 100 sizes.
+void BM_PreviewDrag(benchmark::State& state) {
+    dw::Tool& tool = Loaded();
+    dw::PreviewWindow window;
+    window.showForm(tool.records, tool.state);
+    window.show();
+    QCoreApplication::processEvents();
+    const int bar = window.height() - window.canvas().height();
+    const std::vector<QSize> sizes = DragSizes();
+    std::vector<double> perSize;
+    for (auto _ : state) {
+        perSize.clear();
+        for (const QSize& size : sizes) {
+            QElapsedTimer clock;
+            clock.start();
+            window.resize(size.width(), size.height() + bar);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            window.repaint();
+            perSize.push_back(clock.nsecsElapsed() / 1e6);
+            if (window.canvas().size() != size)
+                state.SkipWithError("the drawing area did not follow the window");
+            QCoreApplication::processEvents();
+        }
+        std::sort(perSize.begin(), perSize.end());
+        state.SetIterationTime(perSize[perSize.size() / 2] / 1e3);
+    }
+}
+
+BENCHMARK(BM_PlainRectangles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewDrag)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Keeps the median of the repetitions of each benchmark, in ms.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median)
+                continue;
+            std::string name = run.run_name.str();
+            name = name.substr(0, name.find('/'));
+            if (median || !ms.count(name))
+                ms[name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s INPUT_FOLDER [benchmark options]\n", argv[0]);
+        return 2;
+    }
+    inputs = argv[1];
+    argv[1] = argv[0];
+    std::vector<char*> benchArgs(argv + 1, argv + argc);
+    char repetitions[] = "--benchmark_repetitions=5";
+    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    benchArgs.insert(benchArgs.begin() + 1, aggregatesOnly);
+    benchArgs.insert(benchArgs.begin() + 1, repetitions);
+    benchArgs.push_back(nullptr);
+    int benchArgc = static_cast<int>(benchArgs.size()) - 1;
+    char** benchArgv = benchArgs.data();
+    QApplication qt(benchArgc, benchArgv);
+    benchmark::Initialize(&benchArgc, benchArgv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+
+    auto figure = [&](const char* name) { return collector.ms.count(name) ? collector.ms[name] : 0.0; };
+    const double repaint = figure("BM_PreviewRepaint");
+    const double plain = figure("BM_PlainRectangles");
+    const double drag = figure("BM_PreviewDrag");
+    std::printf("\n| %-44s | %14s | %-34s | %14s | %7s | %-8s | %-4s |\n", "figure", "value", "baseline", "baseline",
+                "ratio", "target", "");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(16, '-').c_str(),
+                std::string(36, '-').c_str(), std::string(16, '-').c_str(), std::string(9, '-').c_str(),
+                std::string(10, '-').c_str(), std::string(6, '-').c_str());
+    const double ratio = plain > 0 ? repaint / plain : 0;
+    std::printf("| %-44s | %10.4g %-3s | %-34s | %10.4g %-3s | %7.2f | %-8s | %-4s |\n",
+                "preview repaint, 1k gadgets at a new size", repaint, "ms", "1k plain QPainter rectangles", plain,
+                "ms", ratio, "<= 3x", repaint > 0 && ratio <= 3 ? "met" : "MISS");
+    std::printf("| %-44s | %10.4g %-3s | %-34s | %14s | %7s | %-8s | %-4s |\n",
+                "preview dragged, 100 sizes, 1k, median", drag, "ms", "-", "-", "-", "< 16 ms",
+                drag > 0 && drag < 16 ? "met" : "MISS");
+    return 0;
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The gadgets of the form as a preview shows them at one window size: their
+// rectangles, their problems, which of them are highlighted and which one a
+// point hits. No widgets: the preview window draws what this holds.
+#include "core/record_list.h"
+#include "core/tool_state.h"
+#include "generate/resize_geometry.h"
+#include "generate/resize_problems.h"
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace dw {
+
+// How a gadget is drawn, by its kind.
+enum class GadgetLook : std::uint8_t { Button, Edit, Combo, List, Frame, Box, Panel, Check, Text, Other };
+
+// The look of a gadget from its type, or from the keyword in its name when the
+// line gave no type (a gadget created without an assignment).
+GadgetLook LookOfGadget(QStringView type, QStringView name);
+
+// Frames, containers and panels are drawn first and hit last: what they hold stands on them.
+inline bool HoldsOthers(GadgetLook look) {
+    return look == GadgetLook::Frame || look == GadgetLook::Box || look == GadgetLook::Panel;
+}
+
+// The size a preview opens with. Window texts that are not numbers (or not a
+// usable size) give the smallest size that holds every gadget instead.
+struct PreviewStartSize {
+    std::int32_t width = 1;
+    std::int32_t height = 1;
+    bool widthDerived = false;
+    bool heightDerived = false;
+    bool limited = false;  // the designed size was larger than a preview window can be
+};
+
+inline constexpr std::int32_t kLargestPreviewSide = 4096;
+
+// Does text hold an integer as ParseInteger reads it (not just something it reads as 0)?
+bool HoldsWindowNumber(QStringView text);
+
+PreviewStartSize StartSizeOf(const ToolState& state, std::span<const GadgetRect> designed);
+
+class PreviewScene {
+public:
+    // Takes the records and the window size texts; the marks too.
+    void load(const RecordList& records, const ToolState& state);
+    // Takes the marks of the same records again; loads afresh when the list is another one.
+    void takeMarks(const RecordList& records, const ToolState& state);
+
+    // Does the scene hold these very gadgets and window size texts (marks aside)?
+    bool holds(const RecordList& records, const ToolState& state) const;
+
+    // Places every gadget for a window of that inner size and finds the problems there.
+    void layout(std::int32_t width, std::int32_t height);
+
+    std::int32_t width() const { return width_; }
+    std::int32_t height() const { return height_; }
+    qsizetype size() const { return static_cast<qsizetype>(names_.size()); }
+    const QString& name(qsizetype i) const { return names_[Index(i)]; }
+    GadgetLook look(qsizetype i) const { return looks_[Index(i)]; }
+    const GadgetRect& rect(qsizetype i) const { return now_[Index(i)]; }
+    const GadgetRect& designedRect(qsizetype i) const { return designed_[Index(i)]; }
+    const GadgetResize& resize(qsizetype i) const { return resizes_[Index(i)]; }
+    const GadgetProblems& problems(qsizetype i) const { return problems_[Index(i)]; }
+    std::int64_t problemCount() const { return problemCount_; }
+    const PreviewStartSize& startSize() const { return start_; }
+
+    // Every record of that name is highlighted, no other; an empty name highlights none.
+    void highlightName(const QString& name);
+    bool isHighlighted(qsizetype i) const { return highlighted_[Index(i)] != 0; }
+
+    // A gadget that shows no area in the window (empty, or wholly outside) is shown
+    // as a small square at its position, pulled into the window.
+    bool showsAsMarker(qsizetype i) const { return markers_[Index(i)] != 0; }
+    GadgetRect markerRect(qsizetype i) const;
+
+    // The gadget drawn topmost at that point, or -1.
+    qsizetype gadgetAt(std::int64_t x, std::int64_t y) const;
+
+    // Name, geometry and problems, one per line.
+    QString toolTip(qsizetype i) const;
+
+private:
+    static std::size_t Index(qsizetype i) { return static_cast<std::size_t>(i); }
+
+    std::vector<QString> names_;
+    std::vector<GadgetLook> looks_;
+    std::vector<GadgetRect> designed_;
+    std::vector<GadgetResize> resizes_;
+    std::vector<GadgetRect> now_;
+    std::vector<GadgetProblems> problems_;
+    std::vector<std::uint8_t> highlighted_;
+    std::vector<std::uint8_t> markers_;
+    std::vector<std::pair<std::int32_t, std::int32_t>> order_;
+    QString highlightedName_;
+    QString widthText_;
+    QString heightText_;
+    PreviewStartSize start_;
+    std::int64_t problemCount_ = 0;
+    std::int32_t width_ = -1;
+    std::int32_t height_ = -1;
+    bool placed_ = false;
+};
+
+} // namespace dw

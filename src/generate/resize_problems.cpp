@@ -1,0 +1,87 @@
+#include "generate/resize_problems.h"
+
+#include "core/texts.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace dw {
+
+namespace {
+
+void NoteOverlap(GadgetProblems& p, std::int32_t other) {
+    p.kinds |= kNewOverlap;
+    ++p.overlapCount;
+    if (p.firstOverlapped < 0 || other < p.firstOverlapped)
+        p.firstOverlapped = other;
+}
+
+} // namespace
+
+bool Overlaps(const GadgetRect& a, const GadgetRect& b) {
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+std::int64_t FindProblems(std::span<const GadgetRect> now, std::span<const GadgetRect> designed, std::int64_t width,
+                          std::int64_t height, std::vector<GadgetProblems>& problems,
+                          std::vector<std::pair<std::int32_t, std::int32_t>>& order) {
+    const std::size_t n = now.size();
+    problems.assign(n, GadgetProblems{});
+    order.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const GadgetRect& r = now[i];
+        GadgetProblems& p = problems[i];
+        if (r.width <= 0)
+            p.kinds |= kNoWidth;
+        if (r.height <= 0)
+            p.kinds |= kNoHeight;
+        const std::int64_t right = std::int64_t(r.x) + std::max(r.width, 0);
+        const std::int64_t bottom = std::int64_t(r.y) + std::max(r.height, 0);
+        if (r.x < 0 || r.y < 0 || right > width || bottom > height)
+            p.kinds |= kOutside;
+        if (!r.isEmpty())
+            order.emplace_back(r.x, static_cast<std::int32_t>(i));
+    }
+    // Sorted by left edge, each gadget is compared only with those that start
+    // before its right edge: with 5,000 gadgets all pairs would take longer than a frame.
+    std::sort(order.begin(), order.end());
+    for (std::size_t a = 0; a < order.size(); ++a) {
+        const std::int32_t i = order[a].second;
+        const GadgetRect& ri = now[static_cast<std::size_t>(i)];
+        const std::int64_t right = ri.right();
+        for (std::size_t b = a + 1; b < order.size() && order[b].first < right; ++b) {
+            const std::int32_t j = order[b].second;
+            const GadgetRect& rj = now[static_cast<std::size_t>(j)];
+            if (ri.y >= rj.bottom() || rj.y >= ri.bottom())
+                continue;
+            if (Overlaps(designed[static_cast<std::size_t>(i)], designed[static_cast<std::size_t>(j)]))
+                continue;
+            NoteOverlap(problems[static_cast<std::size_t>(i)], j);
+            NoteOverlap(problems[static_cast<std::size_t>(j)], i);
+        }
+    }
+    return std::count_if(problems.begin(), problems.end(), [](const GadgetProblems& p) { return p.kinds != 0; });
+}
+
+QString ProblemText(const GadgetProblems& p, const std::function<QString(std::int32_t)>& nameOf) {
+    QStringList lines;
+    if (p.kinds & kNoWidth)
+        lines << texts::kNoWidth.toString();
+    if (p.kinds & kNoHeight)
+        lines << texts::kNoHeight.toString();
+    if (p.kinds & kOutside)
+        lines << texts::kOutside.toString();
+    if (p.kinds & kNewOverlap) {
+        QString line = texts::NowCovers(nameOf(p.firstOverlapped));
+        if (p.overlapCount == 2)
+            line += QStringLiteral(" und 1 weiteres Gadget");
+        else if (p.overlapCount > 2)
+            line += texts::AndMoreGadgets(p.overlapCount - 1);
+        lines << line;
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace dw

@@ -1,0 +1,64 @@
+#pragma once
+// The platform's look of each kind of gadget, drawn once by the style and cut
+// into corners, edges and a centre: a gadget of any size then costs a few
+// unscaled copies, so that a thousand of them repaint within a frame.
+#include "generate/preview_scene.h"
+
+#include <QColor>
+#include <QMargins>
+#include <QPixmap>
+#include <array>
+
+class QPainter;
+class QWidget;
+
+namespace dw {
+
+class GadgetLooks {
+public:
+    // Draws every look with the widget's style and palette.
+    void prepare(const QWidget& widget);
+    bool isPrepared() const { return prepared_; }
+
+    // The look's frame and centre; a hatched centre marks a problem.
+    void drawBody(QPainter& painter, GadgetLook look, const QRect& r, bool hatched) const;
+    // Where a look keeps its name: inside its frame.
+    QMargins textMargins(GadgetLook look) const { return sliced(look).margins + QMargins(2, 0, 2, 0); }
+    QColor textColor(GadgetLook look) const;
+
+    const QPixmap& checkIndicator() const { return check_; }
+    // Marks on an edge that follows the window: pointing right for a left or right
+    // edge, down for a top or bottom edge.
+    const QPixmap& arrowRight() const { return arrowRight_; }
+    const QPixmap& arrowDown() const { return arrowDown_; }
+
+    QColor warning() const { return warning_; }
+    QColor highlight() const { return highlight_; }
+    QColor background() const { return background_; }
+
+private:
+    struct Sliced {
+        QPixmap pixmap;
+        QMargins margins;
+        QColor centre;
+        bool fillsCentre = true;
+    };
+    const Sliced& sliced(GadgetLook look) const { return looks_[static_cast<std::size_t>(look)]; }
+    void drawSliced(QPainter& painter, const Sliced& look, const QRect& r, bool hatched) const;
+    void drawHatch(QPainter& painter, const QRect& r) const;
+
+    std::array<Sliced, 10> looks_;
+    QPixmap hatch_;
+    QPixmap check_;
+    QPixmap arrowRight_;
+    QPixmap arrowDown_;
+    QColor warning_;
+    QColor highlight_;
+    QColor background_;
+    QColor text_;
+    QColor buttonText_;
+    int scale_ = 1;
+    bool prepared_ = false;
+};
+
+} // namespace dw

@@ -1,0 +1,235 @@
+#include "ui/preview_canvas.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+namespace dw {
+
+namespace {
+
+// How far past the drawing area a gadget is still drawn as it is: beyond that
+// nothing of its frame can show, and clamping keeps far coordinates in int range.
+constexpr int kSlack = 64;
+
+QRect Bounded(const GadgetRect& r, const QRect& bound) {
+    const std::int64_t left = std::max<std::int64_t>(r.x, bound.left());
+    const std::int64_t top = std::max<std::int64_t>(r.y, bound.top());
+    const std::int64_t right = std::min<std::int64_t>(r.right(), std::int64_t(bound.right()) + 1);
+    const std::int64_t bottom = std::min<std::int64_t>(r.bottom(), std::int64_t(bound.bottom()) + 1);
+    if (right <= left || bottom <= top)
+        return QRect();
+    return QRect(int(left), int(top), int(right - left), int(bottom - top));
+}
+
+// A line of thickness t around the inside of r.
+void Outline(QPainter& painter, const QRect& r, int t, const QColor& color) {
+    painter.fillRect(r.x(), r.y(), r.width(), t, color);
+    painter.fillRect(r.x(), r.y() + r.height() - t, r.width(), t, color);
+    painter.fillRect(r.x(), r.y() + t, t, r.height() - 2 * t, color);
+    painter.fillRect(r.x() + r.width() - t, r.y() + t, t, r.height() - 2 * t, color);
+}
+
+} // namespace
+
+PreviewCanvas::PreviewCanvas(PreviewScene& scene, QWidget* parent) : QWidget(parent), scene_(scene) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QSize PreviewCanvas::sizeHint() const {
+    return QSize(scene_.startSize().width, scene_.startSize().height);
+}
+
+void PreviewCanvas::sceneChanged(bool otherGadgets) {
+    if (otherGadgets) {
+        names_.reset(scene_.size(), font(), std::max(1, static_cast<int>(std::ceil(devicePixelRatioF()))));
+        updateGeometry();
+    }
+    scene_.layout(width(), height());
+    emit placed();
+    update();
+}
+
+void PreviewCanvas::place() {
+    if (scene_.width() == width() && scene_.height() == height())
+        return;
+    scene_.layout(width(), height());
+    emit placed();
+}
+
+void PreviewCanvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void PreviewCanvas::paintEvent(QPaintEvent* event) {
+    if (!looks_.isPrepared())
+        looks_.prepare(*this);
+    place();
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, looks_.background());
+    const QRect bound = rect().adjusted(-kSlack, -kSlack, kSlack, kSlack);
+    // What holds others first, so that what it holds stands on it.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (qsizetype i = 0; i < scene_.size(); ++i) {
+            if (HoldsOthers(scene_.look(i)) != (pass == 0) || scene_.showsAsMarker(i))
+                continue;
+            const QRect r = Bounded(scene_.rect(i), bound);
+            if (r.intersects(dirty))
+                drawGadget(painter, i, r);
+        }
+    }
+    // Problem and highlight outlines over everything: a gadget that slid under
+    // another still shows where it is.
+    for (qsizetype i = 0; i < scene_.size(); ++i) {
+        const bool problem = scene_.problems(i).kinds != 0;
+        if ((!problem && !scene_.isHighlighted(i)) || scene_.showsAsMarker(i))
+            continue;
+        const QRect r = Bounded(scene_.rect(i), bound);
+        if (problem)
+            Outline(painter, r, 2, looks_.warning());
+        if (scene_.isHighlighted(i))
+            Outline(painter, r.adjusted(-2, -2, 2, 2), 2, looks_.highlight());
+    }
+    for (qsizetype i = 0; i < scene_.size(); ++i) {
+        if (!scene_.showsAsMarker(i))
+            continue;
+        const GadgetRect m = scene_.markerRect(i);
+        const QRect r(m.x, m.y, m.width, m.height);
+        painter.fillRect(r, looks_.warning());
+        Outline(painter, r, 1, scene_.isHighlighted(i) ? looks_.highlight() : Qt::black);
+    }
+}
+
+void PreviewCanvas::drawGadget(QPainter& painter, qsizetype i, const QRect& r) {
+    const GadgetLook look = scene_.look(i);
+    const bool problem = scene_.problems(i).kinds != 0;
+    QRect body = r;
+    if (look == GadgetLook::Frame)  // the frame's line runs through the middle of its title
+        body.setTop(std::min(r.bottom(), r.top() + names_.height() / 2));
+    looks_.drawBody(painter, look, body, problem);
+    if (look == GadgetLook::Check) {
+        const QPixmap& box = looks_.checkIndicator();
+        const QSize side = box.deviceIndependentSize().toSize();
+        painter.drawPixmap(r.x() + 2, r.y() + (r.height() - side.height()) / 2, box);
+    }
+    if (scene_.isHighlighted(i) && !problem) {
+        QColor tint = looks_.highlight();
+        tint.setAlpha(48);
+        painter.fillRect(r, tint);
+    }
+    drawName(painter, i, r);
+    drawMarks(painter, i, r);
+}
+
+void PreviewCanvas::drawName(QPainter& painter, qsizetype i, const QRect& r) {
+    const GadgetLook look = scene_.look(i);
+    // The name stays in the part that shows, even when the gadget reaches out of the window.
+    QRect area = r.intersected(rect()).marginsRemoved(looks_.textMargins(look));
+    if (look == GadgetLook::Check)
+        area.setLeft(area.left() + looks_.checkIndicator().deviceIndependentSize().toSize().width() + 2);
+    if (look == GadgetLook::Frame)
+        area.setLeft(area.left() + 4);
+    if (area.width() < 4 || area.height() < 6)
+        return;
+    const int room = area.width();
+    const int textWidth = names_.shownWidth(i, scene_.name(i), looks_.textColor(look), room);
+    if (textWidth <= 0)
+        return;
+    const int textHeight = names_.height();
+    int x = area.left();
+    int y = area.top() + (area.height() - textHeight) / 2;
+    switch (look) {
+    case GadgetLook::Button:
+    case GadgetLook::Other:
+        x += (room - textWidth) / 2;
+        break;
+    case GadgetLook::Frame:
+        // A group box's title, on the frame line.
+        y = r.y();
+        painter.fillRect(QRect(x - 2, y, textWidth + 4, textHeight), looks_.background());
+        break;
+    case GadgetLook::List:
+    case GadgetLook::Box:
+    case GadgetLook::Panel:
+        y = area.top() + 1;
+        break;
+    default:
+        break;
+    }
+    const bool clip = area.height() < textHeight;
+    if (clip) {
+        painter.save();
+        painter.setClipRect(area);
+    }
+    names_.draw(painter, i, x, y, room);
+    if (clip)
+        painter.restore();
+}
+
+void PreviewCanvas::drawMarks(QPainter& painter, qsizetype i, const QRect& r) {
+    const GadgetResize& resize = scene_.resize(i);
+    const bool left = resize.follows(0);
+    const bool top = resize.follows(1);
+    const bool right = left || resize.follows(2);
+    const bool bottom = top || resize.follows(3);
+    if (!left && !top && !right && !bottom)
+        return;
+    const QPixmap& across = looks_.arrowRight();
+    const QPixmap& down = looks_.arrowDown();
+    const QSize a = across.deviceIndependentSize().toSize();
+    const QSize d = down.deviceIndependentSize().toSize();
+    const int midY = r.y() + (r.height() - a.height()) / 2;
+    const int midX = r.x() + (r.width() - d.width()) / 2;
+    if (left)
+        painter.drawPixmap(r.x() + 2, midY, across);
+    if (right)
+        painter.drawPixmap(r.x() + r.width() - a.width() - 2, midY, across);
+    if (top)
+        painter.drawPixmap(midX, r.y() + 2, down);
+    if (bottom)
+        painter.drawPixmap(midX, r.y() + r.height() - d.height() - 2, down);
+}
+
+void PreviewCanvas::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    const qsizetype hit = scene_.gadgetAt(at.x(), at.y());
+    if (hit >= 0)
+        emit gadgetClicked(hit);
+}
+
+QString PreviewCanvas::toolTipAt(const QPoint& at) const {
+    const qsizetype hit = scene_.gadgetAt(at.x(), at.y());
+    return hit < 0 ? QString() : scene_.toolTip(hit);
+}
+
+bool PreviewCanvas::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString text = toolTipAt(help->pos());
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), text, this);
+        }
+        return true;
+    }
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        looks_ = GadgetLooks();
+    if (event->type() == QEvent::FontChange)
+        names_.reset(scene_.size(), font(), std::max(1, static_cast<int>(std::ceil(devicePixelRatioF()))));
+    return QWidget::event(event);
+}
+
+} // namespace dw

@@ -1,0 +1,123 @@
+#include "ui/preview_window.h"
+
+#include "core/texts.h"
+#include "text/text_ops.h"
+#include "ui/preview_canvas.h"
+
+#include <QBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+
+namespace dw {
+
+namespace {
+
+// One line of text that is cut with "…" when the bar gets narrow, so that the
+// drawing can be made as small as a user wants to try: the size comes first.
+class BarLine : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setText(const QString& text) {
+        text_ = text;
+        setToolTip(text);
+        update();
+    }
+    QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text_), fontMetrics().height()}; }
+    QSize minimumSizeHint() const override { return {0, fontMetrics().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QString shown = fontMetrics().elidedText(text_, Qt::ElideRight, width());
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, shown);
+    }
+
+private:
+    QString text_;
+};
+
+} // namespace
+
+QString FormFileName(const QString& path) {
+    const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return path.mid(slash + 1);
+}
+
+PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    canvas_ = new PreviewCanvas(scene_, this);
+    bar_ = new QWidget(this);
+    bar_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    barLine_ = new BarLine(bar_);
+    barLine_->setObjectName(QStringLiteral("PreviewBar"));
+    barLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    original_ = new QPushButton(texts::kOriginalSize.toString(), bar_);
+    original_->setAutoDefault(false);
+    original_->setToolTip(texts::kTipOriginalSize.toString());
+
+    auto* barLayout = new QHBoxLayout(bar_);
+    barLayout->setContentsMargins(6, 2, 6, 2);
+    barLayout->addWidget(barLine_, 1);
+    barLayout->addWidget(original_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(canvas_, 1);
+    layout->addWidget(bar_);
+
+    connect(original_, &QPushButton::clicked, this, &PreviewWindow::toOriginalSize);
+    connect(canvas_, &PreviewCanvas::placed, this, &PreviewWindow::showFigures);
+    connect(canvas_, &PreviewCanvas::gadgetClicked, this, &PreviewWindow::gadgetClicked);
+}
+
+void PreviewWindow::showForm(const RecordList& records, const ToolState& state) {
+    formPath_ = state.formPath;
+    setWindowTitle(texts::kPreviewTitle.toString() + FormFileName(state.formPath));
+    scene_.load(records, state);
+    canvas_->sceneChanged(true);
+    const PreviewStartSize& start = scene_.startSize();
+    note_.clear();
+    if (start.widthDerived || start.heightDerived)
+        note_ = texts::kNoWindowSize.toString();
+    else if (start.limited)
+        note_ = texts::WindowSizeLimited(kLargestPreviewSide);
+    showFigures();
+    toOriginalSize();
+}
+
+void PreviewWindow::followForm(const RecordList& records, const ToolState& state) {
+    // A cancelled load or a re-import of an unchanged form keeps the size the user dragged to.
+    if (scene_.holds(records, state) && state.formPath == formPath_)
+        takeMarks(records, state);
+    else
+        showForm(records, state);
+}
+
+void PreviewWindow::takeMarks(const RecordList& records, const ToolState& state) {
+    const bool other = records.size() != scene_.size();
+    scene_.takeMarks(records, state);
+    canvas_->sceneChanged(other);
+}
+
+void PreviewWindow::highlightName(const QString& name) {
+    scene_.highlightName(name);
+    canvas_->update();
+}
+
+void PreviewWindow::toOriginalSize() {
+    const PreviewStartSize& start = scene_.startSize();
+    // The bar keeps its height; everything else of the window is drawing.
+    resize(start.width, start.height + bar_->sizeHint().height());
+}
+
+void PreviewWindow::showFigures() {
+    // Short texts: the bar is as narrow as the drawing may get.
+    const std::int64_t count = scene_.problemCount();
+    QStringList parts{texts::PreviewSize(scene_.width(), scene_.height()),
+                      texts::ProblemCount(count)};
+    if (!note_.isEmpty())
+        parts << note_;
+    barText_ = parts.join(QStringLiteral(" · "));
+    static_cast<BarLine*>(barLine_)->setText(barText_);
+}
+
+} // namespace dw

@@ -1,0 +1,56 @@
+#pragma once
+// "Vorschau": a window of its own, beside the main window, whose drawing area
+// stands for the form's window. Resizing it places the gadgets as the written
+// statements will; a bar below tells the size and how many gadgets have problems.
+#include "core/record_list.h"
+#include "core/tool_state.h"
+#include "generate/preview_scene.h"
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace dw {
+
+class PreviewCanvas;
+
+// The file name of a path written with either kind of slash.
+QString FormFileName(const QString& path);
+
+class PreviewWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit PreviewWindow(QWidget* owner = nullptr);
+
+    // Takes other records (an import, a project): new title, the drawing area at the start size.
+    void showForm(const RecordList& records, const ToolState& state);
+    // Shows these records: as other records when they are, else only their marks at the current size.
+    void followForm(const RecordList& records, const ToolState& state);
+    // The same records with other marks: placed again at the current size.
+    void takeMarks(const RecordList& records, const ToolState& state);
+    void highlightName(const QString& name);
+    // "Originalgröße": the drawing area back at the size the form was designed for.
+    void toOriginalSize();
+
+    PreviewCanvas& canvas() { return *canvas_; }
+    const PreviewScene& scene() const { return scene_; }
+    QString barText() const { return barText_; }
+    QPushButton* originalSizeButton() const { return original_; }
+
+signals:
+    void gadgetClicked(qsizetype index);
+
+private:
+    void showFigures();
+
+    PreviewScene scene_;
+    PreviewCanvas* canvas_ = nullptr;
+    QWidget* bar_ = nullptr;
+    QWidget* barLine_ = nullptr;
+    QPushButton* original_ = nullptr;
+    QString formPath_;
+    QString note_;
+    QString barText_;
+};
+
+} // namespace dw

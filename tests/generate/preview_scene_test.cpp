@@ -1,0 +1,272 @@
+#include "generate/preview_scene.h"
+#include "generate/resize_problems.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace dw {
+namespace {
+
+GadgetRecord Record(const QString& name, const QString& type, int x, int y, int width, int height, int dx = 0,
+                    int dy = 0, int dw = 0, int dh = 0) {
+    return GadgetRecord{name, type, x, y, width, height, dx, dy, dw, dh};
+}
+
+ToolState Window(const QString& width = "600", const QString& height = "400") {
+    ToolState state;
+    state.windowVar = "MainWin";
+    state.windowWidthText = width;
+    state.windowHeightText = height;
+    return state;
+}
+
+RecordList List(std::initializer_list<GadgetRecord> records) {
+    RecordList list;
+    for (const GadgetRecord& r : records)
+        list.append(r);
+    return list;
+}
+
+QString Text(const PreviewScene& scene, qsizetype i) {
+    return ProblemText(scene.problems(i), [&](std::int32_t other) { return scene.name(other); });
+}
+
+TEST(ResizeProblems, EachFaultIsFoundAndToldInGerman) {
+    struct Case {
+        const char* what;
+        GadgetRect rect;
+        QString text;
+    };
+    // Alone in a window of 600 x 400.
+    const Case cases[] = {
+        {"inside", {10, 10, 100, 20}, ""},
+        {"touching the right and bottom edges", {500, 380, 100, 20}, ""},
+        {"no width", {10, 10, 0, 20}, "Breite ist 0 oder negativ"},
+        {"negative height", {10, 10, 30, -4}, "Höhe ist 0 oder negativ"},
+        {"left of the window", {-1, 10, 30, 20}, "Ragt aus dem Fenster"},
+        {"past the right edge", {580, 10, 21, 20}, "Ragt aus dem Fenster"},
+        {"past the bottom", {10, 390, 20, 11}, "Ragt aus dem Fenster"},
+        {"far out, no size", {2147483647, 10, -2147483647 - 1, 0},
+         "Breite ist 0 oder negativ\nHöhe ist 0 oder negativ\nRagt aus dem Fenster"},
+    };
+    std::vector<GadgetProblems> problems;
+    std::vector<std::pair<std::int32_t, std::int32_t>> order;
+    for (const Case& c : cases) {
+        const GadgetRect rects[] = {c.rect};
+        const std::int64_t count = FindProblems(rects, rects, 600, 400, problems, order);
+        EXPECT_EQ(ProblemText(problems[0], [](std::int32_t) { return QString(); }), c.text) << c.what;
+        EXPECT_EQ(count, c.text.isEmpty() ? 0 : 1) << c.what;
+    }
+}
+
+TEST(ResizeProblems, OnlyOverlapsThatTheDesignDidNotHaveCount) {
+    PreviewScene scene;
+    const ToolState state = Window();
+    // Two buttons side by side; the left one widens with the window and runs into the right one.
+    // A container holds a list, as designed. Two further gadgets start at the same place.
+    RecordList records = List({
+        Record("Left", "ButtonGadget", 10, 10, 100, 20, 0, 0, 1, 0),
+        Record("Right", "ButtonGadget", 110, 10, 100, 20),
+        Record("Box", "ContainerGadget", 10, 100, 300, 200, 0, 0, 1, 1),
+        Record("Inner", "ListViewGadget", 20, 110, 100, 100),
+        Record("Below", "ButtonGadget", 110, 40, 100, 20),
+    });
+    scene.load(records, state);
+    scene.layout(600, 400);
+    EXPECT_EQ(scene.problemCount(), 0) << "touching edges do not overlap";
+    scene.layout(700, 400);
+    EXPECT_EQ(Text(scene, 0), "Überdeckt jetzt „Right“");
+    EXPECT_EQ(Text(scene, 1), "Überdeckt jetzt „Left“");
+    EXPECT_EQ(Text(scene, 2), "");
+    EXPECT_EQ(Text(scene, 3), "") << "a gadget in its container overlapped it as designed";
+    EXPECT_EQ(scene.problemCount(), 2);
+    // Taller too: the left one grows down over "Below" as well.
+    records[0].dynHeight = 1;
+    scene.takeMarks(records, state);
+    scene.layout(700, 430);
+    EXPECT_EQ(Text(scene, 0), "Überdeckt jetzt „Right“ und 1 weiteres Gadget");
+    EXPECT_EQ(Text(scene, 4), "Überdeckt jetzt „Left“");
+    // Much smaller: the container loses its size, the list in it reaches out of the window.
+    scene.layout(250, 150);
+    EXPECT_EQ(Text(scene, 2), "Breite ist 0 oder negativ\nHöhe ist 0 oder negativ");
+    EXPECT_EQ(Text(scene, 3), "Ragt aus dem Fenster");
+}
+
+// The sweep over left edges must find what comparing every pair finds.
+TEST(ResizeProblems, TheSweepFindsWhatEveryPairFinds) {
+    std::mt19937 random(5);
+    for (int round = 0; round < 20; ++round) {
+        const int n = 1 + static_cast<int>(random() % 300);
+        std::vector<GadgetRect> now(static_cast<std::size_t>(n)), designed(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            auto value = [&](int range) { return static_cast<std::int32_t>(random() % range) - range / 8; };
+            designed[std::size_t(i)] = {value(800), value(600), value(200), value(80)};
+            now[std::size_t(i)] = designed[std::size_t(i)];
+            if (random() % 2)
+                now[std::size_t(i)].width += value(300);
+            if (random() % 2)
+                now[std::size_t(i)].x += value(300);
+        }
+        std::vector<GadgetProblems> problems;
+        std::vector<std::pair<std::int32_t, std::int32_t>> order;
+        FindProblems(now, designed, 800, 600, problems, order);
+        for (int i = 0; i < n; ++i) {
+            int count = 0;
+            int first = -1;
+            for (int j = 0; j < n; ++j) {
+                if (j != i && Overlaps(now[std::size_t(i)], now[std::size_t(j)]) &&
+                    !Overlaps(designed[std::size_t(i)], designed[std::size_t(j)])) {
+                    ++count;
+                    if (first < 0)
+                        first = j;
+                }
+            }
+            ASSERT_EQ(problems[std::size_t(i)].overlapCount, count) << "round " << round << ", gadget " << i;
+            ASSERT_EQ(problems[std::size_t(i)].firstOverlapped, first) << "round " << round << ", gadget " << i;
+            ASSERT_EQ((problems[std::size_t(i)].kinds & kNewOverlap) != 0, count > 0);
+        }
+    }
+}
+
+TEST(PreviewScene, TheStartSizeIsTheDesignedOneOrTheSmallestThatHoldsEveryGadget) {
+    const GadgetRect gadgets[] = {{10, 10, 100, 20}, {-40, 300, 500, 30}, {200, 5, 0, -8}};
+    struct Case {
+        QString width, height;
+        PreviewStartSize expected;
+    };
+    const Case cases[] = {
+        {"600", "400", {600, 400, false, false, false}},
+        {"", "", {460, 330, true, true, false}},
+        {"breit", "400", {460, 400, true, false, false}},
+        {"0", "-20", {460, 330, true, true, false}},
+        {"$258", "%1010", {600, 10, false, false, false}},
+        {" 600px", "\t+400", {600, 400, false, false, false}},
+        {"99999", "400", {kLargestPreviewSide, 400, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        const PreviewStartSize got = StartSizeOf(Window(c.width, c.height), gadgets);
+        EXPECT_EQ(got.width, c.expected.width) << c.width.toStdString();
+        EXPECT_EQ(got.height, c.expected.height) << c.height.toStdString();
+        EXPECT_EQ(got.widthDerived, c.expected.widthDerived) << c.width.toStdString();
+        EXPECT_EQ(got.heightDerived, c.expected.heightDerived) << c.height.toStdString();
+        EXPECT_EQ(got.limited, c.expected.limited) << c.width.toStdString();
+    }
+    const PreviewStartSize empty = StartSizeOf(Window("", ""), {});
+    EXPECT_EQ(empty.width, 1);
+    EXPECT_EQ(empty.height, 1);
+}
+
+TEST(PreviewScene, TheLookComesFromTheTypeOrTheKeywordInTheName) {
+    struct Case {
+        QString type, name;
+        GadgetLook look;
+    };
+    const Case cases[] = {
+        {"ButtonGadget", "Ok", GadgetLook::Button},
+        {"ButtonImageGadget", "Logo", GadgetLook::Button},
+        {"SpinGadget", "Count", GadgetLook::Edit},
+        {"ExplorerComboGadget", "Path", GadgetLook::Combo},
+        {"ExplorerTreeGadget", "Tree", GadgetLook::List},
+        {"FrameGadget", "Group", GadgetLook::Frame},
+        {"ScrollAreaGadget", "Scroll", GadgetLook::Box},
+        {"PanelGadget", "Tabs", GadgetLook::Panel},
+        {"CheckBoxGadget", "Check", GadgetLook::Check},
+        {"HyperLinkGadget", "Link", GadgetLook::Text},
+        {"TrackBarGadget", "Slider", GadgetLook::Other},
+        {"", "TextGadget(#Text_Enum,140,340,200,20,\"Größe\")", GadgetLook::Text},
+        {"", "ExplorerTreeGadget(#Tree, 1, 2, 3, 4)", GadgetLook::List},
+        {"", ";LogoImage", GadgetLook::Other},
+        {"WhatGadget", "X", GadgetLook::Other},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LookOfGadget(c.type, c.name), c.look) << c.type.toStdString() << " " << c.name.toStdString();
+}
+
+TEST(PreviewScene, EveryRecordOfTheSelectedNameIsHighlighted) {
+    PreviewScene scene;
+    RecordList records = List({
+        Record("Button_0", "ButtonGadget", 10, 20, 100, 25),
+        Record("Text_0", "TextGadget", 10, 50, 100, 25),
+        Record("Button_0", "ButtonGadget", 10, 80, 100, 25),
+        Record("button_0", "ButtonGadget", 10, 110, 100, 25),
+    });
+    scene.load(records, Window());
+    scene.highlightName("Button_0");
+    EXPECT_TRUE(scene.isHighlighted(0));
+    EXPECT_FALSE(scene.isHighlighted(1));
+    EXPECT_TRUE(scene.isHighlighted(2));
+    EXPECT_FALSE(scene.isHighlighted(3)) << "names are compared exactly";
+    // A new form keeps the highlight where the name is still there.
+    records.clear();
+    records.append(Record("Button_0", "ButtonGadget", 1, 2, 3, 4));
+    scene.load(records, Window());
+    EXPECT_TRUE(scene.isHighlighted(0));
+    scene.highlightName(QString());
+    EXPECT_FALSE(scene.isHighlighted(0));
+}
+
+TEST(PreviewScene, ItHoldsTheSameGadgetsWhateverTheirMarks) {
+    PreviewScene scene;
+    RecordList records = List({Record("A", "ButtonGadget", 1, 2, 3, 4), Record("B", "", 5, 6, 7, 8)});
+    scene.load(records, Window());
+    records[0].dynX = 1;
+    EXPECT_TRUE(scene.holds(records, Window()));
+    EXPECT_FALSE(scene.holds(records, Window("601")));
+    records[1].height = 9;
+    EXPECT_FALSE(scene.holds(records, Window()));
+    records[1].height = 8;
+    records[1].type = "TextGadget";
+    EXPECT_FALSE(scene.holds(records, Window())) << "another kind is drawn otherwise";
+    records[1].type = "";
+    records.append(Record("C", "", 0, 0, 1, 1));
+    EXPECT_FALSE(scene.holds(records, Window()));
+}
+
+TEST(PreviewScene, APointHitsTheTopmostGadgetAndContainersLast) {
+    PreviewScene scene;
+    RecordList records = List({
+        Record("Panel", "PanelGadget", 0, 0, 300, 200),
+        Record("Inside", "ButtonGadget", 20, 20, 100, 30),
+        Record("Over", "ButtonGadget", 100, 20, 100, 30),
+        Record("Frame", "FrameGadget", 10, 10, 250, 150),  // listed after what it frames
+        Record("Gone", "ButtonGadget", 400, 10, 0, 30),
+        Record("Far", "ButtonGadget", -5000, 150, 10, 10),
+    });
+    scene.load(records, Window("500", "300"));
+    scene.layout(500, 300);
+    EXPECT_EQ(scene.gadgetAt(30, 30), 1);
+    EXPECT_EQ(scene.gadgetAt(110, 30), 2) << "the later one is drawn on top";
+    EXPECT_EQ(scene.gadgetAt(50, 100), 3) << "the frame, inside the panel";
+    EXPECT_EQ(scene.gadgetAt(280, 180), 0);
+    EXPECT_EQ(scene.gadgetAt(450, 250), -1);
+    // A gadget without area and one far outside show as small squares at their places, pulled into the window.
+    EXPECT_TRUE(scene.showsAsMarker(4));
+    EXPECT_EQ(scene.markerRect(4), (GadgetRect{400, 10, 9, 9}));
+    EXPECT_EQ(scene.gadgetAt(404, 14), 4);
+    EXPECT_EQ(scene.markerRect(5), (GadgetRect{0, 150, 9, 9}));
+    EXPECT_EQ(scene.gadgetAt(2, 152), 5);
+    EXPECT_TRUE(scene.toolTip(4).startsWith("Gone\nx 400, y 10, Breite 0, Höhe 30\nBreite ist 0 oder negativ"));
+}
+
+TEST(PreviewScene, NoGadgetsAndManyGadgetsAreCalm) {
+    PreviewScene scene;
+    scene.load(RecordList(), Window("", ""));
+    scene.layout(10, 10);
+    EXPECT_EQ(scene.size(), 0);
+    EXPECT_EQ(scene.problemCount(), 0);
+    EXPECT_EQ(scene.gadgetAt(1, 1), -1);
+
+    RecordList many;
+    for (int i = 0; i < 5000; ++i)
+        many.append(Record(QString("G%1").arg(i), "ButtonGadget", (i % 50) * 20, (i / 50) * 10, 20, 10, 1, 0, 1, 0));
+    scene.load(many, Window("1000", "1000"));
+    scene.layout(1000, 1000);
+    EXPECT_EQ(scene.problemCount(), 0);
+    scene.layout(1100, 1000);  // each widens by 100 over its right-hand neighbours
+    EXPECT_EQ(scene.problemCount(), 5000);
+    EXPECT_EQ(scene.problems(0).overlapCount, 5);
+}
+
+} // namespace
+} // namespace dw

@@ -1,0 +1,148 @@
+// The preview's geometry against the statements the writer writes: each line
+// is evaluated as the target language would evaluate it, and must give the
+// rectangle the geometry gives.
+#include "generate/resize_command.h"
+#include "generate/resize_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <charconv>
+#include <limits>
+#include <optional>
+
+namespace dw {
+namespace {
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+std::int64_t Number(QStringView text) {
+    const QByteArray bytes = text.toLatin1();
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value);
+    EXPECT_TRUE(error == std::errc() && end == bytes.constData() + bytes.size()) << bytes.constData();
+    return value;
+}
+
+std::int64_t Wrap(std::int64_t a, std::int64_t b, bool subtract) {
+    const std::uint64_t ua = static_cast<std::uint64_t>(a);
+    const std::uint64_t ub = static_cast<std::uint64_t>(b);
+    return static_cast<std::int64_t>(subtract ? ua - ub : ua + ub);
+}
+
+// One argument: #PB_Ignore (the value stays as designed) or
+// WindowWidth(var)-N+M / WindowHeight(var)-N-M, in 64 bits, kept to the low 32.
+std::optional<std::int32_t> Argument(const QString& text, const QString& windowVar, std::int32_t designed,
+                                     std::int64_t windowWidth, std::int64_t windowHeight) {
+    if (text == QStringLiteral("#PB_Ignore"))
+        return designed;
+    static const QRegularExpression expression(
+        QStringLiteral("^(WindowWidth|WindowHeight)\\((.*)\\)-(-?[0-9]+)([+-])(-?[0-9]+)$"));
+    const QRegularExpressionMatch m = expression.match(text);
+    if (!m.hasMatch() || m.captured(2) != windowVar)
+        return std::nullopt;
+    const std::int64_t window = m.captured(1) == QStringLiteral("WindowWidth") ? windowWidth : windowHeight;
+    const std::int64_t value =
+        Wrap(Wrap(window, Number(m.capturedView(3)), true), Number(m.capturedView(5)), m.captured(4) == u"-");
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
+}
+
+// ResizeGadget(name,E,E,E,E): the four arguments are the text after the name's
+// comma; the name may hold commas itself, the arguments do not.
+std::optional<GadgetRect> Evaluate(const QString& line, const QString& windowVar, const GadgetRect& designed,
+                                   std::int64_t windowWidth, std::int64_t windowHeight) {
+    if (!line.startsWith(QStringLiteral("ResizeGadget(")) || !line.endsWith(u')'))
+        return std::nullopt;
+    const QStringList parts = line.chopped(1).split(u',');
+    if (parts.size() < 5)
+        return std::nullopt;
+    const std::int32_t designedValues[4] = {designed.x, designed.y, designed.width, designed.height};
+    std::int32_t values[4];
+    for (int i = 0; i < 4; ++i) {
+        const auto value = Argument(parts[parts.size() - 4 + i], windowVar, designedValues[i], windowWidth, windowHeight);
+        if (!value)
+            return std::nullopt;
+        values[i] = *value;
+    }
+    return GadgetRect{values[0], values[1], values[2], values[3]};
+}
+
+TEST(ResizeGeometry, EveryRectangleIsWhatTheWrittenStatementComputes) {
+    const GadgetRecord shapes[] = {
+        {"OkButton", "ButtonGadget", 20, 340, 100, 25},
+        {"LogoImage", "ImageGadget", 550, 10, 100, 50},  // reaches past the right edge
+        {"Left", "", -30, -12, 40, 0},                    // negative place, no height
+        {"Tiny", "", 0, 0, -5, -7},
+        {"Low", "", kMin, kMin, kMin, kMin},
+        {"High", "", kMax, kMax, kMax, kMax},
+        {"Mixed", "", kMax, kMin, 1, -1},
+        {"Name, with comma", "", 7, 8, 9, 10},
+    };
+    struct Window {
+        QString width;
+        QString height;
+    };
+    const Window windows[] = {
+        {"600", "400"}, {"", ""}, {"abc", "12px"}, {"$258", "%1010"}, {"-50", "0"},
+        {"2147483647", "-2147483648"}, {"9223372036854775807", "-9223372036854775808"},
+    };
+    const std::int64_t sizes[][2] = {
+        {600, 400}, {0, 0}, {1, 1}, {1920, 1080}, {-5, -5}, {kMax, kMax}, {std::int64_t(1) << 40, -(std::int64_t(1) << 33)},
+    };
+    // All sixteen marks, and flags a hand-edited project can bring.
+    std::vector<std::array<std::int32_t, 4>> marks;
+    for (int m = 0; m < 16; ++m)
+        marks.push_back({m & 1, (m >> 1) & 1, (m >> 2) & 1, (m >> 3) & 1});
+    marks.push_back({2, 1, -1, 1});
+    marks.push_back({1, 2, 1, 7});
+    int compared = 0;
+    for (const GadgetRecord& shape : shapes) {
+        for (const Window& window : windows) {
+            ToolState state;
+            state.windowVar = "MainWin";
+            state.windowWidthText = window.width;
+            state.windowHeightText = window.height;
+            for (const auto& m : marks) {
+                GadgetRecord record = shape;
+                record.dynX = m[0];
+                record.dynY = m[1];
+                record.dynWidth = m[2];
+                record.dynHeight = m[3];
+                const QString line = ResizeCommandLine(record, state);
+                for (const auto& size : sizes) {
+                    const auto expected = Evaluate(line, state.windowVar, DesignedRect(record), size[0], size[1]);
+                    ASSERT_TRUE(expected.has_value()) << line.toStdString();
+                    const GadgetRect got = ResizedGadgetRect(record, state, size[0], size[1]);
+                    EXPECT_EQ(got, *expected) << line.toStdString() << " at " << size[0] << " x " << size[1];
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(compared, 8 * 7 * 18 * 7);
+}
+
+TEST(ResizeGeometry, AtTheDesignedSizeEveryMarkGivesTheDesignedRectangle) {
+    GadgetRecord record{"OkButton", "ButtonGadget", 20, 340, 100, 25, 1, 1, 1, 1};
+    ToolState state;
+    state.windowWidthText = "600";
+    state.windowHeightText = "400";
+    EXPECT_EQ(ResizedGadgetRect(record, state, 600, 400), DesignedRect(record));
+    // 200 wider and 100 taller: x and y follow by as much, and so do width and height.
+    EXPECT_EQ(ResizedGadgetRect(record, state, 800, 500), (GadgetRect{220, 440, 300, 125}));
+    record.dynX = record.dynY = 0;
+    EXPECT_EQ(ResizedGadgetRect(record, state, 500, 300), (GadgetRect{20, 340, 0, -75}));
+}
+
+TEST(ResizeGeometry, WhichValuesFollowTheWindow) {
+    const GadgetRecord record{"A", "", 1, 2, 3, 4, 1, 0, 2, 1};
+    const GadgetResize resize(record, 600, 400);
+    EXPECT_TRUE(resize.follows(0));
+    EXPECT_FALSE(resize.follows(1));
+    EXPECT_FALSE(resize.follows(2)) << "a flag of 2 is no mark";
+    EXPECT_TRUE(resize.follows(3));
+}
+
+} // namespace
+} // namespace dw

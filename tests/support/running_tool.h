@@ -1,0 +1,79 @@
+#pragma once
+// The tool with its real main window, its dialogs answered by a script and
+// its end only counted: for widget tests that drive it with the mouse.
+#include "ui/application.h"
+#include "ui/qt_user_seam.h"
+
+#include "support/scripted_user.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QTableView>
+#include <QTest>
+
+namespace dw::test {
+
+inline QString DataFile(const QString& relative) {
+    return QStringLiteral(DW_TEST_DATA "/") + relative;
+}
+
+// Dialogs and questions answered by the script; the list and the path lines are the window's own.
+struct WindowUser : ScriptedUser {
+    QtUserSeam* window = nullptr;
+    void clearGadgetRows() override {
+        ScriptedUser::clearGadgetRows();
+        window->clearGadgetRows();
+    }
+    void appendGadgetRows(std::span<const GadgetRecord> added) override {
+        ScriptedUser::appendGadgetRows(added);
+        window->appendGadgetRows(added);
+    }
+    void setFormFileLabel(const QString& text) override {
+        ScriptedUser::setFormFileLabel(text);
+        window->setFormFileLabel(text);
+    }
+    void setProjectFileLabel(const QString& text) override {
+        ScriptedUser::setProjectFileLabel(text);
+        window->setProjectFileLabel(text);
+    }
+};
+
+struct RunningTool {
+    WindowUser user;
+    Application app{&user};
+    int ends = 0;
+    RunningTool() {
+        user.window = &app.windowSeam();
+        app.exitProcess = [this] { ++ends; };
+        app.start();
+        if (!QTest::qWaitForWindowExposed(&app.window()))
+            qWarning("main window not exposed");
+    }
+    MainWindow& w() { return app.window(); }
+    void tick() { app.router().deliver(Event{EventKind::TimerTick}); }
+    void click(Source id) { QTest::mouseClick(w().control(id), Qt::LeftButton, {}, QPoint(5, 5)); }
+    // Imports through the button and lets the timer enable what the new records allow.
+    void importForm(const QString& path) {
+        user.openAnswers.push_back(path);
+        if (app.tool().state.dataLoaded)
+            user.yesNoAnswers.push_back(true);
+        click(Source::ButtonImportForm);
+        tick();
+    }
+    void clickRow(int row) {
+        QTableView* list = w().gadgetList();
+        QCoreApplication::processEvents();  // lets the view lay out its rows
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        tick();
+    }
+    QCheckBox* check(Source id) { return static_cast<QCheckBox*>(w().control(id)); }
+    QString boxes() {
+        QString s;
+        for (Source id : {Source::CheckXPos, Source::CheckYPos, Source::CheckWidth, Source::CheckHeight})
+            s += check(id)->isChecked() ? u'1' : u'0';
+        return s;
+    }
+};
+
+} // namespace dw::test

@@ -1,0 +1,326 @@
+#include "generate/resize_geometry.h"
+#include "ui/preview_canvas.h"
+#include "ui/preview_link.h"
+#include "ui/preview_window.h"
+
+#include "support/files.h"
+#include "support/running_tool.h"
+
+#include <QHelpEvent>
+#include <QPushButton>
+#include <QToolTip>
+
+using namespace dw;
+using dw::test::DataFile;
+using dw::test::RunningTool;
+
+namespace {
+
+struct PreviewTool : RunningTool {
+    PreviewWindow* preview() { return app.preview() ? app.preview()->window() : nullptr; }
+    PreviewCanvas& canvas() { return preview()->canvas(); }
+    const PreviewScene& scene() { return preview()->scene(); }
+
+    PreviewWindow* open() {
+        click(Source::ButtonPreview);
+        PreviewWindow* window = preview();
+        if (window && !QTest::qWaitForWindowExposed(window))
+            qWarning("preview not exposed");
+        return window;
+    }
+    // Makes the drawing area exactly this size, as a user dragging the window's edge would.
+    void resizeDrawing(int width, int height) {
+        const QSize change = QSize(width, height) - canvas().size();
+        preview()->resize(preview()->size() + change);
+        QTRY_COMPARE(canvas().size(), QSize(width, height));
+    }
+    // The middle of the part of a gadget that lies in the drawing.
+    QPoint centreOf(qsizetype i) {
+        const GadgetRect r = scene().rect(i);
+        return QRect(r.x, r.y, r.width, r.height).intersected(canvas().rect()).center();
+    }
+    // Every gadget stands where the statement of its record puts it at the drawing's size.
+    bool placedAsTheStatementsSay() {
+        const RecordList& records = app.tool().records;
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const GadgetRect expected =
+                ResizedGadgetRect(records[i], app.tool().state, canvas().width(), canvas().height());
+            if (!(scene().rect(i) == expected)) {
+                qWarning("gadget %d is not where its statement puts it", int(i));
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+class PreviewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theButtonCanBeUsedWhileThereAreGadgets() {
+        PreviewTool t;
+        t.tick();
+        QVERIFY(!t.w().control(Source::ButtonPreview)->isEnabled());
+        t.importForm(DataFile("forms/designer_layout.pbf"));
+        QVERIFY(t.w().control(Source::ButtonPreview)->isEnabled());
+        // A form without gadgets: data is loaded, but there is nothing to show.
+        t.importForm(DataFile("forms/header_only.pbf"));
+        QCOMPARE(t.app.tool().state.dataLoaded, 1);
+        QVERIFY(!t.w().control(Source::ButtonPreview)->isEnabled());
+        // Nothing of the preview exists before it is first opened.
+        QVERIFY(t.app.preview() == nullptr);
+    }
+
+    void opensAtTheDesignedSizeWithTheFormsName() {
+        PreviewTool t;
+        t.importForm(DataFile("forms/designer_layout.pbf"));
+        PreviewWindow* preview = t.open();
+        QVERIFY(preview);
+        QVERIFY(preview->isVisible());
+        QVERIFY(!preview->isModal());
+        QCOMPARE(preview->windowTitle(), QStringLiteral("Vorschau - designer_layout.pbf"));
+        QCOMPARE(t.canvas().size(), QSize(600, 400));
+        QVERIFY(t.placedAsTheStatementsSay());
+        // LogoImage reaches past the right edge as designed.
+        QCOMPARE(preview->barText(), QStringLiteral("600 × 400 · Probleme: 1"));
+        QCOMPARE(t.scene().size(), 5);
+        // Pressing again raises the same window.
+        t.click(Source::ButtonPreview);
+        QCOMPARE(t.preview(), preview);
+        QCOMPARE(FormFileName(QStringLiteral("C:\\Formulare\\haupt.pbf")), QStringLiteral("haupt.pbf"));
+    }
+
+    void marksInTheMainWindowMoveTheGadgetsAtOnce() {
+        PreviewTool t;
+        t.importForm(DataFile("forms/designer_layout.pbf"));
+        t.open();
+        t.resizeDrawing(700, 500);
+        QCOMPARE(t.scene().rect(0), (GadgetRect{20, 340, 100, 25}));
+        t.clickRow(0);
+        struct Step {
+            Source control;
+            GadgetRect okButton;
+        };
+        const Step steps[] = {
+            {Source::CheckYPos, {20, 440, 100, 25}},
+            {Source::ButtonSize, {20, 440, 200, 125}},
+            {Source::CheckHeight, {20, 440, 200, 25}},
+            {Source::ButtonXY, {120, 440, 200, 25}},
+            {Source::ButtonNone, {20, 340, 100, 25}},
+        };
+        for (const Step& step : steps) {
+            t.click(step.control);
+            QCOMPARE(t.scene().rect(0), step.okButton);
+            QVERIFY(t.placedAsTheStatementsSay());
+        }
+        // Dragging the window moves and stretches them every time.
+        t.click(Source::ButtonSize);
+        t.clickRow(1);
+        t.click(Source::ButtonXY);
+        for (const QSize size : {QSize(640, 420), QSize(300, 200), QSize(1000, 700)}) {
+            t.resizeDrawing(size.width(), size.height());
+            QVERIFY(t.placedAsTheStatementsSay());
+        }
+    }
+
+    void aRowLightsUpEveryGadgetOfItsName() {
+        PreviewTool t;
+        t.importForm(DataFile("forms/duplicate_names.pbf"));
+        t.open();
+        t.clickRow(0);
+        QVERIFY(t.scene().isHighlighted(0));
+        QVERIFY(!t.scene().isHighlighted(1));
+        QVERIFY(t.scene().isHighlighted(2));
+        // Any change of the selection counts, also one with the keyboard.
+        QTest::keyClick(t.w().gadgetList(), Qt::Key_Down);
+        QCOMPARE(t.w().selectedRow(), 1);
+        QVERIFY(!t.scene().isHighlighted(0));
+        QVERIFY(t.scene().isHighlighted(1));
+    }
+
+    void aGadgetClickedInThePreviewBecomesTheListsRow() {
+        PreviewTool t;
+        t.importForm(DataFile("forms/duplicate_names.pbf"));
+        // The form has no window size: marks make the statements count from 0, so they reach far.
+        t.app.tool().records[1].dynHeight = 1;  // Text_0
+        t.app.tool().records[2].dynWidth = 1;   // the second Button_0
+        t.open();
+        QCOMPARE(t.w().selectedRow(), -1);
+        QTest::mouseClick(&t.canvas(), Qt::LeftButton, {}, t.centreOf(1));
+        QCOMPARE(t.w().selectedRow(), 1);
+        QCOMPARE(t.boxes(), QStringLiteral("0001"));
+        QVERIFY(t.scene().isHighlighted(1));
+        QTest::mouseClick(&t.canvas(), Qt::LeftButton, {}, t.centreOf(2));
+        QCOMPARE(t.w().selectedRow(), 2);
+        QCOMPARE(t.boxes(), QStringLiteral("0010"));
+        QVERIFY(t.scene().isHighlighted(0));
+        // Empty drawing area: nothing changes.
+        QTest::mouseClick(&t.canvas(), Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(t.w().selectedRow(), 2);
+        // A box clicked now writes both records of the name, and the preview shows it.
+        t.tick();
+        t.click(Source::CheckXPos);
+        QCOMPARE(t.app.tool().records[0].dynX, 1);
+        QVERIFY(t.scene().resize(0).follows(0));
+        QVERIFY(t.scene().resize(2).follows(0));
+    }
+
+    void anImportOrAProjectShowsTheNewForm() {
+        PreviewTool t;
+        test::Scratch scratch;
+        t.importForm(DataFile("forms/designer_layout.pbf"));
+        t.clickRow(0);
+        t.click(Source::CheckYPos);
+        t.click(Source::CheckSaveProject);
+        t.tick();
+        t.user.saveAnswers.push_back(scratch.path("p.dwkp"));
+        t.click(Source::ButtonSave);
+        t.open();
+        t.importForm(DataFile("forms/duplicate_names.pbf"));
+        QCOMPARE(t.preview()->windowTitle(), QStringLiteral("Vorschau - duplicate_names.pbf"));
+        QCOMPARE(t.scene().size(), 3);
+        QCOMPARE(t.scene().name(1), QStringLiteral("Text_0"));
+        QVERIFY2(!t.scene().isHighlighted(0), "the import leaves no row selected");
+        // The project brings the first form back, with its mark.
+        t.user.openAnswers.push_back(scratch.path("p.dwkp"));
+        t.user.yesNoAnswers.push_back(true);
+        t.click(Source::ButtonLoadProject);
+        QCOMPARE(t.preview()->windowTitle(), QStringLiteral("Vorschau - designer_layout.pbf"));
+        QCOMPARE(t.scene().size(), 5);
+        QVERIFY(t.scene().resize(0).follows(1));
+        // A form without gadgets closes it.
+        t.importForm(DataFile("forms/header_only.pbf"));
+        QVERIFY(!t.preview()->isVisible());
+        t.importForm(DataFile("forms/designer_layout.pbf"));
+        QVERIFY2(!t.preview()->isVisible(), "it opens again only when asked");
+    }
+
+    void aCancelledLoadOrTheSameFormKeepsTheDraggedSize() {
+        PreviewTool t;
+        t.importForm(DataFile("forms/designer_layout.pbf"));
+        t.open();
+        t.resizeDrawing(700, 450);
+        t.user.yesNoAnswers.push_back(true);
+        t.user.openAnswers.push_back(QString());  // the dialog is cancelled
+        t.click(Source::ButtonLoadProject);
+        QVERIFY(t.user.openAnswers.empty());
+        QCOMPARE(t.canvas().size(), QSize(700, 450));
+        t.importForm(DataFile("forms/designer_layout.pbf"));
+        QCOMPARE(t.canvas().size(), QSize(700, 450));
+        // The same gadgets under another window size text are another form.
+        t.importForm(DataFile("forms/preview_no_size.pbf"));
+        t.importForm(DataFile("forms/designer_layout.pbf"));
+        QTRY_COMPARE(t.canvas().size(), QSize(600, 400));
+    }
+
+    void aTooSmallWindowShowsItsProblems() {
+        PreviewTool t;
+        t.importForm(DataFile("forms/designer_layout.pbf"));
+        t.clickRow(0);
+        t.click(Source::CheckYPos);  // OkButton keeps its distance to the bottom edge
+        t.open();
+        QCOMPARE(t.scene().problemCount(), 1);
+        t.resizeDrawing(400, 300);
+        // OkButton rises into InfoEdit, which does not shrink and now reaches out.
+        QCOMPARE(t.scene().rect(0), (GadgetRect{20, 240, 100, 25}));
+        QCOMPARE(t.scene().toolTip(0),
+                 QStringLiteral("OkButton\nx 20, y 240, Breite 100, Höhe 25\nÜberdeckt jetzt „InfoEdit“"));
+        // InfoEdit, created later, lies on top of it there.
+        QCOMPARE(t.canvas().toolTipAt(t.centreOf(0)), t.scene().toolTip(1));
+        QCOMPARE(t.scene().toolTip(1), QStringLiteral("InfoEdit\nx 20, y 20, Breite 560, Höhe 300\n"
+                                                      "Ragt aus dem Fenster\nÜberdeckt jetzt „OkButton“"));
+        QCOMPARE(t.preview()->barText(), QStringLiteral("400 × 300 · Probleme: 4"));
+        // The tip is shown where the mouse rests.
+        const QPoint rest(300, 150);
+        QHelpEvent help(QEvent::ToolTip, rest, t.canvas().mapToGlobal(rest));
+        QCoreApplication::sendEvent(&t.canvas(), &help);
+        QTRY_VERIFY(QToolTip::text().endsWith(QStringLiteral("Überdeckt jetzt „OkButton“")));
+        QToolTip::hideText();
+        // Problem gadgets are hatched in the warning colour; the others keep their look.
+        const QImage drawn = t.canvas().grab().toImage();
+        const QColor problem = drawn.pixelColor(300, 150);
+        QVERIFY2(problem.red() > problem.blue() + 40, qPrintable(problem.name()));
+        t.click(Source::ButtonNone);
+        t.resizeDrawing(600, 400);
+        const QColor plain = t.canvas().grab().toImage().pixelColor(300, 150);
+        QVERIFY2(qAbs(plain.red() - plain.blue()) < 20, qPrintable(plain.name()));
+    }
+
+    void originalgroesseReturnsToTheDesignedSize() {
+        PreviewTool t;
+        t.importForm(DataFile("forms/designer_layout.pbf"));
+        t.open();
+        t.resizeDrawing(333, 222);
+        QTest::mouseClick(t.preview()->originalSizeButton(), Qt::LeftButton);
+        QTRY_COMPARE(t.canvas().size(), QSize(600, 400));
+        QCOMPARE(t.preview()->originalSizeButton()->text(), QStringLiteral("Originalgröße"));
+        QVERIFY(t.placedAsTheStatementsSay());
+    }
+
+    void aFormWithoutANumberForItsSizeStartsAtTheSizeThatHoldsEveryGadget() {
+        PreviewTool t;
+        t.importForm(DataFile("forms/preview_no_size.pbf"));
+        QCOMPARE(t.app.tool().state.windowWidthText, QString());
+        t.open();
+        QCOMPARE(t.canvas().size(), QSize(390, 320));
+        QVERIFY(t.preview()->barText().endsWith(
+            QStringLiteral("Fenstergröße der Form fehlt oder ist keine Zahl: Startgröße umfasst alle Gadgets")));
+        // Repeated names are all drawn; the checkbox left of the window is a problem from the start.
+        QCOMPARE(t.scene().name(2), t.scene().name(3));
+        QCOMPARE(t.scene().problems(5).kinds, std::uint8_t(kOutside));
+        QVERIFY(t.placedAsTheStatementsSay());
+    }
+
+    void farValuesAndManyGadgetsDrawCalmly() {
+        PreviewTool t;
+        t.importForm(DataFile("forms/designer_layout.pbf"));
+        RecordList& records = t.app.tool().records;
+        records[0] = GadgetRecord{"Huge", "ButtonGadget", 2147483647, -2147483647 - 1, 2147483647, 2147483647, 1, 1, 1, 1};
+        records[1].x = -2147483647 - 1;
+        records[1].width = -2147483647 - 1;
+        t.open();
+        for (const QSize size : {QSize(600, 400), QSize(150, 1), QSize(900, 800)}) {
+            t.resizeDrawing(size.width(), size.height());
+            QVERIFY(t.placedAsTheStatementsSay());
+            QVERIFY(!t.canvas().grab().isNull());
+        }
+        // A form of 5,000 gadgets in a grid.
+        test::Scratch scratch;
+        QByteArray form = "; Form Designer for Purebasic - 5.22\r\n"
+                          "Procedure OpenMany(x = 0, y = 0, width = 600, height = 400)\r\n";
+        for (int i = 0; i < 5000; ++i)
+            form += QStringLiteral("  G%1 = StringGadget(#PB_Any, %2, %3, 12, 4)\r\n")
+                        .arg(i).arg((i % 50) * 12).arg((i / 50) * 4).toUtf8();
+        test::WriteBytes(scratch.path("many.pbf"), form);
+        t.importForm(scratch.path("many.pbf"));
+        QCOMPARE(t.scene().size(), 5000);
+        QTRY_COMPARE(t.canvas().size(), QSize(600, 400));
+        QCOMPARE(t.scene().problemCount(), 0);
+        // G7 grows by 100 x 50 over 10 columns and 14 rows of its neighbours.
+        t.clickRow(7);
+        t.click(Source::ButtonSize);
+        t.resizeDrawing(700, 450);
+        QCOMPARE(t.scene().problems(7).overlapCount, 139);
+        QCOMPARE(t.scene().problemCount(), 140);
+        t.resizeDrawing(700, 450);
+        QVERIFY(t.placedAsTheStatementsSay());
+        QVERIFY(!t.canvas().grab().isNull());
+    }
+
+    void quittingClosesThePreview() {
+        PreviewTool t;
+        t.importForm(DataFile("forms/designer_layout.pbf"));
+        t.open();
+        QVERIFY(t.preview()->isVisible());
+        t.user.yesNoAnswers.push_back(true);
+        t.click(Source::ButtonQuit);
+        QCOMPARE(t.ends, 1);
+        QVERIFY(!t.preview()->isVisible());
+    }
+};
+
+QTEST_MAIN(PreviewTest)
+#include "preview_test.moc"
