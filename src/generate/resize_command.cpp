@@ -25,9 +25,9 @@ void AppendValue(QString& line, std::int32_t flag, QStringView window, const QSt
         line += u'(';
         line += windowVar;
         line += u")-";
-        line += FormatInteger(LowBits32(difference));
+        AppendInteger(line, LowBits32(difference));
         line += op;
-        line += FormatInteger(last);
+        AppendInteger(line, last);
     }
     line += closing;
 }

@@ -2,12 +2,22 @@
 
 #include "text/text_ops.h"
 
+#include <QStringEncoder>
+
 namespace dw {
 
 namespace {
 
 QByteArrayView Bytes(const std::string& text) {
     return QByteArrayView(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Encoded straight into the string: a short name then needs no memory of its own.
+std::string Utf8(QStringView text) {
+    std::string out(static_cast<std::size_t>(text.size()) * 3, '\0');
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    out.resize(static_cast<std::size_t>(encoder.appendToBuffer(out.data(), text) - out.data()));
+    return out;
 }
 
 } // namespace
@@ -47,10 +57,10 @@ bool KeyValueFile::open(const QString& path) {
     QByteArray bytes;
     if (!platform::ReadRegularFile(path, bytes))
         return false;
-    std::vector<KeyValueGroup> parsed = ParseKeyValueText(bytes);
-    groups_[0] = std::move(parsed[0]);
-    for (std::size_t i = 1; i < parsed.size(); ++i)
-        addGroup(std::move(parsed[i]));
+    groups_ = ParseKeyValueText(bytes);
+    groupByFoldedName_.reserve(groups_.size());
+    for (std::size_t i = 1; i < groups_.size(); ++i)
+        groupByFoldedName_.emplace(FoldedName(groups_[i].name), i);  // keeps the first of a name
     mode_ = Mode::Opened;
     return true;
 }
@@ -77,6 +87,11 @@ void KeyValueFile::settleInSignalHandler() {
     platform::AbortReplace(target_);
 }
 
+void KeyValueFile::reserveGroups(std::size_t count) {
+    groups_.reserve(count + 1);
+    groupByFoldedName_.reserve(count);
+}
+
 bool KeyValueFile::selectGroup(const QString& name) {
     pendingGroup_.clear();
     if (mode_ == Mode::None)
@@ -85,7 +100,7 @@ bool KeyValueFile::selectGroup(const QString& name) {
         group_ = 0;
         return true;
     }
-    std::string bytes = name.toStdString();
+    std::string bytes = Utf8(name);
     const auto found = groupByFoldedName_.find(FoldedName(bytes));
     if (found != groupByFoldedName_.end()) {
         group_ = found->second;
@@ -95,16 +110,18 @@ bool KeyValueFile::selectGroup(const QString& name) {
     return false;
 }
 
-void KeyValueFile::writeKey(const QString& key, std::string value) {
+void KeyValueFile::writeKey(QByteArrayView key, std::string value) {
     if (mode_ == Mode::None)
         return;
     if (!pendingGroup_.empty()) {
-        addGroup(KeyValueGroup{pendingGroup_, {}});
+        KeyValueGroup group{std::move(pendingGroup_), {}};
+        group.entries.reserve(4);  // a project's gadget groups hold four keys
+        addGroup(std::move(group));
         group_ = groups_.size() - 1;
         pendingGroup_.clear();
     }
     modified_ = true;
-    std::string name = key.toStdString();
+    std::string name(key.data(), static_cast<std::size_t>(key.size()));
     for (KeyValueEntry& entry : groups_[group_].entries) {
         if (!entry.comment && NamesEqual(Bytes(entry.name), Bytes(name))) {
             entry = KeyValueEntry{std::move(name), std::move(value), false};
@@ -114,11 +131,11 @@ void KeyValueFile::writeKey(const QString& key, std::string value) {
     groups_[group_].entries.push_back(KeyValueEntry{std::move(name), std::move(value), false});
 }
 
-void KeyValueFile::writeTextKey(const QString& key, const QString& value) {
-    writeKey(key, value.toStdString());
+void KeyValueFile::writeTextKey(QByteArrayView key, const QString& value) {
+    writeKey(key, Utf8(value));
 }
 
-void KeyValueFile::writeIntegerKey(const QString& key, std::int32_t value) {
+void KeyValueFile::writeIntegerKey(QByteArrayView key, std::int32_t value) {
     writeKey(key, std::to_string(value));
 }
 
@@ -139,23 +156,22 @@ QString KeyValueFile::currentGroupName() const {
     return DecodeUtf8(Bytes(groups_[group_].name));
 }
 
-const KeyValueEntry* KeyValueFile::findKey(const QString& key) const {
+const KeyValueEntry* KeyValueFile::findKey(QByteArrayView key) const {
     if (mode_ == Mode::None)
         return nullptr;
-    const QByteArray name = key.toUtf8();
     for (const KeyValueEntry& entry : groups_[group_].entries) {
-        if (!entry.comment && NamesEqual(Bytes(entry.name), name))
+        if (!entry.comment && NamesEqual(Bytes(entry.name), key))
             return &entry;
     }
     return nullptr;
 }
 
-QString KeyValueFile::readTextKey(const QString& key, const QString& defaultValue) const {
+QString KeyValueFile::readTextKey(QByteArrayView key, const QString& defaultValue) const {
     const KeyValueEntry* entry = findKey(key);
     return entry ? DecodeUtf8(TrimBlanksAndTabs(Bytes(entry->value))) : defaultValue;
 }
 
-std::int32_t KeyValueFile::readIntegerKey(const QString& key, std::int32_t defaultValue) const {
+std::int32_t KeyValueFile::readIntegerKey(QByteArrayView key, std::int32_t defaultValue) const {
     const KeyValueEntry* entry = findKey(key);
     return entry ? ParseLeadingDecimal(Bytes(entry->value)) : defaultValue;
 }

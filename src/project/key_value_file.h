@@ -38,26 +38,31 @@ public:
     // what it held before.
     bool close();
 
+    // Makes room for this many groups of a created file, so that a large
+    // project is not moved in memory group by group. Changes nothing else.
+    void reserveGroups(std::size_t count);
+
     // Selects the group later key writes and reads go to (an empty name: the
     // area before the first group). True when the group exists; a new group
     // comes into the file with its first key.
     bool selectGroup(const QString& name);
-    void writeTextKey(const QString& key, const QString& value);
-    void writeIntegerKey(const QString& key, std::int32_t value);
+    // Key names are UTF-8; the tool's own are ASCII literals.
+    void writeTextKey(QByteArrayView key, const QString& value);
+    void writeIntegerKey(QByteArrayView key, std::int32_t value);
 
     void rewindGroups();
     bool nextGroup();
     QString currentGroupName() const;
-    QString readTextKey(const QString& key, const QString& defaultValue) const;
-    std::int32_t readIntegerKey(const QString& key, std::int32_t defaultValue) const;
+    QString readTextKey(QByteArrayView key, const QString& defaultValue) const;
+    std::int32_t readIntegerKey(QByteArrayView key, std::int32_t defaultValue) const;
 
 private:
     enum class Mode { None, Created, Opened };
 
     void reset();
     void addGroup(KeyValueGroup group);
-    void writeKey(const QString& key, std::string value);
-    const KeyValueEntry* findKey(const QString& key) const;
+    void writeKey(QByteArrayView key, std::string value);
+    const KeyValueEntry* findKey(QByteArrayView key) const;
     void settleInSignalHandler() override;
 
     Mode mode_ = Mode::None;

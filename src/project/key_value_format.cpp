@@ -70,7 +70,16 @@ std::vector<KeyValueGroup> ParseKeyValueText(const QByteArray& fileBytes) {
 }
 
 QByteArray SerializeKeyValueText(const std::vector<KeyValueGroup>& groups) {
-    QByteArray out("\xEF\xBB\xBF\r\n");
+    // The size first, so that the bytes are written once instead of moved as they grow.
+    qsizetype size = 5;
+    for (const KeyValueGroup& group : groups) {
+        size += static_cast<qsizetype>(group.name.size()) + 4;
+        for (const KeyValueEntry& entry : group.entries)
+            size += static_cast<qsizetype>(entry.name.size() + entry.value.size()) + 5;
+    }
+    QByteArray out;
+    out.reserve(size);
+    out += "\xEF\xBB\xBF\r\n";
     for (std::size_t i = 0; i < groups.size(); ++i) {
         if (i > 0) {
             out += '[';

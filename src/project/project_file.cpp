@@ -15,10 +15,10 @@ namespace {
 const QString kVersionGroup = QStringLiteral("Version");
 const QString kVersion = QStringLiteral("0.6");
 const QString kPathGroup = QStringLiteral("Pfad");
-const QString kFormKey = QStringLiteral("Form Datei");
+constexpr QByteArrayView kVersionKey = "Version";
+constexpr QByteArrayView kFormKey = "Form Datei";
 // The keys of a gadget's four marks, in the order they are written.
-const std::array<QString, 4> kMarkKeys = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("breite"),
-                                          QStringLiteral("hoehe")};
+constexpr std::array<QByteArrayView, 4> kMarkKeys = {"x", "y", "breite", "hoehe"};
 
 ProjectLoad Refuse(UserSeam& user) {
     user.showMessage(texts::kHeaderErrorTitle.toString(), texts::kNotAProject.toString());
@@ -41,8 +41,9 @@ void SaveProject(Tool& tool) {
         return;
     }
     tool.user.setProjectFileLabel(texts::kProjectLabel.toString() + path);
+    project.reserveGroups(static_cast<std::size_t>(tool.records.size()) + 2);
     project.selectGroup(kVersionGroup);
-    project.writeTextKey(kVersionGroup, kVersion);
+    project.writeTextKey(kVersionKey, kVersion);
     project.selectGroup(kPathGroup);
     project.writeTextKey(kFormKey, tool.state.formPath);
     for (const GadgetRecord& record : tool.records) {
@@ -75,7 +76,7 @@ ProjectLoad LoadProjectFrom(Tool& tool, const QString& path, const QString& form
     project.rewindGroups();
     while (project.nextGroup()) {
         const QString group = project.currentGroupName();
-        if (group == kVersionGroup && project.readTextKey(kVersionGroup, QString()) != kVersion)
+        if (group == kVersionGroup && project.readTextKey(kVersionKey, QString()) != kVersion)
             return Refuse(tool.user);
         if (group == kPathGroup) {
             tool.state.formPath = formOverride.isEmpty() ? project.readTextKey(kFormKey, QString()) : formOverride;

@@ -132,7 +132,24 @@ std::int64_t ParseInteger(QByteArrayView text) {
 }
 
 QString FormatInteger(std::int64_t value) {
-    return QString::number(value);
+    QString text;
+    AppendInteger(text, value);
+    return text;
+}
+
+void AppendInteger(QString& text, std::int64_t value) {
+    char16_t digits[20];
+    char16_t* const end = digits + 20;
+    char16_t* first = end;
+    // The magnitude in unsigned arithmetic, so that the smallest value has one too.
+    std::uint64_t magnitude = value < 0 ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
+    do {
+        *--first = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (value < 0)
+        text += u'-';
+    text += QStringView(first, end);
 }
 
 QString DecodeUtf8(QByteArrayView bytes) {

@@ -42,6 +42,8 @@ std::int64_t ParseInteger(QByteArrayView text);
 
 // Plain decimal text of value: "-" for negatives, no plus, no padding.
 QString FormatInteger(std::int64_t value);
+// The same text appended to text, for lines built piece by piece.
+void AppendInteger(QString& text, std::int64_t value);
 
 // UTF-8 bytes as a text: a malformed sequence becomes U+FFFD and a byte-order
 // mark is an ordinary character (U+FEFF), wherever it stands.

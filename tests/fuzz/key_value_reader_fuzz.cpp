@@ -19,8 +19,8 @@ QStringList ReadBack(const QString& path, const QStringList& keys) {
     while (file.nextGroup()) {
         seen << file.currentGroupName();
         for (const QString& key : keys)
-            seen << key + u'=' + file.readTextKey(key, QStringLiteral("<none>")) + u'/' +
-                        QString::number(file.readIntegerKey(key, -7));
+            seen << key + u'=' + file.readTextKey(key.toUtf8(), QStringLiteral("<none>")) + u'/' +
+                        QString::number(file.readIntegerKey(key.toUtf8(), -7));
     }
     return seen;
 }

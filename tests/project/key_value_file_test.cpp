@@ -129,7 +129,7 @@ QStringList Dump(const QByteArray& bytes, const QStringList& keys) {
     kv.rewindGroups();
     auto dumpKeys = [&](const QString& group) {
         for (const QString& key : keys) {
-            const QString value = kv.readTextKey(key, "<none>");
+            const QString value = kv.readTextKey(key.toUtf8(), "<none>");
             if (value != "<none>")
                 out << group + ": " + key + "=" + value;
         }
