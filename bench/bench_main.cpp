@@ -269,6 +269,10 @@ void AbsoluteRow(const char* figure, double value, const char* unit, const char*
 
 } // namespace
 
+const std::string& dw::bench::InputFolder() {
+    return inputs;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s INPUT_FOLDER [benchmark options]\n", argv[0]);
@@ -339,6 +343,9 @@ int main(int argc, char** argv) {
         t("BM_SaveProject/10000") * 1e3, "<= 12x", 12);
     Row("project load, 100k against 10k", t("BM_LoadProject/100000") * 1e3, "ms", "project load, 10k",
         t("BM_LoadProject/10000") * 1e3, "<= 12x", 12);
+    Row("preview repaint, 1k gadgets at a new size", t("BM_PreviewRepaint") * 1e3, "ms", "1k plain QPainter rectangles",
+        t("BM_PlainRectangles") * 1e3, "<= 3x", 3);
+    AbsoluteRow("preview dragged through 100 sizes, 1k, median", t("BM_PreviewDrag"), "s", "< 0.016 s", 0.016);
     AbsoluteRow("gadget list filled with 100k rows (offscreen)", t("BM_FillList/100000"), "s", "<= 0.5 s", 0.5);
     Row("start-up to the shown window (median of 21)", Median(toolStart), "s", "bare QMainWindow with a menu bar",
         Median(bareStart), "<= 1.3x", 1.3);

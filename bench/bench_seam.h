@@ -3,7 +3,12 @@
 // so the figures measure files and records, not widgets.
 #include "core/user_seam.h"
 
+#include <string>
+
 namespace dw::bench {
+
+// The folder of the generated inputs, as the benchmark was started with.
+const std::string& InputFolder();
 
 class BenchUser : public UserSeam {
 public:

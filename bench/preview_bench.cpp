@@ -1,7 +1,5 @@
-// The preview's figures at 1,000 gadgets, each beside a baseline measured in
-// the same run, printed as rows of the benchmark table.
-//
-// usage: preview_bench INPUT_FOLDER [benchmark options]
+// The preview's figures at 1,000 gadgets and their baseline; dehnwerk_bench
+// runs them with the others and prints them in its table.
 #include "bench/bench_seam.h"
 #include "core/tool.h"
 #include "generate/preview_scene.h"
@@ -17,21 +15,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string inputs;
 
 // The 1,000-line form of the inputs with the random marks of its project.
 dw::Tool& Loaded() {
     static dw::bench::BenchUser user;
     static dw::Tool tool(user);
     if (tool.records.size() == 0) {
-        user.path = QString::fromStdString(inputs + "/project_1000.dwkp");
+        user.path = QString::fromStdString(dw::bench::InputFolder() + "/project_1000.dwkp");
         dw::LoadProject(tool);
     }
     return tool;
@@ -138,63 +132,4 @@ BENCHMARK(BM_PlainRectangles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewDrag)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Keeps the median of the repetitions of each benchmark, in ms.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Aggregate && !median)
-                continue;
-            std::string name = run.run_name.str();
-            name = name.substr(0, name.find('/'));
-            if (median || !ms.count(name))
-                ms[name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s INPUT_FOLDER [benchmark options]\n", argv[0]);
-        return 2;
-    }
-    inputs = argv[1];
-    argv[1] = argv[0];
-    std::vector<char*> benchArgs(argv + 1, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=5";
-    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-    benchArgs.insert(benchArgs.begin() + 1, aggregatesOnly);
-    benchArgs.insert(benchArgs.begin() + 1, repetitions);
-    benchArgs.push_back(nullptr);
-    int benchArgc = static_cast<int>(benchArgs.size()) - 1;
-    char** benchArgv = benchArgs.data();
-    QApplication qt(benchArgc, benchArgv);
-    benchmark::Initialize(&benchArgc, benchArgv);
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-
-    auto figure = [&](const char* name) { return collector.ms.count(name) ? collector.ms[name] : 0.0; };
-    const double repaint = figure("BM_PreviewRepaint");
-    const double plain = figure("BM_PlainRectangles");
-    const double drag = figure("BM_PreviewDrag");
-    std::printf("\n| %-44s | %14s | %-34s | %14s | %7s | %-8s | %-4s |\n", "figure", "value", "baseline", "baseline",
-                "ratio", "target", "");
-    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(16, '-').c_str(),
-                std::string(36, '-').c_str(), std::string(16, '-').c_str(), std::string(9, '-').c_str(),
-                std::string(10, '-').c_str(), std::string(6, '-').c_str());
-    const double ratio = plain > 0 ? repaint / plain : 0;
-    std::printf("| %-44s | %10.4g %-3s | %-34s | %10.4g %-3s | %7.2f | %-8s | %-4s |\n",
-                "preview repaint, 1k gadgets at a new size", repaint, "ms", "1k plain QPainter rectangles", plain,
-                "ms", ratio, "<= 3x", repaint > 0 && ratio <= 3 ? "met" : "MISS");
-    std::printf("| %-44s | %10.4g %-3s | %-34s | %14s | %7s | %-8s | %-4s |\n",
-                "preview dragged, 100 sizes, 1k, median", drag, "ms", "-", "-", "-", "< 16 ms",
-                drag > 0 && drag < 16 ? "met" : "MISS");
-    return 0;
-}

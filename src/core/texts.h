@@ -126,6 +126,12 @@ inline QString GadgetGeometry(int x, int y, int width, int height) {
     return QStringLiteral("x %1, y %2, Breite %3, Höhe %4").arg(x).arg(y).arg(width).arg(height);
 }
 
+// The manual window.
+inline constexpr QStringView kManualTitle = u"Dehnwerk - Anleitung";
+inline constexpr QStringView kManualBack = u"Zurück";
+inline constexpr QStringView kManualForward = u"Vor";
+inline constexpr QStringView kManualContents = u"Inhalt";
+
 // The info window: its lines, indented with blanks as the window shows them.
 inline constexpr QStringView kInfoTitle = u"Dehnwerk Info";
 inline QStringList InfoLines() {

@@ -1,5 +1,7 @@
 #include "ui/manual_window.h"
 
+#include "core/texts.h"
+
 #include <QAction>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -27,13 +29,13 @@ void LoadManualResources() {
 
 ManualWindow::ManualWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     LoadManualResources();
-    setWindowTitle(QStringLiteral("Dehnwerk - Anleitung"));
+    setWindowTitle(texts::kManualTitle.toString());
 
     auto* tools = new QToolBar(this);
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    back_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Zurück"));
-    forward_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Vor"));
-    QAction* home = tools->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Inhalt"));
+    back_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack), texts::kManualBack.toString());
+    forward_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward), texts::kManualForward.toString());
+    QAction* home = tools->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), texts::kManualContents.toString());
     back_->setShortcut(QKeySequence::Back);
     forward_->setShortcut(QKeySequence::Forward);
     home->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
@@ -41,6 +43,10 @@ ManualWindow::ManualWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     forward_->setEnabled(false);
 
     browser_ = new QTextBrowser(this);
+    // One look for every page, so that the pages hold only their text.
+    browser_->document()->setDefaultStyleSheet(QStringLiteral(
+        "body { font-size: 10pt; } h1 { font-size: 16pt; } h2 { font-size: 12pt; } "
+        "pre { background-color: #f0f0f0; } p.nav { color: #606060; }"));
     // Links are followed here, so that only the manual's own pages open inside it.
     browser_->setOpenLinks(false);
     browser_->document()->setDocumentMargin(12);

@@ -1,6 +1,6 @@
 #pragma once
 // The tool with its real main window, its dialogs answered by a script and
-// its end only counted: for widget tests that drive it with the mouse.
+// its end only counted: for widget tests that drive it with mouse and keyboard.
 #include "ui/application.h"
 #include "ui/qt_user_seam.h"
 
@@ -52,22 +52,26 @@ struct RunningTool {
     MainWindow& w() { return app.window(); }
     void tick() { app.router().deliver(Event{EventKind::TimerTick}); }
     void click(Source id) { QTest::mouseClick(w().control(id), Qt::LeftButton, {}, QPoint(5, 5)); }
-    // Imports through the button and lets the timer enable what the new records allow.
+    // Imports through the button; the timer has not run afterwards.
     void importForm(const QString& path) {
         user.openAnswers.push_back(path);
         if (app.tool().state.dataLoaded)
             user.yesNoAnswers.push_back(true);
         click(Source::ButtonImportForm);
-        tick();
     }
-    void clickRow(int row) {
+    void clickRow(int row, Qt::MouseButton button = Qt::LeftButton) {
         QTableView* list = w().gadgetList();
         QCoreApplication::processEvents();  // lets the view lay out its rows
         const QRect cell = list->visualRect(list->model()->index(row, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-        tick();
+        QTest::mouseClick(list->viewport(), button, {}, cell.center());
     }
     QCheckBox* check(Source id) { return static_cast<QCheckBox*>(w().control(id)); }
+    // Sets the boxes as the tool would, without an event.
+    void setBoxes(const QString& marks) {
+        const Source ids[] = {Source::CheckXPos, Source::CheckYPos, Source::CheckWidth, Source::CheckHeight};
+        for (int i = 0; i < 4; ++i)
+            check(ids[i])->setChecked(marks[i] == u'1');
+    }
     QString boxes() {
         QString s;
         for (Source id : {Source::CheckXPos, Source::CheckYPos, Source::CheckWidth, Source::CheckHeight})

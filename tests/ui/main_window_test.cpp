@@ -5,6 +5,7 @@
 #include "ui/qt_user_seam.h"
 
 #include "support/files.h"
+#include "support/running_tool.h"
 #include "support/scripted_user.h"
 
 #include <QAccessible>
@@ -29,72 +30,8 @@ using namespace dw;
 
 namespace {
 
-QString DataPath(const QString& relative) {
-    return QStringLiteral(DW_TEST_DATA "/") + relative;
-}
+using test::RunningTool;
 
-// Dialogs and questions answered by the script; the list and the path lines are the window's own.
-struct WindowUser : test::ScriptedUser {
-    QtUserSeam* window = nullptr;
-    void clearGadgetRows() override {
-        ScriptedUser::clearGadgetRows();
-        window->clearGadgetRows();
-    }
-    void appendGadgetRows(std::span<const GadgetRecord> added) override {
-        ScriptedUser::appendGadgetRows(added);
-        window->appendGadgetRows(added);
-    }
-    void setFormFileLabel(const QString& text) override {
-        ScriptedUser::setFormFileLabel(text);
-        window->setFormFileLabel(text);
-    }
-    void setProjectFileLabel(const QString& text) override {
-        ScriptedUser::setProjectFileLabel(text);
-        window->setProjectFileLabel(text);
-    }
-};
-
-// The tool with its real window, answered by a script, and an end that is only counted.
-struct RunningTool {
-    WindowUser user;
-    Application app{&user};
-    int ends = 0;
-    RunningTool() {
-        user.window = &app.windowSeam();
-        app.exitProcess = [this] { ++ends; };
-        app.start();
-        if (!QTest::qWaitForWindowExposed(&app.window()))
-            qWarning("main window not exposed");
-    }
-    MainWindow& w() { return app.window(); }
-    void tick() { app.router().deliver(Event{EventKind::TimerTick}); }
-    void click(Source id) { QTest::mouseClick(w().control(id), Qt::LeftButton, {}, QPoint(5, 5)); }
-    void importForm(const QString& path) {
-        user.openAnswers.push_back(path);
-        if (app.tool().state.dataLoaded)
-            user.yesNoAnswers.push_back(true);
-        click(Source::ButtonImportForm);
-    }
-    void clickRow(int row, Qt::MouseButton button = Qt::LeftButton) {
-        QTableView* list = w().gadgetList();
-        QCoreApplication::processEvents();  // lets the view lay out its rows
-        const QRect cell = list->visualRect(list->model()->index(row, 0));
-        QTest::mouseClick(list->viewport(), button, {}, cell.center());
-    }
-    QCheckBox* check(Source id) { return static_cast<QCheckBox*>(w().control(id)); }
-    // Sets the boxes as the tool would, without an event.
-    void setBoxes(const QString& marks) {
-        const Source ids[] = {Source::CheckXPos, Source::CheckYPos, Source::CheckWidth, Source::CheckHeight};
-        for (int i = 0; i < 4; ++i)
-            check(ids[i])->setChecked(marks[i] == u'1');
-    }
-    QString boxes() {
-        QString s;
-        for (Source id : {Source::CheckXPos, Source::CheckYPos, Source::CheckWidth, Source::CheckHeight})
-            s += check(id)->isChecked() ? u'1' : u'0';
-        return s;
-    }
-};
 
 // Answers the next modal dialog by typing over its focused field (a file name
 // in the folder the dialog shows) and pressing Return, as a user at the
@@ -196,7 +133,7 @@ private slots:
         QVERIFY(t.user.log.filter("ask").isEmpty());
 
         RunningTool loaded;
-        loaded.importForm(DataPath("forms/designer_layout.pbf"));
+        loaded.importForm(test::DataFile("forms/designer_layout.pbf"));
         loaded.user.yesNoAnswers = {false};
         loaded.w().close();
         QCOMPARE(loaded.ends, 0);
@@ -216,7 +153,7 @@ private slots:
         QVERIFY(!t.w().menuItem(1)->isEnabled());
         QVERIFY(t.w().menuItem(0)->isEnabled());
         QVERIFY(t.w().control(Source::ButtonImportForm)->isEnabled());
-        t.importForm(DataPath("forms/designer_layout.pbf"));
+        t.importForm(test::DataFile("forms/designer_layout.pbf"));
         t.tick();
         QVERIFY(t.w().control(Source::GadgetList)->isEnabled());
         QVERIFY(t.w().menuItem(3)->isEnabled());
@@ -233,7 +170,7 @@ private slots:
 
     void anyChangeOfTheSelectionShowsThatRowsMarks() {
         RunningTool t;
-        t.importForm(DataPath("forms/duplicate_names.pbf"));
+        t.importForm(test::DataFile("forms/duplicate_names.pbf"));
         t.tick();
         t.app.tool().records[1].dynX = 1;  // Text_0
         t.clickRow(1, Qt::RightButton);  // selects the row like any click
@@ -272,7 +209,7 @@ private slots:
 
     void saveRunsTheProjectThenTheCommandsEvenAfterACancel() {
         RunningTool t;
-        t.importForm(DataPath("forms/designer_layout.pbf"));
+        t.importForm(test::DataFile("forms/designer_layout.pbf"));
         t.tick();
         t.click(Source::CheckSaveProject);
         t.click(Source::CheckSaveCommands);
@@ -301,7 +238,7 @@ private slots:
                     readOnly = text->isReadOnly();
                 }
             }
-            t.user.openAnswers.push_back(DataPath("forms/designer_layout.pbf"));
+            t.user.openAnswers.push_back(test::DataFile("forms/designer_layout.pbf"));
             t.click(Source::ButtonImportForm);
             t.click(Source::ButtonQuit);
             t.tick();
@@ -325,7 +262,7 @@ private slots:
     void rapidSaveClicksLeaveConsistentFiles() {
         RunningTool t;
         test::Scratch scratch;
-        t.importForm(DataPath("forms/designer_layout.pbf"));
+        t.importForm(test::DataFile("forms/designer_layout.pbf"));
         t.tick();
         t.clickRow(0);
         t.tick();
@@ -369,7 +306,7 @@ private slots:
 
     void tabLeavesTheListAndVisitsTheEnabledControlsInCreationOrder() {
         RunningTool t;
-        t.importForm(DataPath("forms/designer_layout.pbf"));
+        t.importForm(test::DataFile("forms/designer_layout.pbf"));
         t.tick();
         t.clickRow(0);
         t.tick();
@@ -416,7 +353,7 @@ private slots:
     void aWholeRoundByKeyboardAlone() {
         test::Scratch scratch;
         const QString form = scratch.path("mainform");  // no dot: "Alle Dateien" must list it
-        QVERIFY(QFile::copy(DataPath("forms/designer_layout.pbf"), form));
+        QVERIFY(QFile::copy(test::DataFile("forms/designer_layout.pbf"), form));
         const QString before = QDir::currentPath();
         QDir::setCurrent(scratch.folder());  // where the open dialog starts
         Application app;  // the real dialogs
@@ -505,10 +442,10 @@ private slots:
     void aWholeRoundWithTheMouse() {
         RunningTool t;
         test::Scratch scratch;
-        t.importForm(DataPath("forms/designer_layout.pbf"));
+        t.importForm(test::DataFile("forms/designer_layout.pbf"));
         QCOMPARE(t.w().gadgetList()->model()->rowCount(), 5);
         QCOMPARE(t.w().formFileLine()->text(),
-                 QStringLiteral("Aktuelle FormDesinger Datei: ") + DataPath("forms/designer_layout.pbf"));
+                 QStringLiteral("Aktuelle FormDesinger Datei: ") + test::DataFile("forms/designer_layout.pbf"));
         t.tick();
         t.clickRow(0);
         t.tick();

@@ -17,6 +17,15 @@ using dw::test::RunningTool;
 namespace {
 
 struct PreviewTool : RunningTool {
+    // Each step is followed by the timer, which enables what it allows.
+    void importForm(const QString& path) {
+        RunningTool::importForm(path);
+        tick();
+    }
+    void clickRow(int row) {
+        RunningTool::clickRow(row);
+        tick();
+    }
     PreviewWindow* preview() { return app.preview() ? app.preview()->window() : nullptr; }
     PreviewCanvas& canvas() { return preview()->canvas(); }
     const PreviewScene& scene() { return preview()->scene(); }
