@@ -3,7 +3,7 @@
 //
 // usage: dehnwerk_bench INPUT_FOLDER [benchmark options]
 #include "bench/bench_seam.h"
-#include "core/tool.h"
+#include "model/tool.h"
 #include "generate/resize_command.h"
 #include "generate/resize_commands_file.h"
 #include "import/form_import.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A user who always picks the prepared path and says yes; rows go nowhere,
 // so the figures measure files and records, not widgets.
-#include "core/user_seam.h"
+#include "user/user_seam.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The preview's figures at 1,000 gadgets and their baseline; dehnwerk_bench
 // runs them with the others and prints them in its table.
 #include "bench/bench_seam.h"
-#include "core/tool.h"
+#include "model/tool.h"
 #include "generate/preview_scene.h"
 #include "project/project_file.h"
 #include "ui/preview_canvas.h"

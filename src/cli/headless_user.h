@@ -2,7 +2,7 @@
 // The user seam without a window: the paths come from the command line, every
 // message box becomes a line on standard error, and questions are answered
 // yes (the command line already said what to do).
-#include "core/user_seam.h"
+#include "user/user_seam.h"
 
 #include <cstdio>
 

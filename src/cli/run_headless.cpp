@@ -1,8 +1,8 @@
 #include "cli/run_headless.h"
 
 #include "cli/headless_user.h"
-#include "core/texts.h"
-#include "core/tool.h"
+#include "user/texts.h"
+#include "model/tool.h"
 #include "generate/resize_command.h"
 #include "generate/resize_commands_file.h"
 #include "import/form_import.h"

@@ -1,7 +1,7 @@
 #include "generate/preview_scene.h"
 
-#include "core/gadget_keywords.h"
-#include "core/texts.h"
+#include "model/gadget_keywords.h"
+#include "user/texts.h"
 #include "text/text_ops.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // The gadgets of the form as a preview shows them at one window size: their
 // rectangles, their problems, which of them are highlighted and which one a
 // point hits. No widgets: the preview window draws what this holds.
-#include "core/record_list.h"
-#include "core/tool_state.h"
+#include "model/record_list.h"
+#include "model/tool_state.h"
 #include "generate/resize_geometry.h"
 #include "generate/resize_problems.h"
 

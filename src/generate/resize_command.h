@@ -1,6 +1,6 @@
 #pragma once
-#include "core/gadget_record.h"
-#include "core/tool_state.h"
+#include "model/gadget_record.h"
+#include "model/tool_state.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "generate/resize_commands_file.h"
 
-#include "core/file_requester.h"
-#include "core/texts.h"
+#include "user/file_requester.h"
+#include "user/texts.h"
 #include "generate/resize_command.h"
 #include "text/text_file.h"
 #include "text/text_ops.h"

@@ -2,8 +2,8 @@
 // Where a gadget stands once its window has another size: what the written
 // ResizeGadget statement computes, so that a preview can show it before the
 // program runs.
-#include "core/gadget_record.h"
-#include "core/tool_state.h"
+#include "model/gadget_record.h"
+#include "model/tool_state.h"
 
 #include <cstdint>
 

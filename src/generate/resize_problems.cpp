@@ -1,6 +1,6 @@
 #include "generate/resize_problems.h"
 
-#include "core/texts.h"
+#include "user/texts.h"
 
 #include <QStringList>
 #include <algorithm>

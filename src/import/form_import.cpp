@@ -1,7 +1,7 @@
 #include "import/form_import.h"
 
-#include "core/file_requester.h"
-#include "core/texts.h"
+#include "user/file_requester.h"
+#include "user/texts.h"
 #include "import/form_line.h"
 #include "text/text_file.h"
 

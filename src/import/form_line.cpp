@@ -1,6 +1,6 @@
 #include "import/form_line.h"
 
-#include "core/gadget_keywords.h"
+#include "model/gadget_keywords.h"
 #include "text/text_ops.h"
 
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
 // What one line of a form file (after its header) contributes: the window's
 // designed size, the window variable, or a gadget record.
-#include "core/record_list.h"
-#include "core/tool_state.h"
+#include "model/record_list.h"
+#include "model/tool_state.h"
 
 #include <QByteArrayView>
 

@@ -1,7 +1,7 @@
 #include "project/project_file.h"
 
-#include "core/file_requester.h"
-#include "core/texts.h"
+#include "user/file_requester.h"
+#include "user/texts.h"
 #include "import/form_import.h"
 #include "project/key_value_file.h"
 #include "text/text_ops.h"

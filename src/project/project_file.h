@@ -1,5 +1,5 @@
 #pragma once
-#include "core/tool.h"
+#include "model/tool.h"
 
 #include <QStringList>
 

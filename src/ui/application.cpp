@@ -1,6 +1,6 @@
 #include "ui/application.h"
 
-#include "core/texts.h"
+#include "user/texts.h"
 #include "crash/crash_handler.h"
 #include "generate/resize_commands_file.h"
 #include "import/form_import.h"

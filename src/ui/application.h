@@ -3,7 +3,7 @@
 // timer, and the operations the dispatcher starts.
 #include "core/commands.h"
 #include "core/event_router.h"
-#include "core/tool.h"
+#include "model/tool.h"
 #include "ui/help_viewer.h"
 #include "ui/main_window.h"
 #include "ui/qt_user_seam.h"

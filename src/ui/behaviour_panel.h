@@ -1,7 +1,7 @@
 #pragma once
 // The four behaviour boxes and the row they belong to: showing a record's
 // marks in the boxes and writing the boxes back into every record of the name.
-#include "core/record_list.h"
+#include "model/record_list.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the gadget list: copies of the records as the import made them,
 // six texts each. A model, so the view only ever draws the rows on screen.
-#include "core/user_seam.h"
+#include "user/user_seam.h"
 
 #include <QAbstractTableModel>
 #include <vector>

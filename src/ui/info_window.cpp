@@ -1,7 +1,7 @@
 #include "ui/info_window.h"
 
 #include "core/event_router.h"
-#include "core/texts.h"
+#include "user/texts.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

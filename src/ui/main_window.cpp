@@ -1,6 +1,6 @@
 #include "ui/main_window.h"
 
-#include "core/texts.h"
+#include "user/texts.h"
 
 #include <QAction>
 #include <QCheckBox>

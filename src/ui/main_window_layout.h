@@ -2,7 +2,7 @@
 // What stands where in the main window, in creation order (which is also the
 // Tab order), and how each control follows the window's size.
 #include "core/event.h"
-#include "core/texts.h"
+#include "user/texts.h"
 
 #include <QRect>
 #include <QStringView>

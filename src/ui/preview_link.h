@@ -4,7 +4,7 @@
 // the preview becomes the list's row with its marks in the boxes.
 #include "core/commands.h"
 #include "core/event_router.h"
-#include "core/tool.h"
+#include "model/tool.h"
 #include "ui/preview_window.h"
 
 #include <QObject>

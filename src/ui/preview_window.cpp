@@ -1,6 +1,6 @@
 #include "ui/preview_window.h"
 
-#include "core/texts.h"
+#include "user/texts.h"
 #include "text/text_ops.h"
 #include "ui/preview_canvas.h"
 

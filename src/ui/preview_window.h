@@ -2,8 +2,8 @@
 // "Vorschau": a window of its own, beside the main window, whose drawing area
 // stands for the form's window. Resizing it places the gadgets as the written
 // statements will; a bar below tells the size and how many gadgets have problems.
-#include "core/record_list.h"
-#include "core/tool_state.h"
+#include "model/record_list.h"
+#include "model/tool_state.h"
 #include "generate/preview_scene.h"
 
 #include <QWidget>

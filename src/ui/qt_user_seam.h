@@ -1,7 +1,7 @@
 #pragma once
 // The real dialogs and message boxes, modal and owned by the main window, and
 // the list and path lines of the main window.
-#include "core/user_seam.h"
+#include "user/user_seam.h"
 
 namespace dw {
 

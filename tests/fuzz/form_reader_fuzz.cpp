@@ -1,6 +1,6 @@
 // Bytes as a form file: the import must take any of them, the rows must match
 // the records, and skimming the first line must agree with reading it.
-#include "core/tool.h"
+#include "model/tool.h"
 #include "fuzz/fuzz_support.h"
 #include "import/form_import.h"
 #include "text/text_file.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the fuzz targets share: a scratch folder that lives as long as the
 // process, files written into it, and a user that answers everything.
-#include "core/user_seam.h"
+#include "user/user_seam.h"
 
 #include <QByteArray>
 #include <QFile>

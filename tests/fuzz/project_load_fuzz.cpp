@@ -1,6 +1,6 @@
 // A project of fuzzed bytes loaded onto a form of fuzzed bytes: the load must
 // finish, and name as left over only marks whose group names no gadget.
-#include "core/tool.h"
+#include "model/tool.h"
 #include "fuzz/fuzz_support.h"
 #include "project/project_file.h"
 

@@ -1,6 +1,6 @@
 #include "project/project_file.h"
 
-#include "core/texts.h"
+#include "user/texts.h"
 #include "support/files.h"
 #include "support/messages.h"
 #include "support/tool_fixture.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The boxes the operations show, as the scripted user logs them.
-#include "core/texts.h"
+#include "user/texts.h"
 
 #include <QString>
 

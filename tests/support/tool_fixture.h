@@ -1,6 +1,6 @@
 #pragma once
 // A Tool wired to a scripted user, and the paths of the test data.
-#include "core/tool.h"
+#include "model/tool.h"
 #include "support/scripted_user.h"
 
 #include <QFileInfo>

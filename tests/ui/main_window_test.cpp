@@ -1,4 +1,4 @@
-#include "core/texts.h"
+#include "user/texts.h"
 #include "ui/application.h"
 #include "ui/info_window.h"
 #include "ui/main_window_layout.h"

@@ -1,6 +1,6 @@
-#include "core/file_requester.h"
+#include "user/file_requester.h"
 
-#include "core/texts.h"
+#include "user/texts.h"
 #include "text/platform_file.h"
 
 #include <QDir>

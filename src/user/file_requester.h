@@ -1,7 +1,7 @@
 #pragma once
 // The only two ways the operations obtain a file path. Each shows a dialog,
 // asks its one question, and gives the path or the empty text ("do not go on").
-#include "core/user_seam.h"
+#include "user/user_seam.h"
 
 #include <QString>
 

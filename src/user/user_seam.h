@@ -2,7 +2,7 @@
 // Everything the operations show to the user or change in the window goes
 // through this interface, so the operations can run without a screen. The
 // window implements it with real dialogs; tests answer it from a script.
-#include "core/gadget_record.h"
+#include "model/gadget_record.h"
 
 #include <QString>
 #include <span>

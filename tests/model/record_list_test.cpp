@@ -1,5 +1,5 @@
-#include "core/record_list.h"
-#include "core/user_seam.h"
+#include "model/record_list.h"
+#include "user/user_seam.h"
 #include "support/tool_fixture.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "core/file_requester.h"
+#include "user/file_requester.h"
 
 #include "support/files.h"
 #include "support/scripted_user.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The ordered gadget records of the current form, and where each name stands,
 // so that every record of a name is found without walking the list.
-#include "core/gadget_record.h"
+#include "model/gadget_record.h"
 
 #include <QHash>
 #include <QString>

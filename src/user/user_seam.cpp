@@ -1,4 +1,4 @@
-#include "core/user_seam.h"
+#include "user/user_seam.h"
 
 #include "text/text_ops.h"
 
