@@ -52,8 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QByteArray separator = part.toLatin1();
         const qsizetype at = separator.isEmpty() || bytes.isEmpty() ? -1 : bytes.indexOf(separator);
         DW_FUZZ_CHECK(FindText(bytes, separator) == static_cast<int>(at + 1));
-        DW_FUZZ_CHECK(QString::fromUtf8(FieldViewAt(bytes, index, separator)) ==
-                      ReferenceFieldAt(QString::fromUtf8(bytes), index, part));
+        // Decoded as the form reader decodes: a byte-order mark that starts a field stays.
+        DW_FUZZ_CHECK(DecodeUtf8(FieldViewAt(bytes, index, separator)) ==
+                      ReferenceFieldAt(DecodeUtf8(bytes), index, part));
     }
     DW_FUZZ_CHECK(RemoveText(text, part) == ReferenceRemoveText(text, part));
     DW_FUZZ_CHECK(part.isEmpty() || !TrimTrailing(text, part[0]).endsWith(part[0]));
