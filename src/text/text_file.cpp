@@ -1,7 +1,5 @@
 #include "text/text_file.h"
 
-#include <QStringEncoder>
-
 #include <algorithm>
 #include <cstring>
 
@@ -121,18 +119,8 @@ void TextWriter::put(const char* data, std::size_t size) {
 void TextWriter::writeLine(QStringView text) {
     if (!open_ || failed_)
         return;
-    // UTF-8 takes at most 3 bytes per code unit: a line that surely fits is
-    // encoded straight into the buffer instead of into a text of its own.
-    const std::size_t worst = static_cast<std::size_t>(text.size()) * 3;
-    if (worst <= sizeof buffer_) {
-        if (worst > sizeof buffer_ - used_)
-            flush();
-        QStringEncoder encoder(QStringEncoder::Utf8);
-        used_ = static_cast<std::size_t>(encoder.appendToBuffer(buffer_ + used_, text) - buffer_);
-    } else {
-        const QByteArray bytes = text.toUtf8();
-        put(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    }
+    const QByteArray bytes = text.toUtf8();
+    put(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     put("\r\n", 2);
 }
 
