@@ -49,10 +49,16 @@ void ProcessFormLine(QByteArrayView line, ToolState& state, RecordList& records)
         GadgetRecord record;
         record.name = WithoutBlanks(FieldViewAt(line, 1, " = "));
         record.type = DecodeUtf8(FieldViewAt(FieldViewAt(line, 1, "("), 2, " = "));
-        record.x = NumberIn(FieldViewAt(line, 2, ","));
-        record.y = NumberIn(FieldViewAt(line, 3, ","));
-        record.width = NumberIn(FieldViewAt(line, 4, ","));
-        record.height = NumberIn(FieldViewAt(line, 5, ","));
+        // The comma fields 2 to 5 in one pass, each as FieldViewAt (line, k, ",") cuts it.
+        std::int32_t* const numbers[] = {&record.x, &record.y, &record.width, &record.height};
+        qsizetype start = IndexOf(line, ",", 0);
+        for (std::int32_t* number : numbers) {
+            if (start < 0)
+                break;
+            const qsizetype end = IndexOf(line, ",", start + 1);
+            *number = NumberIn(line.sliced(start + 1, (end < 0 ? line.size() : end) - start - 1));
+            start = end;
+        }
         records.append(std::move(record));
     }
 }
