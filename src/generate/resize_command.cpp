@@ -1,21 +1,16 @@
 #include "generate/resize_command.h"
 
+#include "generate/resize_geometry.h"
 #include "text/text_ops.h"
 
 namespace dw {
 
 namespace {
 
-// a + b + c in 64 bits, wrapping as the 64-bit integers of the target language do.
-std::int64_t Sum(std::int64_t a, std::int64_t b, std::int64_t c) {
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b) +
-                                     static_cast<std::uint64_t>(c));
-}
-
 // One of the four values, then closing: "#PB_Ignore", or
 // "WindowWidth(var)-difference+last" (WindowHeight, or "-" before last).
 void AppendValue(QString& line, std::int32_t flag, QStringView window, const QString& windowVar,
-                 std::int64_t difference, QChar op, std::int32_t last, QChar closing) {
+                 std::int32_t difference, QChar op, std::int32_t last, QChar closing) {
     // Only a hand-edited project brings flags other than 0 and 1; the value is
     // then left alone so that the statement stays complete.
     if (flag != 1) {
@@ -25,7 +20,7 @@ void AppendValue(QString& line, std::int32_t flag, QStringView window, const QSt
         line += u'(';
         line += windowVar;
         line += u")-";
-        AppendInteger(line, LowBits32(difference));
+        AppendInteger(line, difference);
         line += op;
         AppendInteger(line, last);
     }
@@ -35,20 +30,18 @@ void AppendValue(QString& line, std::int32_t flag, QStringView window, const QSt
 } // namespace
 
 QString ResizeCommandLine(const GadgetRecord& r, const ToolState& state) {
-    const std::int64_t w = ParseInteger(state.windowWidthText);
-    const std::int64_t h = ParseInteger(state.windowHeightText);
+    const std::array<std::int32_t, 4> d =
+        WrittenDifferences(r, DesignedWindowWidth(state), DesignedWindowHeight(state));
     const QString& var = state.windowVar;
     QString line;
     line.reserve(160);
     line += u"ResizeGadget(";
     line += r.name;
     line += u',';
-    AppendValue(line, r.dynX, u"WindowWidth", var, Sum(w, -std::int64_t(r.x), r.width), u'+', r.width, u',');
-    AppendValue(line, r.dynY, u"WindowHeight", var, Sum(h, -std::int64_t(r.y), r.height), u'+', r.height, u',');
-    AppendValue(line, r.dynWidth, u"WindowWidth", var, Sum(w, -std::int64_t(r.x), -std::int64_t(r.width)), u'-', r.x,
-                u',');
-    AppendValue(line, r.dynHeight, u"WindowHeight", var, Sum(h, -std::int64_t(r.y), -std::int64_t(r.height)), u'-',
-                r.y, u')');
+    AppendValue(line, r.dynX, u"WindowWidth", var, d[0], u'+', r.width, u',');
+    AppendValue(line, r.dynY, u"WindowHeight", var, d[1], u'+', r.height, u',');
+    AppendValue(line, r.dynWidth, u"WindowWidth", var, d[2], u'-', r.x, u',');
+    AppendValue(line, r.dynHeight, u"WindowHeight", var, d[3], u'-', r.y, u')');
     return line;
 }
 

@@ -17,15 +17,19 @@ std::int64_t Wrapped(std::int64_t a, std::int64_t b, std::int64_t c) {
 
 } // namespace
 
-GadgetResize::GadgetResize(const GadgetRecord& r, std::int64_t w, std::int64_t h) : designed_(DesignedRect(r)) {
-    // Each marked value is "Window...(var)-difference" followed by "+last" or "-last"; the
-    // difference is written as its low 32 bits, so the offset is last minus that, or minus both.
-    const std::int32_t differences[4] = {
+std::array<std::int32_t, 4> WrittenDifferences(const GadgetRecord& r, std::int64_t w, std::int64_t h) {
+    return {
         LowBits32(Wrapped(w, -std::int64_t(r.x), r.width)),
         LowBits32(Wrapped(h, -std::int64_t(r.y), r.height)),
         LowBits32(Wrapped(w, -std::int64_t(r.x), -std::int64_t(r.width))),
         LowBits32(Wrapped(h, -std::int64_t(r.y), -std::int64_t(r.height))),
     };
+}
+
+GadgetResize::GadgetResize(const GadgetRecord& r, std::int64_t w, std::int64_t h) : designed_(DesignedRect(r)) {
+    // Each marked value is "Window...(var)-difference" followed by "+last" or "-last",
+    // so the offset is last minus the difference, or minus both.
+    const std::array<std::int32_t, 4> differences = WrittenDifferences(r, w, h);
     offset_[0] = std::int64_t(r.width) - differences[0];
     offset_[1] = std::int64_t(r.height) - differences[1];
     offset_[2] = -std::int64_t(differences[2]) - r.x;

@@ -5,6 +5,7 @@
 #include "model/gadget_record.h"
 #include "model/tool_state.h"
 
+#include <array>
 #include <cstdint>
 
 namespace dw {
@@ -26,6 +27,13 @@ struct GadgetRect {
 inline GadgetRect DesignedRect(const GadgetRecord& r) {
     return {r.x, r.y, r.width, r.height};
 }
+
+// The number each marked value of a record's statement subtracts from the
+// window's width or height, for x, y, width and height in this order: the
+// designed distance, in 64 bits, kept to its low 32 bits as it is written.
+// The writer prints them; the preview computes with them.
+std::array<std::int32_t, 4> WrittenDifferences(const GadgetRecord& record, std::int64_t designedWidth,
+                                               std::int64_t designedHeight);
 
 // How one record follows the window. A marked value is the window's current
 // width or height plus a fixed offset; the statement writes the offset as the
