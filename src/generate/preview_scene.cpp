@@ -68,27 +68,6 @@ GadgetLook LookOfGadget(QStringView type, QStringView name) {
     return bestAt < 0 ? GadgetLook::Other : LookOfKeyword(QString(best));
 }
 
-bool HoldsWindowNumber(QStringView text) {
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        ++i;
-    int radix = 10;
-    if (i < text.size() && (text[i] == u'$' || text[i] == u'%')) {
-        radix = text[i] == u'$' ? 16 : 2;
-        ++i;
-    }
-    if (i >= text.size())
-        return false;
-    const char16_t c = text[i].unicode();
-    if (radix == 2)
-        return c == u'0' || c == u'1';
-    if (radix == 16)
-        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-    return c >= u'0' && c <= u'9';
-}
-
 PreviewStartSize StartSizeOf(const ToolState& state, std::span<const GadgetRect> designed) {
     PreviewStartSize start;
     std::int64_t holdsWidth = 1;
@@ -99,7 +78,7 @@ PreviewStartSize StartSizeOf(const ToolState& state, std::span<const GadgetRect>
     }
     auto side = [&](const QString& text, std::int64_t holding, bool& derived) {
         const std::int64_t value = ParseInteger(text);
-        derived = !HoldsWindowNumber(text) || value <= 0;
+        derived = !StartsWithInteger(text) || value <= 0;
         const std::int64_t wanted = derived ? holding : value;
         if (wanted > kLargestPreviewSide)
             start.limited = true;

@@ -39,9 +39,6 @@ struct PreviewStartSize {
 
 inline constexpr std::int32_t kLargestPreviewSide = 4096;
 
-// Does text hold an integer as ParseInteger reads it (not just something it reads as 0)?
-bool HoldsWindowNumber(QStringView text);
-
 PreviewStartSize StartSizeOf(const ToolState& state, std::span<const GadgetRect> designed);
 
 class PreviewScene {

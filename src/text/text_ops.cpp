@@ -16,8 +16,9 @@ char16_t UnitAt(QByteArrayView bytes, qsizetype i) {
     return static_cast<unsigned char>(bytes[i]);
 }
 
+// The integer at the start of text; digits tells how many digits it read.
 template <typename View>
-std::int64_t IntegerIn(View text) {
+std::int64_t IntegerIn(View text, qsizetype* digits = nullptr) {
     auto unit = [&](qsizetype i) { return UnitAt(text, i); };
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -38,6 +39,7 @@ std::int64_t IntegerIn(View text) {
     }
     // Unsigned arithmetic wraps modulo 2^64 without undefined behaviour.
     std::uint64_t value = 0;
+    const qsizetype first = i;
     for (; i < n; ++i) {
         const char16_t c = unit(i);
         unsigned digit;
@@ -53,6 +55,8 @@ std::int64_t IntegerIn(View text) {
             break;
         value = value * radix + digit;
     }
+    if (digits)
+        *digits = i - first;
     if (negative)
         value = ~value + 1;
     return static_cast<std::int64_t>(value);
@@ -129,6 +133,12 @@ std::int64_t ParseInteger(QStringView text) {
 
 std::int64_t ParseInteger(QByteArrayView text) {
     return IntegerIn(text);
+}
+
+bool StartsWithInteger(QStringView text) {
+    qsizetype digits = 0;
+    IntegerIn(text, &digits);
+    return digits > 0;
 }
 
 QString FormatInteger(std::int64_t value) {

@@ -40,6 +40,10 @@ QString TrimTrailing(QStringView text, QChar c);
 std::int64_t ParseInteger(QStringView text);
 std::int64_t ParseInteger(QByteArrayView text);
 
+// True when ParseInteger reads at least one digit of text, so that its 0 is
+// a number written there and not the answer for "no number".
+bool StartsWithInteger(QStringView text);
+
 // Plain decimal text of value: "-" for negatives, no plus, no padding.
 QString FormatInteger(std::int64_t value);
 // The same text appended to text, for lines built piece by piece.

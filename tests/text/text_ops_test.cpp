@@ -95,6 +95,19 @@ TEST(TextOps, ParseIntegerReadsTheStartOfATextAndWraps) {
     }
 }
 
+TEST(TextOps, StartsWithIntegerTellsAWrittenZeroFromNoNumber) {
+    const struct {
+        const char* text;
+        bool expected;
+    } cases[] = {
+        {"0", true},   {" \t-0", true}, {"$0", true}, {"%1", true}, {"600", true},
+        {"", false},   {"-", false},    {"$", false}, {"%2", false}, {"$g", false},
+        {"x1", false}, {"\n5", false},  {"+-7", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StartsWithInteger(QString::fromLatin1(c.text)), c.expected) << c.text;
+}
+
 TEST(TextOps, ParsedValuesKeepTheirLowBitsIn32BitFields) {
     EXPECT_EQ(LowBits32(ParseInteger(u"4294967297")), 1);
     EXPECT_EQ(LowBits32(ParseInteger(u"2147483648")), INT32_MIN);
