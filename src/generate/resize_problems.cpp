@@ -75,9 +75,7 @@ QString ProblemText(const GadgetProblems& p, const std::function<QString(std::in
         lines << texts::kOutside.toString();
     if (p.kinds & kNewOverlap) {
         QString line = texts::NowCovers(nameOf(p.firstOverlapped));
-        if (p.overlapCount == 2)
-            line += QStringLiteral(" und 1 weiteres Gadget");
-        else if (p.overlapCount > 2)
+        if (p.overlapCount > 1)
             line += texts::AndMoreGadgets(p.overlapCount - 1);
         lines << line;
     }

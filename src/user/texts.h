@@ -120,7 +120,7 @@ inline QString NowCovers(const QString& name) {
     return QStringLiteral("Überdeckt jetzt „%1“").arg(name);
 }
 inline QString AndMoreGadgets(int count) {
-    return QStringLiteral(" und %1 weitere Gadgets").arg(count);
+    return count == 1 ? QStringLiteral(" und 1 weiteres Gadget") : QStringLiteral(" und %1 weitere Gadgets").arg(count);
 }
 inline QString GadgetGeometry(int x, int y, int width, int height) {
     return QStringLiteral("x %1, y %2, Breite %3, Höhe %4").arg(x).arg(y).arg(width).arg(height);
