@@ -39,8 +39,12 @@ void KeyValueFile::reset() {
 }
 
 void KeyValueFile::addGroup(KeyValueGroup group) {
-    groupByFoldedName_.emplace(FoldedName(group.name), groups_.size());  // keeps the first of a name
     groups_.push_back(std::move(group));
+    indexGroup(groups_.size() - 1);
+}
+
+void KeyValueFile::indexGroup(std::size_t at) {
+    groupByFoldedName_.emplace(FoldedName(groups_[at].name), at);  // keeps the first of a name
 }
 
 bool KeyValueFile::create(const QString& path) {
@@ -60,7 +64,7 @@ bool KeyValueFile::open(const QString& path) {
     groups_ = ParseKeyValueText(bytes);
     groupByFoldedName_.reserve(groups_.size());
     for (std::size_t i = 1; i < groups_.size(); ++i)
-        groupByFoldedName_.emplace(FoldedName(groups_[i].name), i);  // keeps the first of a name
+        indexGroup(i);
     mode_ = Mode::Opened;
     return true;
 }

@@ -61,6 +61,7 @@ private:
 
     void reset();
     void addGroup(KeyValueGroup group);
+    void indexGroup(std::size_t at);
     void writeKey(QByteArrayView key, std::string value);
     const KeyValueEntry* findKey(QByteArrayView key) const;
     void settleInSignalHandler() override;

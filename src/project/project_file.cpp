@@ -62,9 +62,20 @@ void LoadProject(Tool& tool) {
         AskOpenFile(tool.user, texts::kOpenProjectTitle, QString(), texts::kOpenProjectPatterns, 0, tool.state.dataLoaded);
     if (path.isEmpty())
         return;
-    const ProjectLoad load = LoadProjectFrom(tool, path);
-    if (!load.leftOverMarks.isEmpty())
-        ShowLeftOverMarks(tool.user, load.leftOverMarks);
+    OpenProject(tool, path);
+}
+
+void OpenProject(Tool& tool, const QString& path) {
+    const QStringList names = LoadProjectFrom(tool, path).leftOverMarks;
+    if (names.isEmpty())
+        return;
+    constexpr qsizetype kShown = 20;
+    QString text = texts::kLeftOverMarks.toString();
+    for (const QString& name : names.first(std::min(kShown, names.size())))
+        text += u'\n' + name;
+    if (names.size() > kShown)
+        text += u'\n' + texts::MoreNames(names.size() - kShown);
+    tool.user.showMessage(texts::kNoticeTitle.toString(), text);
 }
 
 ProjectLoad LoadProjectFrom(Tool& tool, const QString& path, const QString& formOverride) {
@@ -109,14 +120,5 @@ ProjectLoad LoadProjectFrom(Tool& tool, const QString& path, const QString& form
     return load;
 }
 
-void ShowLeftOverMarks(UserSeam& user, const QStringList& names) {
-    constexpr qsizetype kShown = 20;
-    QString text = texts::kLeftOverMarks.toString();
-    for (const QString& name : names.first(std::min(kShown, names.size())))
-        text += u'\n' + name;
-    if (names.size() > kShown)
-        text += u'\n' + texts::MoreNames(names.size() - kShown);
-    user.showMessage(texts::kNoticeTitle.toString(), text);
-}
 
 } // namespace dw

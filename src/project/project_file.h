@@ -30,7 +30,8 @@ struct ProjectLoad {
 // Refusals and the import's own failures reach the user as messages.
 ProjectLoad LoadProjectFrom(Tool& tool, const QString& path, const QString& formOverride = QString());
 
-// The box that names marks left without their gadget: at most 20 names.
-void ShowLeftOverMarks(UserSeam& user, const QStringList& names);
+// LoadProjectFrom, then the box that names the marks left without their
+// gadget (at most 20 names) when there are any: "Projekt laden" after its dialog.
+void OpenProject(Tool& tool, const QString& path);
 
 } // namespace dw

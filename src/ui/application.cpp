@@ -81,22 +81,18 @@ void Application::resizeMainWindow() {
 void Application::openFromCommandLine(const QString& path) {
     router_.run([this, path] {
         if (path.endsWith(QStringLiteral(".dwkp"), Qt::CaseInsensitive)) {
-            const ProjectLoad load = LoadProjectFrom(*tool_, path);
-            if (!load.leftOverMarks.isEmpty())
-                ShowLeftOverMarks(tool_->user, load.leftOverMarks);
+            OpenProject(*tool_, path);
         } else {
             tool_->state.formPath = path;
             ImportFormFile(*tool_, true);
         }
-        if (preview_)
-            preview_->recordsChanged();
+        recordsChanged();
     });
 }
 
 void Application::loadProject() {
     LoadProject(*tool_);
-    if (preview_)
-        preview_->recordsChanged();
+    recordsChanged();
 }
 
 void Application::saveProject() {
@@ -105,8 +101,7 @@ void Application::saveProject() {
 
 void Application::importFormFile() {
     ImportFormFile(*tool_, false);
-    if (preview_)
-        preview_->recordsChanged();
+    recordsChanged();
 }
 
 void Application::saveResizeCommands() {
@@ -123,30 +118,29 @@ void Application::openHelpFile() {
 
 void Application::setXYDynamic() {
     SetXYDynamic(tool_->records, *window_);
-    if (preview_)
-        preview_->marksChanged();
+    marksChanged();
 }
 
 void Application::setSizeDynamic() {
     SetSizeDynamic(tool_->records, *window_);
-    if (preview_)
-        preview_->marksChanged();
+    marksChanged();
 }
 
 void Application::clearAllMarks() {
     ClearAllMarks(tool_->records, *window_);
-    if (preview_)
-        preview_->marksChanged();
+    marksChanged();
 }
 
 void Application::applyChecksToRecord() {
     ApplyChecksToRecord(tool_->records, *window_);
-    if (preview_)
-        preview_->marksChanged();
+    marksChanged();
 }
 
 void Application::showRecordInChecks() {
     ShowRecordInChecks(tool_->records, *window_);
+    // The same route for every change of the selection, so the preview follows it too.
+    if (preview_)
+        preview_->followSelection();
 }
 
 void Application::updateControlStates() {
@@ -165,6 +159,17 @@ bool Application::saveProjectTicked() {
 
 bool Application::saveCommandsTicked() {
     return window_->isChecked(Source::CheckSaveCommands);
+}
+
+// The preview, once it exists, follows every change of the records and their marks.
+void Application::recordsChanged() {
+    if (preview_)
+        preview_->recordsChanged();
+}
+
+void Application::marksChanged() {
+    if (preview_)
+        preview_->marksChanged();
 }
 
 void Application::showPreview() {

@@ -66,6 +66,9 @@ public:
     void openFromCommandLine(const QString& path);
 
 private:
+    void recordsChanged();
+    void marksChanged();
+
     EventRouter router_{*this};
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<QtUserSeam> qtUser_;

@@ -9,10 +9,7 @@
 namespace dw {
 
 PreviewLink::PreviewLink(Tool& tool, MainWindow& window, EventRouter& router, Commands& commands)
-    : tool_(tool), main_(window), router_(router), commands_(commands) {
-    connect(main_.gadgetList()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &PreviewLink::followSelection);
-}
+    : tool_(tool), main_(window), router_(router), commands_(commands) {}
 
 PreviewLink::~PreviewLink() {
     delete preview_.data();

@@ -25,12 +25,13 @@ public:
     void marksChanged();
     // An import or a project load: the preview shows the new form, or closes when there is none.
     void recordsChanged();
+    // The list's selected row changed: its gadgets are highlighted.
+    void followSelection();
     void close();
 
     PreviewWindow* window() const { return preview_; }
 
 private:
-    void followSelection();
     void selectGadget(qsizetype index);
 
     Tool& tool_;
