@@ -12,15 +12,20 @@ namespace dw {
 
 namespace {
 
-// The statements on standard output, the same bytes the file would get.
-int WriteToStream(const Tool& tool, std::FILE* out, HeadlessUser& user) {
-    for (const GadgetRecord& record : tool.records)
-        std::fputs((ResizeCommandLine(record, tool.state) + QStringLiteral("\r\n")).toUtf8().constData(), out);
+// Whether everything printed reached standard output (a full disk, a closed pipe).
+int Delivered(std::FILE* out, HeadlessUser& user) {
     if (std::fflush(out) != 0 || std::ferror(out)) {
         user.tell(texts::kOutputNotWritten.toString());
         return kOutputFailed;
     }
     return kDone;
+}
+
+// The statements on standard output, the same bytes the file would get.
+int WriteToStream(const Tool& tool, std::FILE* out, HeadlessUser& user) {
+    for (const GadgetRecord& record : tool.records)
+        std::fputs((ResizeCommandLine(record, tool.state) + QStringLiteral("\r\n")).toUtf8().constData(), out);
+    return Delivered(out, user);
 }
 
 int Generate(const CommandLine& line, std::FILE* out, HeadlessUser& user) {
@@ -64,11 +69,7 @@ int List(const CommandLine& line, std::FILE* out, HeadlessUser& user) {
             columns << GadgetRowText(record, column);
         std::fputs((columns.join(u'\t') + u'\n').toUtf8().constData(), out);
     }
-    if (std::fflush(out) != 0 || std::ferror(out)) {
-        user.tell(texts::kOutputNotWritten.toString());
-        return kOutputFailed;
-    }
-    return kDone;
+    return Delivered(out, user);
 }
 
 } // namespace
