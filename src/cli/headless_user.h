@@ -4,9 +4,19 @@
 // yes (the command line already said what to do).
 #include "user/user_seam.h"
 
+#include <QByteArrayView>
 #include <cstdio>
 
 namespace dw {
+
+// "dehnwerk: ", the text and a line end: control characters in the text (a
+// line end in a path or a name, a terminal's escape) are shown escaped, so
+// that every message is one line and shows what it says.
+QString MessageLine(const QString& text);
+
+// Bytes of a file name as text: what is UTF-8 as its characters, every other
+// byte as \xHH.
+QString ShownBytes(QByteArrayView bytes);
 
 class HeadlessUser : public UserSeam {
 public:

@@ -7,6 +7,7 @@
 #include "generate/resize_commands_file.h"
 #include "import/form_import.h"
 #include "project/project_file.h"
+#include "text/platform_file.h"
 
 namespace dw {
 
@@ -44,11 +45,21 @@ int Generate(const CommandLine& line, std::FILE* out, HeadlessUser& user) {
         user.tell(texts::kNotAProject.toString());
         return kInputRefused;
     }
+    const bool toStdout = line.outputPath.isEmpty() || line.outputPath == u"-";
+    // Written over either, the next run would have nothing to read.
+    if (!toStdout && platform::SameFile(line.outputPath, line.openPath)) {
+        user.tell(texts::OutputIsProject(line.outputPath));
+        return kWrongUsage;
+    }
+    if (!toStdout && platform::SameFile(line.outputPath, tool.state.formPath)) {
+        user.tell(texts::OutputIsForm(line.outputPath));
+        return kWrongUsage;
+    }
     for (const QString& name : load.leftOverMarks)
         user.tell(texts::LeftOverMark(name));
     if (line.strict && !load.leftOverMarks.isEmpty())
         return kLeftOverMarks;
-    if (line.outputPath.isEmpty() || line.outputPath == u"-")
+    if (toStdout)
         return WriteToStream(tool, out, user);
     // The window's own save, its dialog answered with the path given.
     user.savePath = line.outputPath;

@@ -18,11 +18,10 @@ CommandLine ParseGenerate(const QStringList& args) {
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == u"-o" || arg == u"--form") {
-            if (i + 1 >= args.size())
+            // An empty name too: for -o it would quietly mean standard output.
+            if (i + 1 >= args.size() || args[i + 1].isEmpty())
                 return Wrong(arg + QStringLiteral(" braucht einen Dateinamen."));
             (arg == u"-o" ? line.outputPath : line.formPath) = args[++i];
-            if (arg == u"--form" && line.formPath.isEmpty())
-                return Wrong(QStringLiteral("--form braucht einen Dateinamen."));
         } else if (arg == u"--strict") {
             line.strict = true;
         } else if (arg.startsWith(u'-') && arg != u"-") {
@@ -96,10 +95,11 @@ QString HelpText() {
         "list      gibt die Gadgets einer Form Datei aus, eines je Zeile, durch Tabulatoren\n"
         "          getrennt: Name, Typ, x, y, Breite, Hoehe.\n"
         "\n"
-        "Meldungen stehen auf der Standardfehlerausgabe, mit \"dehnwerk: \" davor.\n"
+        "Meldungen stehen auf der Standardfehlerausgabe, eine Zeile je Meldung, mit\n"
+        "\"dehnwerk: \" davor; Steuerzeichen in Namen und Pfaden stehen dort als \\n, \\t, \\xHH.\n"
         "Rueckgabewerte:\n"
         "  0  erledigt\n"
-        "  1  falscher Aufruf\n"
+        "  1  falscher Aufruf, oder -o nennt das Projekt oder die Form Datei selbst\n"
         "  2  Projekt oder Form Datei fehlt, ist nicht lesbar oder wird abgelehnt\n"
         "  3  die Ausgabe kann nicht geschrieben werden (eine vorhandene Datei bleibt, wie sie war)\n"
         "  4  mit --strict: Markierungen ohne Gadget, nichts geschrieben\n");

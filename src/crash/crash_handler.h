@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide hook for fatal faults: it captures the fault, has the
-// report shown by a helper process, writes what the text file still holds and
-// ends the process with exit code 0.
+// report shown by a helper process, drops any file being written (its target
+// keeps its previous content) and ends the process with exit code 0.
 #include <QString>
 
 namespace dw {

@@ -2,7 +2,7 @@
 
 #include "crash/fault_codes_linux.h"
 #include "crash/fault_record.h"
-#include "text/pending_files.h"
+#include "text/platform_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,10 +78,11 @@ DW_FAULT_PATH std::uint32_t Low32(std::uint64_t value) {
     return static_cast<std::uint32_t>(value);
 }
 
-// The last steps of the process: the pending lines reach their file, a project
-// being written keeps its previous version, viewers end, and the process ends.
+// The last steps of the process: a file being written keeps its previous
+// version (the lines written so far would replace a good file with a cut one),
+// its temporary file goes, viewers end, and the process ends.
 DW_FAULT_PATH [[noreturn]] void EndAfterFault() {
-    SettlePendingFilesInSignalHandler();
+    platform::DropUnfinishedReplacementsInSignalHandler();
     for (auto& child : children) {
         const long pid = child.load();
         if (pid > 0)

@@ -10,7 +10,8 @@ namespace dw {
 
 void SaveResizeCommands(Tool& tool) {
     const QString suggested = RemoveText(tool.state.formPath, u".pbf") + QStringLiteral(".txt");
-    const QString path = AskSaveFile(tool.user, texts::kSaveCommandsTitle, suggested, texts::kSaveCommandsPatterns, 0);
+    const QString path = AskSaveFile(tool.user, texts::kSaveCommandsTitle, suggested, texts::kSaveCommandsPatterns, 0,
+                                     tool.state.formPath, tool.state.projectPath);
     if (path.isEmpty())
         return;
     WriteResizeCommandsTo(tool, path);
@@ -19,13 +20,13 @@ void SaveResizeCommands(Tool& tool) {
 bool WriteResizeCommandsTo(Tool& tool, const QString& path) {
     TextWriter commands;
     if (!commands.create(path)) {
-        ReportWriteFailure(tool.user, path);
+        ReportWriteFailure(tool.user, path, commands.problem());
         return false;
     }
     for (const GadgetRecord& record : tool.records)
         commands.writeLine(ResizeCommandLine(record, tool.state));
     if (!commands.close()) {
-        ReportWriteFailure(tool.user, path);
+        ReportWriteFailure(tool.user, path, commands.problem());
         return false;
     }
     return true;

@@ -23,10 +23,8 @@ std::string Utf8(QStringView text) {
 } // namespace
 
 KeyValueFile::~KeyValueFile() {
-    if (mode_ == Mode::Created) {
-        UnregisterPendingFile(this);
+    if (mode_ == Mode::Created)
         platform::AbortReplace(target_);
-    }
 }
 
 void KeyValueFile::reset() {
@@ -52,7 +50,6 @@ bool KeyValueFile::create(const QString& path) {
     if (!platform::BeginReplace(path, target_))
         return false;
     mode_ = Mode::Created;
-    RegisterPendingFile(this);
     return true;
 }
 
@@ -72,10 +69,9 @@ bool KeyValueFile::open(const QString& path) {
 bool KeyValueFile::close() {
     bool ok = true;
     if (mode_ == Mode::Created) {
-        UnregisterPendingFile(this);
         const QByteArray bytes = modified_ ? SerializeKeyValueText(groups_) : QByteArray();
         if (platform::WriteAll(target_.fd, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                               static_cast<std::size_t>(bytes.size()))) {
+                               static_cast<std::size_t>(bytes.size()), target_.problem)) {
             ok = platform::CommitReplace(target_);
         } else {
             platform::AbortReplace(target_);
@@ -84,11 +80,6 @@ bool KeyValueFile::close() {
     }
     reset();
     return ok;
-}
-
-void KeyValueFile::settleInSignalHandler() {
-    // A half-written project would be worse than the previous one.
-    platform::AbortReplace(target_);
 }
 
 void KeyValueFile::reserveGroups(std::size_t count) {

@@ -5,7 +5,6 @@
 // Written files are UTF-8 with a byte-order mark, an empty first line and
 // CR LF after every line.
 #include "project/key_value_format.h"
-#include "text/pending_files.h"
 #include "text/platform_file.h"
 
 #include <QByteArray>
@@ -17,10 +16,11 @@
 
 namespace dw {
 
-class KeyValueFile : private PendingFile {
+class KeyValueFile {
 public:
     KeyValueFile() = default;
-    // A created file not closed is dropped: its path keeps what it held.
+    // A created file not closed is dropped: its path keeps what it held, also
+    // on a fatal fault or an ending signal.
     ~KeyValueFile();
     KeyValueFile(const KeyValueFile&) = delete;
     KeyValueFile& operator=(const KeyValueFile&) = delete;
@@ -37,6 +37,9 @@ public:
     // when a created file could not be written completely; its path then keeps
     // what it held before.
     bool close();
+
+    // Why create() or close() failed.
+    platform::WriteProblem problem() const { return target_.problem; }
 
     // Makes room for this many groups of a created file, so that a large
     // project is not moved in memory group by group. Changes nothing else.
@@ -64,7 +67,6 @@ private:
     void indexGroup(std::size_t at);
     void writeKey(QByteArrayView key, std::string value);
     const KeyValueEntry* findKey(QByteArrayView key) const;
-    void settleInSignalHandler() override;
 
     Mode mode_ = Mode::None;
     platform::ReplaceTarget target_;

@@ -4,6 +4,7 @@
 #include "user/texts.h"
 #include "import/form_import.h"
 #include "project/key_value_file.h"
+#include "text/platform_file.h"
 #include "text/text_ops.h"
 
 #include <array>
@@ -31,13 +32,14 @@ ProjectLoad Refuse(UserSeam& user) {
 
 void SaveProject(Tool& tool) {
     const QString suggested = RemoveText(tool.state.formPath, u".pbf") + QStringLiteral(".dwkp");
-    const QString path = AskSaveFile(tool.user, texts::kSaveProjectTitle, suggested, texts::kSaveProjectPatterns, 0);
+    const QString path =
+        AskSaveFile(tool.user, texts::kSaveProjectTitle, suggested, texts::kSaveProjectPatterns, 0, tool.state.formPath);
     if (path.isEmpty())
         return;
     tool.state.projectPath = path;
     KeyValueFile project;
     if (!project.create(path)) {
-        ReportWriteFailure(tool.user, path);
+        ReportWriteFailure(tool.user, path, project.problem());
         return;
     }
     tool.user.setProjectFileLabel(texts::kProjectLabel.toString() + path);
@@ -54,7 +56,7 @@ void SaveProject(Tool& tool) {
         project.writeIntegerKey(kMarkKeys[3], record.dynHeight);
     }
     if (!project.close())
-        ReportWriteFailure(tool.user, path);
+        ReportWriteFailure(tool.user, path, project.problem());
 }
 
 void LoadProject(Tool& tool) {
@@ -83,6 +85,11 @@ ProjectLoad LoadProjectFrom(Tool& tool, const QString& path, const QString& form
     KeyValueFile project;
     if (!project.open(path))
         return Refuse(tool.user);
+    // An empty file, or text without a single group, holds nothing a project
+    // would: loading it without a word would look like success.
+    project.rewindGroups();
+    if (!project.nextGroup())
+        return Refuse(tool.user);
     ProjectLoad load;
     project.rewindGroups();
     while (project.nextGroup()) {
@@ -90,7 +97,11 @@ ProjectLoad LoadProjectFrom(Tool& tool, const QString& path, const QString& form
         if (group == kVersionGroup && project.readTextKey(kVersionKey, QString()) != kVersion)
             return Refuse(tool.user);
         if (group == kPathGroup) {
-            tool.state.formPath = formOverride.isEmpty() ? project.readTextKey(kFormKey, QString()) : formOverride;
+            // A relative path counts from the project's folder, so a project moved
+            // together with its form still finds it; one given here counts as given.
+            tool.state.formPath = formOverride.isEmpty()
+                                      ? platform::PathBeside(path, project.readTextKey(kFormKey, QString()))
+                                      : formOverride;
             ImportFormFile(tool, true);
             load.formImported = true;
             if (tool.records.isEmpty()) {

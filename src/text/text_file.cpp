@@ -80,10 +80,8 @@ bool TextReader::skimLineFor(std::initializer_list<QByteArrayView> phrases) {
 }
 
 TextWriter::~TextWriter() {
-    if (open_) {
-        UnregisterPendingFile(this);
+    if (open_)
         platform::AbortReplace(target_);
-    }
 }
 
 bool TextWriter::create(const QString& path) {
@@ -94,13 +92,13 @@ bool TextWriter::create(const QString& path) {
     if (!platform::BeginReplace(path, target_))
         return false;
     open_ = true;
-    RegisterPendingFile(this);
     return true;
 }
 
 void TextWriter::flush() {
     if (used_ > 0 && !failed_)
-        failed_ = !platform::WriteAll(target_.fd, reinterpret_cast<const unsigned char*>(buffer_), used_);
+        failed_ = !platform::WriteAll(target_.fd, reinterpret_cast<const unsigned char*>(buffer_), used_,
+                                      target_.problem);
     used_ = 0;
 }
 
@@ -109,7 +107,7 @@ void TextWriter::put(const char* data, std::size_t size) {
         flush();
     if (size >= sizeof buffer_) {
         if (!failed_)
-            failed_ = !platform::WriteAll(target_.fd, reinterpret_cast<const unsigned char*>(data), size);
+            failed_ = !platform::WriteAll(target_.fd, reinterpret_cast<const unsigned char*>(data), size, target_.problem);
         return;
     }
     std::memcpy(buffer_ + used_, data, size);
@@ -127,7 +125,6 @@ void TextWriter::writeLine(QStringView text) {
 bool TextWriter::close() {
     if (!open_)
         return false;
-    UnregisterPendingFile(this);
     open_ = false;
     flush();
     if (failed_) {
@@ -135,14 +132,6 @@ bool TextWriter::close() {
         return false;
     }
     return platform::CommitReplace(target_);
-}
-
-void TextWriter::settleInSignalHandler() {
-    // The lines written before the fault are what the user asked for so far.
-    if (used_ > 0 && !failed_)
-        platform::WriteAll(target_.fd, reinterpret_cast<const unsigned char*>(buffer_), used_);
-    used_ = 0;
-    platform::CommitReplaceInSignalHandler(target_);
 }
 
 } // namespace dw

@@ -2,7 +2,6 @@
 // Text files line by line: reading UTF-8 files whose lines end in CR, LF,
 // CR LF, a zero byte or the end of the file, and writing UTF-8 lines ended by
 // CR LF. Each object owns its file and closes it when it goes.
-#include "text/pending_files.h"
 #include "text/platform_file.h"
 
 #include <QByteArray>
@@ -20,8 +19,8 @@ public:
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
 
-    // Opens an existing file (never blocks: a pipe reads as empty); false when
-    // it cannot be opened or is a folder.
+    // Opens an existing regular file; false for anything else (a folder, a
+    // pipe, a terminal, a device), at once and without reading from it.
     bool open(const QString& path);
     void close();
 
@@ -49,10 +48,11 @@ private:
     QByteArray line_;
 };
 
-class TextWriter : private PendingFile {
+class TextWriter {
 public:
     TextWriter() = default;
-    // A file not closed is dropped: the path keeps what it held before.
+    // A file not closed is dropped: the path keeps what it held before. So it
+    // is on a fatal fault or an ending signal, where the temporary file goes.
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
@@ -67,10 +67,12 @@ public:
     // otherwise the path keeps what it held before.
     bool close();
 
+    // Why create() or close() failed.
+    platform::WriteProblem problem() const { return target_.problem; }
+
 private:
     void put(const char* data, std::size_t size);
     void flush();
-    void settleInSignalHandler() override;
 
     bool open_ = false;
     bool failed_ = false;

@@ -1,5 +1,6 @@
 #include "ui/gadget_list_model.h"
 
+#include "ui/display_text.h"
 #include "ui/main_window_layout.h"
 
 namespace dw {
@@ -15,7 +16,7 @@ int GadgetListModel::columnCount(const QModelIndex& parent) const {
 QVariant GadgetListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
-    return GadgetRowText(rows_[static_cast<std::size_t>(index.row())], index.column());
+    return ShownText(GadgetRowText(rows_[static_cast<std::size_t>(index.row())], index.column()));
 }
 
 QVariant GadgetListModel::headerData(int section, Qt::Orientation orientation, int role) const {

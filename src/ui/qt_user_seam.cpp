@@ -1,6 +1,9 @@
 #include "ui/qt_user_seam.h"
 
+#include "ui/display_text.h"
 #include "ui/main_window.h"
+#include "user/texts.h"
+#include "text/platform_file.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -41,7 +44,15 @@ QString QtUserSeam::runFileDialog(const FileDialogRequest& request, bool forSavi
     dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
-    return dialog.selectedFiles().value(0);
+    const QString chosen = dialog.selectedFiles().value(0);
+    // The dialog shows bytes that are no UTF-8 as U+FFFD: such a text names
+    // another file than the one chosen, or none. A name that really holds
+    // the character names a file that is there.
+    if (chosen.contains(QChar(QChar::ReplacementCharacter)) && platform::FileSizeOf(chosen) == -1) {
+        showMessage(texts::kErrorTitle.toString(), texts::NotUtf8(chosen));
+        return QString();
+    }
+    return chosen;
 }
 
 QString QtUserSeam::chooseFileToOpen(const FileDialogRequest& request) {
@@ -53,13 +64,13 @@ QString QtUserSeam::chooseFileToSave(const FileDialogRequest& request) {
 }
 
 void QtUserSeam::showMessage(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, &window_);
+    QMessageBox box(QMessageBox::NoIcon, title, ShownText(text), QMessageBox::Ok, &window_);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
 bool QtUserSeam::askYesNo(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, &window_);
+    QMessageBox box(QMessageBox::NoIcon, title, ShownText(text), QMessageBox::Yes | QMessageBox::No, &window_);
     box.setDefaultButton(QMessageBox::Yes);
     box.setWindowModality(Qt::ApplicationModal);
     return box.exec() == QMessageBox::Yes;
@@ -74,12 +85,12 @@ void QtUserSeam::appendGadgetRows(std::span<const GadgetRecord> records) {
 }
 
 void QtUserSeam::setFormFileLabel(const QString& text) {
-    window_.formFileLine()->setText(text);
+    window_.formFileLine()->setText(ShownText(text));
     window_.formFileLine()->setCursorPosition(0);
 }
 
 void QtUserSeam::setProjectFileLabel(const QString& text) {
-    window_.projectFileLine()->setText(text);
+    window_.projectFileLine()->setText(ShownText(text));
     window_.projectFileLine()->setCursorPosition(0);
 }
 

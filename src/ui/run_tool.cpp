@@ -1,6 +1,7 @@
 #include "ui/run_tool.h"
 
 #include "crash/crash_handler.h"
+#include "text/platform_file.h"
 #include "ui/application.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int RunTool(int argc, char** argv, const RunHooks& hooks) {
     if (qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+    platform::DropUnfinishedReplacementsOnEndingSignals(false);
     InstallCrashHandler();
     int exitCode = 0;
     {

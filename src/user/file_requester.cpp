@@ -57,17 +57,39 @@ QString AskOpenFile(UserSeam& user, QStringView title, const QString& defaultPat
 }
 
 QString AskSaveFile(UserSeam& user, QStringView title, const QString& defaultPath, QStringView patterns,
-                    int patternIndex) {
+                    int patternIndex, const QString& formPath, const QString& projectPath) {
     const QString chosen = user.chooseFileToSave(MakeDialogRequest(title, defaultPath, patterns, patternIndex));
     if (chosen.isEmpty())
         return QString();
-    if (platform::FileSizeOf(chosen) >= 0 && !user.askYesNo(texts::kQuestionTitle.toString(), texts::Overwrite(chosen)))
+    if (platform::FileSizeOf(chosen) < 0)
+        return chosen;
+    QString question = texts::Overwrite(chosen);
+    if (platform::SameFile(chosen, formPath))
+        question = texts::OverwriteForm(chosen);
+    else if (platform::SameFile(chosen, projectPath))
+        question = texts::OverwriteProject(chosen);
+    if (!user.askYesNo(texts::kQuestionTitle.toString(), question))
         return QString();
     return chosen;
 }
 
-void ReportWriteFailure(UserSeam& user, const QString& path) {
-    user.showMessage(texts::kErrorTitle.toString(), texts::WriteFailed(path));
+QStringView WriteProblemText(platform::WriteProblem problem) {
+    using platform::WriteProblem;
+    switch (problem) {
+    case WriteProblem::ReadOnly: return texts::kReadOnlyFile;
+    case WriteProblem::IsFolder: return texts::kIsFolder;
+    case WriteProblem::MissingFolder: return texts::kMissingFolder;
+    case WriteProblem::FolderTakesNoFile: return texts::kFolderTakesNoFile;
+    case WriteProblem::NameTooLong: return texts::kNameTooLong;
+    case WriteProblem::DiskFull: return texts::kDiskFull;
+    case WriteProblem::None:
+    case WriteProblem::Unknown: break;
+    }
+    return {};
+}
+
+void ReportWriteFailure(UserSeam& user, const QString& path, platform::WriteProblem problem) {
+    user.showMessage(texts::kErrorTitle.toString(), texts::WriteFailed(path, WriteProblemText(problem)));
 }
 
 } // namespace dw

@@ -1,6 +1,7 @@
 #pragma once
 // The only two ways the operations obtain a file path. Each shows a dialog,
 // asks its one question, and gives the path or the empty text ("do not go on").
+#include "text/platform_file.h"
 #include "user/user_seam.h"
 
 #include <QString>
@@ -17,12 +18,18 @@ FileDialogRequest MakeDialogRequest(QStringView title, const QString& defaultPat
 QString AskOpenFile(UserSeam& user, QStringView title, const QString& defaultPath, QStringView patterns,
                     int patternIndex, bool warnIfLoaded);
 
-// Asks before overwriting a file that is there (also an empty one).
+// Asks before overwriting a file that is there (also an empty one). When it is
+// the form or the project the tool works on (given, where there is one), the
+// question says so.
 QString AskSaveFile(UserSeam& user, QStringView title, const QString& defaultPath, QStringView patterns,
-                    int patternIndex);
+                    int patternIndex, const QString& formPath = QString(), const QString& projectPath = QString());
 
-// Tells the user that a file they chose to write could not be written, so that
-// no one relies on output that is not there.
-void ReportWriteFailure(UserSeam& user, const QString& path);
+// Tells the user that a file they chose to write could not be written, and
+// why as far as known, so that no one relies on output that is not there.
+void ReportWriteFailure(UserSeam& user, const QString& path,
+                        platform::WriteProblem problem = platform::WriteProblem::Unknown);
+
+// The sentence that says why, or the empty text.
+QStringView WriteProblemText(platform::WriteProblem problem);
 
 } // namespace dw

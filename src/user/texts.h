@@ -21,11 +21,33 @@ inline constexpr QStringView kFormNotOpened = u"PBF- Datei konnte nicht geöffne
 inline constexpr QStringView kNotAProject = u"Sie haben kein Dehnwerk 0.6 Projekt ausgewählt.";
 inline constexpr QStringView kAlreadyOpen = u"Es ist bereits eine Datei geöffnet. Möchten Sie trotzdem fortfahren?";
 inline constexpr QStringView kQuitWithData = u"Sie haben Daten geladen. Trotzdem beenden?";
-inline QString WriteFailed(const QString& path) {
-    return QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geschrieben werden.");
+// reason, when known, is one of the sentences below.
+inline QString WriteFailed(const QString& path, QStringView reason = {}) {
+    return QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geschrieben werden.") +
+           (reason.isEmpty() ? QString() : u' ' + reason.toString());
 }
+// Why a file could not be written.
+inline constexpr QStringView kReadOnlyFile = u"Sie ist schreibgeschützt.";
+inline constexpr QStringView kIsFolder = u"Das ist ein Ordner.";
+inline constexpr QStringView kMissingFolder = u"Ihr Ordner fehlt.";
+inline constexpr QStringView kFolderTakesNoFile =
+    u"In ihrem Ordner kann keine neue Datei angelegt werden, und nur über eine neue ersetzt Dehnwerk eine Datei.";
+inline constexpr QStringView kNameTooLong = u"Der Name ist zu lang.";
+inline constexpr QStringView kDiskFull = u"Der Speicherplatz reicht nicht.";
 inline QString Overwrite(const QString& path) {
     return QStringLiteral("Die Datei ") + path + QStringLiteral(" existiert bereits. Überschreiben?");
+}
+// The same question when the chosen file is the form or the project the tool works on.
+inline QString OverwriteForm(const QString& path) {
+    return QStringLiteral("Die Datei ") + path + QStringLiteral(" ist die geladene Form Datei. Trotzdem überschreiben?");
+}
+inline QString OverwriteProject(const QString& path) {
+    return QStringLiteral("Die Datei ") + path + QStringLiteral(" ist die aktuelle Projektdatei. Trotzdem überschreiben?");
+}
+// A file name whose bytes a text cannot hold: taking it would name another file.
+inline QString NotUtf8(const QString& name) {
+    return QStringLiteral("Der Dateiname ") + name +
+           QStringLiteral(" ist kein gültiges UTF-8. Dehnwerk liest und schreibt nur Dateien mit Namen in UTF-8.");
 }
 // After a project load: marks whose gadget is no longer in the form.
 inline constexpr QStringView kLeftOverMarks =
@@ -44,6 +66,14 @@ inline constexpr QStringView kOutputNotWritten = u"Die Ausgabe konnte nicht gesc
 inline QString NoGadgets(const QString& path) {
     return QStringLiteral("Die Form Datei ") + path + QStringLiteral(" enthält keine Gadgets.");
 }
+inline QString OutputIsProject(const QString& path) {
+    return QStringLiteral("Die Ausgabe ") + path + QStringLiteral(" ist die Projektdatei selbst; nichts wurde geschrieben.");
+}
+inline QString OutputIsForm(const QString& path) {
+    return QStringLiteral("Die Ausgabe ") + path + QStringLiteral(" ist die Form Datei selbst; nichts wurde geschrieben.");
+}
+// Follows a usage error on its line.
+inline constexpr QStringView kUsageHint = u" (Aufruf: dehnwerk --help)";
 
 // The path lines below the list.
 inline constexpr QStringView kFormLabel = u"Aktuelle FormDesinger Datei: ";
