@@ -104,7 +104,7 @@ TEST(CommandLine, EveryFailureIsOneLineWithItsExitCodeAndHarmsNoPreviousOutput) 
     const QString previous = scratch.path("previous.txt");
 
     const QString notAProject = "dehnwerk: " + texts::kNotAProject.toString() + "\n";
-    const QString writeFailed = "dehnwerk: " + texts::WriteFailed(scratch.path("folder")) + "\n";
+    const QString writeFailed = "dehnwerk: " + texts::WriteFailed(scratch.path("folder"), texts::kIsFolder) + "\n";
     const QString orphan = "dehnwerk: " + texts::LeftOverMark("Gone") + "\n";
     struct Case {
         const char* what;
@@ -117,6 +117,7 @@ TEST(CommandLine, EveryFailureIsOneLineWithItsExitCodeAndHarmsNoPreviousOutput) 
         {"no project", {"generate"}, 1, "dehnwerk: generate braucht eine Projektdatei", false},
         {"unknown option", {"generate", scratch.path("good.dwkp"), "--fast"}, 1, "dehnwerk: Unbekannte Option", false},
         {"-o without a name", {"generate", scratch.path("good.dwkp"), "-o"}, 1, "dehnwerk: -o braucht", false},
+        {"-o with an empty name", {"generate", scratch.path("good.dwkp"), "-o", ""}, 1, "dehnwerk: -o braucht", false},
         {"missing project", {"generate", scratch.path("none.dwkp"), "-o", previous}, 2, notAProject, false},
         {"not a project", {"generate", scratch.path("text.dwkp"), "-o", previous}, 2, notAProject, false},
         {"a folder as project", {"generate", scratch.path("folder"), "-o", previous}, 2, notAProject, false},
@@ -139,10 +140,14 @@ TEST(CommandLine, EveryFailureIsOneLineWithItsExitCodeAndHarmsNoPreviousOutput) 
         WriteBytes(previous, "previous");
         const Finished run = Dehnwerk(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
-        if (c.exitCode == 1)
+        if (c.exitCode == 1) {
             EXPECT_TRUE(run.err.startsWith(c.err)) << run.err.toStdString();
-        else
+            // One line that points to the help, not the whole usage.
+            EXPECT_TRUE(run.err.endsWith(texts::kUsageHint.toString() + "\n")) << run.err.toStdString();
+        } else {
             EXPECT_EQ(run.err, c.err);
+        }
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
         if (c.outputWritten)
             EXPECT_NE(ReadBytes(previous), "previous");
         else
@@ -151,7 +156,7 @@ TEST(CommandLine, EveryFailureIsOneLineWithItsExitCodeAndHarmsNoPreviousOutput) 
     if (QFileInfo::exists("/dev/full")) {
         const Finished full = Dehnwerk({"generate", scratch.path("good.dwkp"), "-o", "/dev/full"});
         EXPECT_EQ(full.exitCode, 3);
-        EXPECT_EQ(full.err, "dehnwerk: " + texts::WriteFailed("/dev/full") + "\n");
+        EXPECT_EQ(full.err, "dehnwerk: " + texts::WriteFailed("/dev/full", texts::kDiskFull) + "\n");
     }
 }
 

@@ -1,6 +1,8 @@
 #include "generate/resize_command.h"
 #include "generate/resize_commands_file.h"
 
+#include "user/texts.h"
+
 #include "support/files.h"
 #include "support/tool_fixture.h"
 
@@ -119,8 +121,10 @@ TEST(ResizeCommandFile, ATargetThatCannotBeWrittenIsReportedAndKept) {
     test::Scratch scratch;
     test::WriteBytes(scratch.path("locked.txt"), "previous");
     QFile::setPermissions(scratch.path("locked.txt"), QFile::ReadOwner);
-    const QString targets[] = {scratch.path("locked.txt"), scratch.path("missing/x.txt"), "/dev/full"};
-    for (const QString& target : targets) {
+    const std::pair<QString, QStringView> targets[] = {{scratch.path("locked.txt"), texts::kReadOnlyFile},
+                                                       {scratch.path("missing/x.txt"), texts::kMissingFolder},
+                                                       {"/dev/full", texts::kDiskFull}};
+    for (const auto& [target, reason] : targets) {
         test::ToolUnderTest t;
         t.tool.state = MainWin();
         for (int i = 0; i < 500; ++i)
@@ -128,8 +132,7 @@ TEST(ResizeCommandFile, ATargetThatCannotBeWrittenIsReportedAndKept) {
         t.user.saveAnswers.push_back(target);
         t.user.yesNoAnswers.push_back(true);
         SaveResizeCommands(t.tool);
-        EXPECT_EQ(t.user.messages(),
-                  QStringList{"message Fehler!|Die Datei " + target + " konnte nicht geschrieben werden."})
+        EXPECT_EQ(t.user.messages(), QStringList{"message Fehler!|" + texts::WriteFailed(target, reason)})
             << target.toStdString();
     }
     EXPECT_EQ(test::ReadBytes(scratch.path("locked.txt")), "previous");

@@ -58,7 +58,10 @@ TEST(BadProjects, EachGetsAClearAnswerAndStaysUntouched) {
         {"flags 2, -1 and 2^40", pfad + "[Button_0]\r\nx = 2\r\ny = -1\r\nbreite = 1099511627776\r\nhoehe = 1\r\n", {},
          3, "2/-1/0/1 0/0/0/0 2/-1/0/1"},
         {"keys outside any group", "x = 1\r\ny = 1\r\n" + pfad, {}, 3, "0/0/0/0 0/0/0/0 0/0/0/0"},
-        {"garbage", QByteArray("\x00\xFF\x13[\r\n=\n]]]==[", 14), {}, 5, ""},
+        // Nothing a project holds: saying nothing would look like a load.
+        {"garbage", QByteArray("\x00\xFF\x13[\r\n=\n]]]==[", 14), {kNotAProject}, 5, ""},
+        {"an empty file", "", {kNotAProject}, 5, ""},
+        {"text without a group", "Form Datei = " + form + "\r\nx = 1\r\n", {kNotAProject}, 5, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -94,9 +94,8 @@ TEST(ProjectSave, AFailedSaveIsReportedAndKeepsThePreviousProject) {
     Save(t, scratch.path("old.dwkp"));
     Save(t, scratch.path("missing/p.dwkp"));
     EXPECT_EQ(t.user.messages(),
-              (QStringList{"message Fehler!|Die Datei " + scratch.path("old.dwkp") + " konnte nicht geschrieben werden.",
-                           "message Fehler!|Die Datei " + scratch.path("missing/p.dwkp") +
-                               " konnte nicht geschrieben werden."}));
+              (QStringList{"message Fehler!|" + texts::WriteFailed(scratch.path("old.dwkp"), texts::kReadOnlyFile),
+                           "message Fehler!|" + texts::WriteFailed(scratch.path("missing/p.dwkp"), texts::kMissingFolder)}));
     EXPECT_EQ(ReadBytes(scratch.path("old.dwkp")), "previous");
     EXPECT_EQ(t.user.projectLabel, "<unset>");
 
