@@ -6,6 +6,7 @@
 #include "support/files.h"
 #include "support/tool_fixture.h"
 
+#include <QDir>
 #include <QStringList>
 #include <cstring>
 #include <functional>
@@ -92,20 +93,23 @@ TEST(CrashFault, RealFaultsAreReportedWithTheirCodeAndOwnSourceLine) {
     }
 }
 
-TEST(CrashFault, LinesWrittenBeforeAFaultReachTheirFile) {
+// The lines written before a fault are only part of the file: put in place,
+// they would replace a good file with a cut one. The previous file stays
+// whole, and the temporary file goes.
+TEST(CrashFault, AFaultWhileWritingKeepsThePreviousFileWhole) {
     test::Scratch scratch;
     const QString target = scratch.path("commands.txt");
     test::WriteBytes(target, "previous content\r\n");
     const Outcome out = RunFaulting([&] {
         test::ToolUnderTest t;
         t.tool.state.windowVar = "W";
-        t.tool.records.append(GadgetRecord{"First", "", 1, 2, 3, 4});
-        t.tool.records.append(GadgetRecord{"Second", "", 1, 2, 3, 4});
-        t.tool.records.append(GadgetRecord{"Third", "", 1, 2, 3, 4});
+        // Enough lines that the first ones have reached the temporary file before the fault.
+        for (int i = 0; i < 2000; ++i)
+            t.tool.records.append(GadgetRecord{QStringLiteral("Gadget_%1").arg(i), "", 1, 2, 3, 4});
         // A name whose text lies nowhere: the writer faults in the middle of the file.
         struct RawText { void* d; const char16_t* ptr; qsizetype size; } raw{nullptr, reinterpret_cast<const char16_t*>(0x10), 64};
-        QString kept = std::move(t.tool.records[2].name);
-        std::memcpy(static_cast<void*>(&t.tool.records[2].name), &raw, sizeof raw);
+        QString kept = std::move(t.tool.records[1500].name);
+        std::memcpy(static_cast<void*>(&t.tool.records[1500].name), &raw, sizeof raw);
         t.user.saveAnswers.push_back(target);
         t.user.yesNoAnswers.push_back(true);
         SaveResizeCommands(t.tool);
@@ -114,11 +118,12 @@ TEST(CrashFault, LinesWrittenBeforeAFaultReachTheirFile) {
     ASSERT_GE(out.report.size(), 8);
     EXPECT_EQ(out.report[3], "Error Code:      -1073741819");
     EXPECT_EQ(out.report[7], QStringLiteral("Sourcecode file: " DW_PROJECT_DIR "/src/generate/resize_command.cpp"));
-    EXPECT_EQ(test::ReadBytes(target), "ResizeGadget(First,#PB_Ignore,#PB_Ignore,#PB_Ignore,#PB_Ignore)\r\n"
-                                       "ResizeGadget(Second,#PB_Ignore,#PB_Ignore,#PB_Ignore,#PB_Ignore)\r\n");
+    EXPECT_EQ(test::ReadBytes(target), "previous content\r\n");
+    EXPECT_EQ(QDir(scratch.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"commands.txt"})
+        << "no temporary file left";
 }
 
-TEST(CrashFault, WithoutAHelperTheToolStillEndsWithItsOutputWritten) {
+TEST(CrashFault, WithoutAHelperTheToolStillEndsAndLeavesNoPartOfItsOutput) {
     test::Scratch scratch;
     const QString target = scratch.path("commands.txt");
     std::fflush(nullptr);
@@ -127,7 +132,8 @@ TEST(CrashFault, WithoutAHelperTheToolStillEndsWithItsOutputWritten) {
         InstallCrashHandler({scratch.path("no-such-helper"), DW_PROJECT_DIR "/", scratch.path("report.txt")});
         TextWriter commands;
         commands.create(target);
-        commands.writeLine(u"written before the fault");
+        for (int i = 0; i < 1000; ++i)
+            commands.writeLine(u"written before the fault");
         drill::ReadFrom(nullptr);
         ::_exit(99);
     }
@@ -135,7 +141,8 @@ TEST(CrashFault, WithoutAHelperTheToolStillEndsWithItsOutputWritten) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(test::ReadBytes(target), "written before the fault\r\n");
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(QDir(scratch.folder()).entryList(QDir::Files | QDir::Hidden), QStringList()) << "no temporary file left";
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "generate/resize_commands_file.h"
 #include "project/project_file.h"
+#include "user/texts.h"
 
 #include "support/files.h"
 #include "support/tool_fixture.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace dw {
 namespace {
@@ -33,14 +37,72 @@ TEST(BadTargets, EveryWriteFailureIsReportedAndTheOldFileSurvives) {
     Scratch scratch;
     WriteBytes(scratch.path("readonly.txt"), "old");
     QFile::setPermissions(scratch.path("readonly.txt"), QFile::ReadOwner);
-    const QString failing[] = {scratch.path("readonly.txt"), scratch.folder(), scratch.path("no/folder/x.txt"),
-                               "/dev/full"};
-    for (const QString& target : failing) {
-        const QString message = "message Fehler!|Die Datei " + target + " konnte nicht geschrieben werden.";
+    const std::pair<QString, QStringView> failing[] = {{scratch.path("readonly.txt"), texts::kReadOnlyFile},
+                                                       {scratch.folder(), texts::kIsFolder},
+                                                       {scratch.path("no/folder/x.txt"), texts::kMissingFolder},
+                                                       {scratch.path(QString(256, u'n')), texts::kNameTooLong},
+                                                       {"/dev/full", texts::kDiskFull}};
+    for (const auto& [target, reason] : failing) {
+        const QString message = "message Fehler!|" + texts::WriteFailed(target, reason);
         EXPECT_EQ(SaveBoth(target), (QStringList{message, message})) << target.toStdString();
     }
     EXPECT_EQ(ReadBytes(scratch.path("readonly.txt")), "old");
     EXPECT_EQ(QDir(scratch.folder()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
+}
+
+// A folder that takes no new file leaves no safe way to replace a file in
+// it: the file stays as it was, however writable it is itself.
+TEST(BadTargets, AWritableFileInAFolderThatTakesNoNewFileIsKeptWhole) {
+    Scratch scratch;
+    const QString folder = scratch.path("locked");
+    QDir().mkdir(folder);
+    WriteBytes(folder + "/out.txt", "previous");
+    ::chmod(QFile::encodeName(folder + "/out.txt").constData(), 0666);
+    ::chmod(QFile::encodeName(scratch.folder()).constData(), 0755);
+    ::chmod(QFile::encodeName(folder).constData(), 0555);
+    // Root writes into any folder, so the saves run as an ordinary user in a child process.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        const QString message = "message Fehler!|" + texts::WriteFailed(folder + "/out.txt", texts::kFolderTakesNoFile);
+        ::_exit(SaveBoth(folder + "/out.txt") == QStringList{message, message} ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadBytes(folder + "/out.txt"), "previous");
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"out.txt"});
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+// Chosen by mistake in the save dialog, the form or the project is named as
+// such in the question; a No leaves both as they are.
+TEST(BadTargets, TheOverwriteQuestionSaysWhenTheTargetIsTheFormOrTheProject) {
+    Scratch scratch;
+    const QString form = scratch.path("form.pbf");
+    const QString project = scratch.path("form.dwkp");
+    WriteBytes(form, ReadBytes(test::DataPath("forms/designer_layout.pbf")));
+    test::ToolUnderTest t;
+    t.importForm(form);
+    t.user.saveAnswers.push_back(project);
+    SaveProject(t.tool);
+    const QByteArray formBytes = ReadBytes(form);
+    const QByteArray projectBytes = ReadBytes(project);
+    t.user.log.clear();
+    for (const QString& target : {form, project, form}) {
+        t.user.saveAnswers.push_back(target);
+        t.user.yesNoAnswers.push_back(false);
+    }
+    SaveResizeCommands(t.tool);
+    SaveResizeCommands(t.tool);
+    SaveProject(t.tool);
+    EXPECT_EQ(t.user.log.filter("ask "), (QStringList{"ask Achtung!|" + texts::OverwriteForm(form),
+                                                      "ask Achtung!|" + texts::OverwriteProject(project),
+                                                      "ask Achtung!|" + texts::OverwriteForm(form)}));
+    EXPECT_EQ(ReadBytes(form), formBytes);
+    EXPECT_EQ(ReadBytes(project), projectBytes);
 }
 
 TEST(BadTargets, UnusualButValidPathsAreWritten) {
@@ -53,9 +115,19 @@ TEST(BadTargets, UnusualButValidPathsAreWritten) {
         ASSERT_TRUE(QDir().mkpath(longPath));
     }
     longPath += "/commands.txt";
-    for (const QString& target : {umlauts, longPath}) {
+    // Where a temporary name beside the target once did not fit.
+    QString nearLimit = scratch.folder();
+    while (nearLimit.size() < 3880) {
+        nearLimit += "/" + QString(200, u'd');
+        ASSERT_TRUE(QDir().mkpath(nearLimit));
+    }
+    nearLimit += u'/' + QString(4090 - nearLimit.size() - 1, u'n');
+    const QString longestName = scratch.path(QString(255, u'x'));
+    for (const QString& target : {umlauts, longPath, nearLimit, longestName}) {
         EXPECT_EQ(SaveBoth(target), QStringList()) << target.toStdString();
         EXPECT_EQ(ReadBytes(target), "ResizeGadget(Knopf,WindowWidth(W)-2+3,#PB_Ignore,#PB_Ignore,WindowHeight(W)--6-2)\r\n");
+        EXPECT_EQ(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(target).fileName()})
+            << "no temporary file left";
     }
 }
 

@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -90,17 +93,45 @@ TEST(TextFileLines, ReadingAtTheEndGivesTheEmptyText) {
     EXPECT_TRUE(reader.readLine().isEmpty());
 }
 
-TEST(TextFileLines, OnlyExistingFilesOpen) {
+TEST(TextFileLines, OnlyExistingRegularFilesOpenAndAnythingElseIsRefusedAtOnce) {
     Scratch scratch;
-    TextReader reader;
-    EXPECT_FALSE(reader.open(scratch.path("missing")));
-    EXPECT_FALSE(reader.open(scratch.folder()));
-    EXPECT_FALSE(reader.open(QString()));
-    // A pipe with no writer opens without waiting and reads as empty.
+    WriteBytes(scratch.path("file"), "x");
+    ASSERT_TRUE(QFile::link(scratch.path("file"), scratch.path("link")));
+    // A pipe with a writer that never writes, a terminal nobody types into and
+    // a pipe behind a descriptor: reading any of them would wait forever.
     ASSERT_EQ(::mkfifo(QFile::encodeName(scratch.path("pipe")).constData(), 0600), 0);
-    ASSERT_TRUE(reader.open(scratch.path("pipe")));
-    EXPECT_TRUE(reader.atEnd());
+    const int writer = ::open(QFile::encodeName(scratch.path("pipe")).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+    const struct {
+        QString path;
+        bool opens;
+    } cases[] = {
+        {scratch.path("file"), true},
+        {scratch.path("link"), true},
+        {scratch.path("missing"), false},
+        {scratch.folder(), false},
+        {QString(), false},
+        {scratch.path("pipe"), false},
+        {QString::fromLocal8Bit(::ptsname(terminal)), false},
+        {QStringLiteral("/dev/ptmx"), false},
+        {QStringLiteral("/dev/zero"), false},
+        {QStringLiteral("/proc/self/fd/%1").arg(pipeEnds[0]), false},
+    };
+    for (const auto& c : cases) {
+        TextReader reader;
+        EXPECT_EQ(reader.open(c.path), c.opens) << c.path.toStdString();
+        QByteArray bytes;
+        EXPECT_EQ(platform::ReadRegularFile(c.path, bytes), c.opens) << c.path.toStdString();
+    }
     EXPECT_FALSE(QFile::exists(scratch.path("missing")));
+    for (int fd : {writer, terminal, pipeEnds[0], pipeEnds[1]})
+        ::close(fd);
 }
 
 TEST(TextFileLines, WrittenLinesAreUtf8WithCrLf) {
@@ -214,6 +245,88 @@ TEST(TextFileLines, PathsWithAZeroCharacterNameNoFile) {
     EXPECT_FALSE(TextWriter().create(cut));
     EXPECT_EQ(platform::FileSizeOf(cut), -1);
     EXPECT_EQ(test::ReadBytes(scratch.path("a")), "x");
+}
+
+} // namespace
+} // namespace dw
+
+namespace dw {
+namespace {
+
+QStringList FolderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The entry a writer of the target has made beside it while it writes.
+QString TempOf(const QString& folder, const QStringList& before) {
+    QStringList now = FolderEntries(folder);
+    for (const QString& name : before)
+        now.removeOne(name);
+    return now.size() == 1 ? now.front() : QString();
+}
+
+TEST(TextFileReplace, LeftOverTemporaryFilesOfTheTargetGoAndEverythingElseStays) {
+    Scratch scratch;
+    WriteBytes(scratch.path("out.txt"), "old");
+    // Left by writers that were killed: no one holds them.
+    const QStringList leftOver = {".out.txt.dwtmp-AbC123", ".out.txt.dwtmp-zzzzzz"};
+    // Not this target's, or not the tool's, or not a file.
+    const QStringList others = {".other.txt.dwtmp-AbC123", ".out.txt.dwtmp-AbC12", ".out.txt.dwtmp-AbC1234",
+                                ".out.txt.dwtmp-AbC12.", "out.txt.dwtmp-AbC123", ".out.txt.dwtmp-Dir123",
+                                ".out.txt.dwtmp-Link12", ".out.txt.dwtmp-Busy12"};
+    for (const QString& name : leftOver + others)
+        WriteBytes(scratch.path(name), "partial");
+    QFile::remove(scratch.path(".out.txt.dwtmp-Dir123"));
+    QDir().mkdir(scratch.path(".out.txt.dwtmp-Dir123"));
+    QFile::remove(scratch.path(".out.txt.dwtmp-Link12"));
+    ASSERT_TRUE(QFile::link(scratch.path("out.txt"), scratch.path(".out.txt.dwtmp-Link12")));
+    // One that another writer is still writing, here or on another machine: it holds the lock.
+    const int busy = ::open(QFile::encodeName(scratch.path(".out.txt.dwtmp-Busy12")).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+
+    TextWriter writer;
+    ASSERT_TRUE(writer.create(scratch.path("out.txt")));
+    writer.writeLine(u"new");
+    ASSERT_TRUE(writer.close());
+    QStringList expected = others;
+    expected << "out.txt";
+    expected.sort();
+    EXPECT_EQ(FolderEntries(scratch.folder()), expected);
+    EXPECT_EQ(ReadBytes(scratch.path("out.txt")), "new\r\n");
+    EXPECT_EQ(ReadBytes(scratch.path(".out.txt.dwtmp-Busy12")), "partial");
+    ::close(busy);
+}
+
+TEST(TextFileReplace, ALongNameGetsAShortTemporaryNameOfItsOwn) {
+    Scratch scratch;
+    // Two names of the longest kind a folder takes that differ only at their end.
+    const QString first = scratch.path(QString(250, u'a') + "-1");
+    const QString second = scratch.path(QString(250, u'a') + "-2");
+    auto prefixWhileWriting = [&scratch](const QString& target) {
+        const QStringList before = FolderEntries(scratch.folder());
+        TextWriter writer;
+        EXPECT_TRUE(writer.create(target));
+        const QString temp = TempOf(scratch.folder(), before);
+        EXPECT_LE(QFile::encodeName(temp).size(), 255);
+        EXPECT_TRUE(temp.startsWith(u'.' + QString(150, u'a'))) << temp.toStdString();
+        return temp.chopped(6);
+    };
+    const QString firstPrefix = prefixWhileWriting(first);
+    const QString secondPrefix = prefixWhileWriting(second);
+    EXPECT_NE(firstPrefix, secondPrefix);
+    EXPECT_EQ(FolderEntries(scratch.folder()), QStringList()) << "a dropped write leaves nothing";
+
+    WriteBytes(scratch.path(firstPrefix + "Stale1"), "partial");
+    WriteBytes(scratch.path(secondPrefix + "Stale2"), "partial");
+    TextWriter writer;
+    ASSERT_TRUE(writer.create(first));
+    writer.writeLine(u"whole");
+    ASSERT_TRUE(writer.close());
+    EXPECT_EQ(ReadBytes(first), "whole\r\n");
+    QStringList expected{QFileInfo(first).fileName(), secondPrefix + "Stale2"};
+    expected.sort();
+    EXPECT_EQ(FolderEntries(scratch.folder()), expected);
 }
 
 } // namespace

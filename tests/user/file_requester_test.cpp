@@ -1,4 +1,5 @@
 #include "user/file_requester.h"
+#include "user/texts.h"
 
 #include "support/files.h"
 #include "support/scripted_user.h"
@@ -65,6 +66,15 @@ TEST(FileRequester, SaveAsksBeforeReplacingAnyFileButNotAFolder) {
     test::Scratch scratch;
     test::WriteBytes(scratch.path("empty.txt"), "");
     const QString overwrite = "ask Achtung!|Die Datei " + scratch.path("empty.txt") + " existiert bereits. Überschreiben?";
+    // The form and the project the tool works on are named as what they are.
+    const QString form = scratch.path("form.pbf");
+    const QString project = scratch.path("project.dwkp");
+    test::WriteBytes(form, "form");
+    test::WriteBytes(project, "project");
+    QFile::link(form, scratch.path("form-link"));
+    const QString isForm = "ask Achtung!|" + texts::OverwriteForm(form);
+    const QString linkIsForm = "ask Achtung!|" + texts::OverwriteForm(scratch.path("form-link"));
+    const QString isProject = "ask Achtung!|" + texts::OverwriteProject(project);
     struct Case {
         const char* what;
         QString chosen;
@@ -78,14 +88,19 @@ TEST(FileRequester, SaveAsksBeforeReplacingAnyFileButNotAFolder) {
         {"folder", scratch.folder(), {}, scratch.folder(), {}},
         {"empty file, yes", scratch.path("empty.txt"), {true}, scratch.path("empty.txt"), {overwrite}},
         {"empty file, no", scratch.path("empty.txt"), {false}, "", {overwrite}},
+        {"the form, no", form, {false}, "", {isForm}},
+        {"a link to the form, yes", scratch.path("form-link"), {true}, scratch.path("form-link"), {linkIsForm}},
+        {"the project, no", project, {false}, "", {isProject}},
     };
     for (const Case& c : cases) {
         ScriptedUser user;
         user.saveAnswers.push_back(c.chosen);
         user.yesNoAnswers = c.answers;
-        EXPECT_EQ(AskSaveFile(user, u"T", "", u"P|*.p", 0), c.result) << c.what;
+        EXPECT_EQ(AskSaveFile(user, u"T", "", u"P|*.p", 0, form, project), c.result) << c.what;
         EXPECT_EQ(user.log.filter("ask"), c.asked) << c.what;
     }
+    EXPECT_EQ(test::ReadBytes(form), "form");
+    EXPECT_EQ(test::ReadBytes(project), "project");
 }
 
 } // namespace
