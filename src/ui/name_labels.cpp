@@ -1,5 +1,7 @@
 #include "ui/name_labels.h"
 
+#include "ui/display_text.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
@@ -38,8 +40,10 @@ void NameLabels::reset(qsizetype count, const QFont& font, int scale) {
 NameLabels::Label& NameLabels::label(qsizetype i, const QString& name, const QColor& color) {
     Label& l = labels_[static_cast<std::size_t>(i)];
     if (l.width < 0) {
-        l.width = QFontMetrics(font_).horizontalAdvance(name);
-        l.pixmap = TextImage(name, l.width + 1, height_, ascent_, font_, color, scale_);
+        // A name of millions of characters would break the text layout; what shows of it is far shorter.
+        const QString shown = ShownText(name);
+        l.width = QFontMetrics(font_).horizontalAdvance(shown);
+        l.pixmap = TextImage(shown, l.width + 1, height_, ascent_, font_, color, scale_);
         l.color = color.rgba();
     }
     return l;
@@ -59,13 +63,14 @@ int NameLabels::cutFor(Label& l, const QString& name, int room) {
     if (l.cutFor == room)
         return l.cut;
     if (l.ends.empty()) {
-        // One layout of the name gives where every character ends; each later cut is a search.
-        QTextLayout layout(name, font_);
+        // One layout of the name as its image shows it gives where every character ends; each later cut is a search.
+        const QString shown = ShownText(name);
+        QTextLayout layout(shown, font_);
         layout.beginLayout();
         const QTextLine line = layout.createLine();
         layout.endLayout();
-        l.ends.reserve(static_cast<std::size_t>(name.size()) + 1);
-        for (qsizetype k = 0; k <= name.size(); ++k)
+        l.ends.reserve(static_cast<std::size_t>(shown.size()) + 1);
+        for (qsizetype k = 0; k <= shown.size(); ++k)
             l.ends.push_back(static_cast<int>(std::ceil(line.cursorToX(static_cast<int>(k)))));
     }
     const int fits = room - ellipsisWidth_;

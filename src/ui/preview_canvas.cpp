@@ -1,5 +1,7 @@
 #include "ui/preview_canvas.h"
 
+#include "ui/display_text.h"
+
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -221,7 +223,7 @@ bool PreviewCanvas::event(QEvent* event) {
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(help->globalPos(), text, this);
+            QToolTip::showText(help->globalPos(), ShownText(text), this);
         }
         return true;
     }

@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QStorageInfo>
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,6 +71,45 @@ TEST(BadForms, EachGetsAClearAnswerAndStaysUntouched) {
         t.importForm(path);
         EXPECT_EQ(t.user.messages(), QStringList{kOpenFailed}) << path.toStdString();
     }
+}
+
+// Reading a pipe, a terminal or a device could wait forever (and the window
+// would never draw again): only a regular file is read as a form.
+TEST(BadForms, AnythingButARegularFileIsRefusedAtOnce) {
+    Scratch scratch;
+    const QByteArray fifo = QFile::encodeName(scratch.path("fifo.pbf"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const int writer = ::open(fifo.constData(), O_RDWR | O_CLOEXEC);  // a writer that never writes
+    ASSERT_GE(writer, 0);
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+    const QString sources[] = {
+        scratch.path("fifo.pbf"),
+        QString::fromLocal8Bit(::ptsname(terminal)),
+        QStringLiteral("/dev/ptmx"),
+        QStringLiteral("/dev/zero"),
+        QStringLiteral("/dev/null"),
+        // What /dev/stdin is when a pipe feeds the tool.
+        QStringLiteral("/proc/self/fd/%1").arg(pipeEnds[0]),
+    };
+    for (const QString& source : sources) {
+        ToolUnderTest t;
+        t.importForm(DataPath("forms/designer_layout.pbf"));
+        t.user.log.clear();
+        QElapsedTimer clock;
+        clock.start();
+        t.importForm(source);
+        EXPECT_LT(clock.elapsed(), 5000) << source.toStdString();
+        EXPECT_EQ(t.user.messages(), QStringList{kOpenFailed}) << source.toStdString();
+        EXPECT_TRUE(t.tool.records.isEmpty());
+        EXPECT_EQ(t.user.formLabel, texts::kFormLabel.toString() + source);
+    }
+    for (int fd : {writer, terminal, pipeEnds[0], pipeEnds[1]})
+        ::close(fd);
 }
 
 TEST(BadForms, AFileWithoutReadPermissionIsReportedAsUnreadable) {

@@ -5,6 +5,7 @@
 #include "support/messages.h"
 #include "support/tool_fixture.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace dw {
@@ -174,6 +175,43 @@ TEST(ProjectLoad, AFormThatCannotBeReadStopsTheLoadWithBothLabelsReset) {
         EXPECT_EQ(t.user.projectLabel, "Aktuelle Projekt Datei: ");
         EXPECT_TRUE(t.tool.records.isEmpty());
     }
+}
+
+// A project moved together with its form keeps finding it, wherever the tool
+// was started.
+TEST(ProjectLoad, ARelativeFormPathCountsFromTheProjectsFolder) {
+    Scratch scratch;
+    for (const char* folder : {"p/sub", "forms", "cwd"})
+        QDir().mkpath(scratch.path(folder));
+    for (const char* form : {"p/f.pbf", "p/sub/f.pbf", "forms/f.pbf"})
+        WriteForm(scratch, form, {"A", "B"});
+    WriteForm(scratch, "cwd/f.pbf", {"Decoy"});
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(scratch.path("cwd"));
+    struct Case {
+        QString stored;
+        QString opened;
+    };
+    const Case cases[] = {
+        {"f.pbf", scratch.path("p/f.pbf")},
+        {"sub/f.pbf", scratch.path("p/sub/f.pbf")},
+        {"../forms/f.pbf", scratch.path("p/../forms/f.pbf")},
+        {scratch.path("forms/f.pbf"), scratch.path("forms/f.pbf")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        const QByteArray project = "[Pfad]\r\nForm Datei = " + c.stored.toUtf8() + "\r\n[B]\r\ny = 1\r\n";
+        WriteBytes(scratch.path("p/project.dwkp"), project);
+        ToolUnderTest t;
+        Load(t, scratch.path("p/project.dwkp"));
+        EXPECT_EQ(t.user.messages(), QStringList());
+        EXPECT_EQ(t.recordNames(), (QStringList{"A", "B"}));
+        EXPECT_EQ(Flags(t.tool.records[1]), "0100");
+        EXPECT_EQ(t.user.formLabel, texts::kFormLabel.toString() + c.opened);
+        EXPECT_EQ(t.tool.state.formPath, c.opened);
+        EXPECT_EQ(test::ReadBytes(scratch.path("p/project.dwkp")), project);
+    }
+    QDir::setCurrent(before);
 }
 
 TEST(ProjectLoad, WithoutAPathGroupMarksGoOntoTheRecordsInMemory) {

@@ -1,5 +1,7 @@
 #include "user/texts.h"
 #include "ui/application.h"
+#include "ui/display_text.h"
+#include "ui/preview_link.h"
 #include "ui/info_window.h"
 #include "ui/main_window_layout.h"
 #include "ui/qt_user_seam.h"
@@ -20,8 +22,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +51,37 @@ void TypeIntoNextDialog(const QString& text, int triesLeft = 100) {
         QTest::keyClick(dialog->focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(dialog->focusWidget(), text);
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
+}
+
+// As TypeIntoNextDialog, for a text no key gives: put into the field at once.
+void PasteIntoNextDialog(const QString& text, int triesLeft = 100) {
+    QTimer::singleShot(20, [text, triesLeft] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        auto* field = dialog ? qobject_cast<QLineEdit*>(dialog->focusWidget()) : nullptr;
+        if (!field) {
+            if (triesLeft > 0)
+                PasteIntoNextDialog(text, triesLeft - 1);
+            return;
+        }
+        field->setText(text);
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+}
+
+// Reads and closes the next message box once it has been drawn; its text
+// lands in text. Waits for the box to come up.
+void CloseNextMessageBox(QString* text, int triesLeft = 100) {
+    QTimer::singleShot(20, [text, triesLeft] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (triesLeft > 0)
+                CloseNextMessageBox(text, triesLeft - 1);
+            return;
+        }
+        box->grab();  // lays out and draws its text
+        *text = box->text();
+        box->accept();
     });
 }
 
@@ -437,6 +472,82 @@ private slots:
         QCOMPARE(NameFiltersFromPatterns(QStringLiteral("PureBasic (*.pbf)|*.pbf|Alle Dateien (*.*)|*.*")),
                  (QStringList{"PureBasic (*.pbf) (*.pbf)", "Alle Dateien (*.*) (*)"}));
         QCOMPARE(NameFiltersFromPatterns(QStringLiteral("Projekt|*.dwkp;*.txt")), QStringList{"Projekt (*.dwkp *.txt)"});
+    }
+
+    // A name of a hundred million characters is the user's to have; the window
+    // shows it shortened wherever it draws text, and the files keep it whole.
+    void veryLongTextsAreShownShortenedAndKeptWhole() {
+        // Where a layout of the whole name begins to break, Qt says so before it fails.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("allocate")));
+        test::Scratch scratch;
+        const QString name = QStringLiteral("Anfang") + QString(100'000'000, u'N') + QStringLiteral("Ende");
+        // A folder path long enough for the path lines to shorten too.
+        QString folder = scratch.folder();
+        while (folder.size() < 3000)
+            folder += u'/' + QString(200, u'o');
+        QVERIFY(QDir().mkpath(folder));
+        const QString form = folder + "/lang.pbf";
+        test::WriteBytes(form, "; Form Designer for Purebasic - 5.22\r\n"
+                               "Procedure OpenWindow_0(x = 0, y = 0, width = 600, height = 400)\r\n"
+                               "  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"\")\r\n"
+                               "  " + name.toUtf8() + " = ButtonGadget(#PB_Any, 10, 10, 100, 25, \"\")\r\n");
+        RunningTool t;
+        t.importForm(form);
+        QCOMPARE(t.app.tool().records[0].name, name);
+        t.tick();
+        t.clickRow(0);
+        t.w().grab();
+
+        const QString cell = t.w().gadgetList()->model()->index(0, 0).data().toString();
+        QCOMPARE(cell.size(), kLongestShownLine);
+        QVERIFY(cell.startsWith(QStringLiteral("AnfangNNN")));
+        QVERIFY(cell.endsWith(QStringLiteral("NNNEnde")));
+        QCOMPARE(cell.count(u'…'), 1);
+
+        t.user.saveAnswers.push_back(folder + "/lang.dwkp");
+        t.check(Source::CheckSaveProject)->setChecked(true);
+        t.tick();
+        t.click(Source::ButtonSave);
+        for (QLineEdit* line : {t.w().formFileLine(), t.w().projectFileLine()}) {
+            line->grab();
+            QCOMPARE(line->text().size(), kLongestShownLine);
+            QVERIFY(line->text().startsWith(QStringLiteral("Aktuelle ")));
+            QVERIFY(line->text().endsWith(QStringLiteral("/lang.pbf")) || line->text().endsWith(QStringLiteral("/lang.dwkp")));
+        }
+        QVERIFY(test::ReadBytes(folder + "/lang.dwkp").contains("[" + name.toUtf8() + "]\r\n"));
+
+        // A box with a line of the name: the box shows it shortened, the other lines whole.
+        QString shown;
+        CloseNextMessageBox(&shown);
+        t.app.windowSeam().showMessage(texts::kNoticeTitle.toString(), texts::kLeftOverMarks.toString() + u'\n' + name);
+        const QStringList lines = shown.split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], texts::kLeftOverMarks.toString());
+        QCOMPARE(lines[1].size(), kLongestShownLine);
+        QVERIFY(lines[1].startsWith(QStringLiteral("AnfangNNN")) && lines[1].endsWith(QStringLiteral("NNNEnde")));
+
+        t.click(Source::ButtonPreview);
+        QVERIFY(t.app.preview() && t.app.preview()->window());
+        t.app.preview()->window()->grab();
+    }
+
+    // A name the save dialog shows with U+FFFD stands for bytes that are no
+    // UTF-8: writing to that text would make another file beside the chosen one.
+    void aDialogPathThatIsNoUtf8IsRefusedWithAMessage() {
+        test::Scratch scratch;
+        test::WriteBytes(scratch.path(QStringLiteral("echt\uFFFD.txt")), "x");
+        RunningTool t;
+        const FileDialogRequest request{texts::kSaveCommandsTitle.toString(), scratch.folder(), QString(),
+                                        texts::kSaveCommandsPatterns.toString(), 0};
+        QString said;
+        PasteIntoNextDialog(QStringLiteral("kaputt\uFFFD.txt"));
+        CloseNextMessageBox(&said);
+        QCOMPARE(t.app.windowSeam().chooseFileToSave(request), QString());
+        QCOMPARE(said, texts::NotUtf8(scratch.path(QStringLiteral("kaputt\uFFFD.txt"))));
+        // A file whose name really holds the character is there, and is taken.
+        PasteIntoNextDialog(QStringLiteral("echt\uFFFD.txt"));
+        QCOMPARE(t.app.windowSeam().chooseFileToSave(request), scratch.path(QStringLiteral("echt\uFFFD.txt")));
+        QCOMPARE(QDir(scratch.folder()).entryList(QDir::Files), QStringList{QStringLiteral("echt\uFFFD.txt")});
     }
 
     void aWholeRoundWithTheMouse() {
