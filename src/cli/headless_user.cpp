@@ -29,7 +29,7 @@ QString ShownBytes(QByteArrayView bytes) {
         // A sequence counts as UTF-8 when its character gives back the same bytes.
         const QByteArrayView piece = bytes.sliced(i, std::min(length, bytes.size() - i));
         const QString character = QString::fromUtf8(piece);
-        if (piece.size() == length && character.size() <= 2 && character.toUtf8() == piece) {
+        if (piece.size() == length && character.toUtf8() == piece) {
             shown += character;
             i += length;
         } else {

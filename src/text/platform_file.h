@@ -13,9 +13,9 @@ enum class WriteProblem {
     None,
     Unknown,
     IsFolder,
-    ReadOnly,         // the file itself is marked read-only
-    MissingFolder,    // the folder it should go into is not there
-    FolderTakesNoFile,  // no new file can be made in its folder, so it cannot be replaced safely
+    ReadOnly,           // the file itself is marked read-only
+    MissingFolder,      // the folder it should go into is not there
+    FolderTakesNoFile,  // no new file can be made beside it, so it cannot be replaced safely
     NameTooLong,
     DiskFull,
 };
