@@ -10,6 +10,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <iterator>
 #include <sys/file.h>
 #include <sys/random.h>
@@ -331,15 +332,23 @@ bool BeginReplace(const QString& path, ReplaceTarget& target) {
         return false;
     }
     const QByteArray prefix = TempPrefix(name);
+    // Signals wait until the new file is known to the signal path, so that
+    // none can end the process between its making and its registration.
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, &before);
     // A new file gets the usual permissions (the umask applies); a replaced one its own, set once it is made.
     target.fd = CreateTemp(target.folderFd, prefix, exists ? 0600 : 0666, target.tempName, target.problem);
+    if (target.fd >= 0)
+        target.slot = RememberTemp(target.folderFd, target.tempName);
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (target.fd < 0) {
         Release(target);
         return false;
     }
     if (exists)
         ::fchmod(target.fd, info.st_mode & 07777);
-    target.slot = RememberTemp(target.folderFd, target.tempName);
     RemoveLeftOverTemps(target.folderFd, prefix, target.tempName);
     return true;
 }
