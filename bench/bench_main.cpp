@@ -108,8 +108,8 @@ dw::bench::BenchUser sharedUser;
 void BM_WriteBaseline(benchmark::State& state) {
     dw::Tool& tool = ImportedTool(sharedUser, state.range(0));
     QByteArray bytes;
-    for (const dw::GadgetRecord& r : tool.records)
-        bytes += dw::ResizeCommandLine(r, tool.state).toUtf8() + "\r\n";
+    for (qsizetype i = 0; i < tool.records.size(); ++i)
+        bytes += dw::ResizeCommandLine(tool.records, i, tool.state).toUtf8() + "\r\n";
     const std::string path = scratchFolder + "/baseline.txt";
     for (auto _ : state) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -23,8 +23,8 @@ int Delivered(std::FILE* out, HeadlessUser& user) {
 
 // The statements on standard output, the same bytes the file would get.
 int WriteToStream(const Tool& tool, std::FILE* out, HeadlessUser& user) {
-    for (const GadgetRecord& record : tool.records)
-        std::fputs((ResizeCommandLine(record, tool.state) + QStringLiteral("\r\n")).toUtf8().constData(), out);
+    for (qsizetype i = 0; i < tool.records.size(); ++i)
+        std::fputs((ResizeCommandLine(tool.records, i, tool.state) + QStringLiteral("\r\n")).toUtf8().constData(), out);
     return Delivered(out, user);
 }
 
@@ -67,6 +67,7 @@ int List(const CommandLine& line, std::FILE* out, HeadlessUser& user) {
         QStringList columns;
         for (int column = 0; column < 6; ++column)
             columns << GadgetRowText(record, column);
+        columns << (record.parent < 0 ? QString() : tool.records[record.parent].name);
         std::fputs((columns.join(u'\t') + u'\n').toUtf8().constData(), out);
     }
     return Delivered(out, user);

@@ -116,6 +116,11 @@ inline QString ProblemCount(int count) {
 inline constexpr QStringView kNoWidth = u"Breite ist 0 oder negativ";
 inline constexpr QStringView kNoHeight = u"Höhe ist 0 oder negativ";
 inline constexpr QStringView kOutside = u"Ragt aus dem Fenster";
+inline constexpr QStringView kOutsideParent = u"Ragt aus seinem Container";
+inline QString PlacedBySplitter(const QString& splitter) {
+    return QStringLiteral("Der Splitter ") + splitter +
+           QStringLiteral(" platziert dieses Gadget; Markierungen werden dafür nicht geschrieben.");
+}
 inline QString NowCovers(const QString& name) {
     return QStringLiteral("Überdeckt jetzt „%1“").arg(name);
 }

@@ -158,12 +158,12 @@ TEST(CommandLine, EveryFailureIsOneLineWithItsExitCodeAndHarmsNoPreviousOutput) 
 TEST(CommandLine, ListPrintsTheColumnsOfTheGadgetList) {
     const Finished run = Dehnwerk({"list", test::DataPath("forms/queue_window_522.pbf")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "QueueList\tListIconGadget\t10\t10\t500\t360\n"
-                       "StartButton\tButtonGadget\t520\t10\t110\t30\n"
-                       "AddButton\tButtonGadget\t520\t50\t110\t30\n"
-                       "RemoveButton\tButtonGadget\t520\t90\t110\t30\n"
-                       "LogoButton\tButtonImageGadget\t520\t330\t110\t80\n"
-                       "StatusText\tTextGadget\t10\t380\t500\t25\n");
+    EXPECT_EQ(run.out, "QueueList\tListIconGadget\t10\t10\t500\t360\t\n"
+                       "StartButton\tButtonGadget\t520\t10\t110\t30\t\n"
+                       "AddButton\tButtonGadget\t520\t50\t110\t30\t\n"
+                       "RemoveButton\tButtonGadget\t520\t90\t110\t30\t\n"
+                       "LogoButton\tButtonImageGadget\t520\t330\t110\t80\t\n"
+                       "StatusText\tTextGadget\t10\t380\t500\t25\t\n");
 }
 
 TEST(CommandLine, VersionAndHelpNeedNoDisplay) {

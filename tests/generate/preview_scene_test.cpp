@@ -51,7 +51,7 @@ TEST(ResizeProblems, EachFaultIsFoundAndToldInGerman) {
          "Breite ist 0 oder negativ\nHöhe ist 0 oder negativ\nRagt aus dem Fenster"},
     };
     std::vector<GadgetProblems> problems;
-    std::vector<std::pair<std::int32_t, std::int32_t>> order;
+    std::vector<ProblemOrder> order;
     for (const Case& c : cases) {
         const GadgetRect rects[] = {c.rect};
         const std::int64_t count = FindProblems(rects, rects, 600, 400, problems, order);
@@ -109,7 +109,7 @@ TEST(ResizeProblems, TheSweepFindsWhatEveryPairFinds) {
                 now[std::size_t(i)].x += value(300);
         }
         std::vector<GadgetProblems> problems;
-        std::vector<std::pair<std::int32_t, std::int32_t>> order;
+        std::vector<ProblemOrder> order;
         FindProblems(now, designed, 800, 600, problems, order);
         for (int i = 0; i < n; ++i) {
             int count = 0;

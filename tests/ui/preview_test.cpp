@@ -95,7 +95,7 @@ private slots:
         QVERIFY(t.placedAsTheStatementsSay());
         // LogoImage reaches past the right edge as designed.
         QCOMPARE(preview->barText(), QStringLiteral("600 × 400 · Probleme: 1"));
-        QCOMPARE(t.scene().size(), 5);
+        QCOMPARE(t.scene().size(), 4);
         // Pressing again raises the same window.
         t.click(Source::ButtonPreview);
         QCOMPARE(t.preview(), preview);
@@ -198,7 +198,7 @@ private slots:
         t.user.yesNoAnswers.push_back(true);
         t.click(Source::ButtonLoadProject);
         QCOMPARE(t.preview()->windowTitle(), QStringLiteral("Vorschau - designer_layout.pbf"));
-        QCOMPARE(t.scene().size(), 5);
+        QCOMPARE(t.scene().size(), 4);
         QVERIFY(t.scene().resize(0).follows(1));
         // A form without gadgets closes it.
         t.importForm(DataFile("forms/header_only.pbf"));
