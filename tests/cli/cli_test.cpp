@@ -164,6 +164,18 @@ TEST(CommandLine, ListPrintsTheColumnsOfTheGadgetList) {
                        "RemoveButton\tButtonGadget\t520\t90\t110\t30\t\n"
                        "LogoButton\tButtonImageGadget\t520\t330\t110\t80\t\n"
                        "StatusText\tTextGadget\t10\t380\t500\t25\t\n");
+    // The seventh column names the container, panel or scroll area that holds the gadget.
+    const Finished nested = Dehnwerk({"list", test::DataPath("cases/containers_panel_scroll/form.pbf")});
+    EXPECT_EQ(nested.exitCode, 0);
+    QStringList parents;
+    for (const QByteArray& line : nested.out.split('\n')) {
+        if (!line.isEmpty())
+            parents << QString::fromUtf8(line.split('\t').value(0) + '<' + line.split('\t').value(6));
+    }
+    EXPECT_EQ(parents, (QStringList{"Container_0<", "Label_Name<Container_0", "String_Name<Container_0", "Panel_0<",
+                                    "Check_Save<Panel_0", "Container_Notes<Panel_0", "Editor_Notes<Container_Notes",
+                                    "Button_Clear<Container_Notes", "ScrollArea_0<", "Image_Logo<ScrollArea_0",
+                                    "Button_Save<"}));
 }
 
 TEST(CommandLine, VersionAndHelpNeedNoDisplay) {

@@ -48,10 +48,12 @@ struct PreviewTool : RunningTool {
         const GadgetRect r = scene().rect(i);
         return QRect(r.x, r.y, r.width, r.height).intersected(canvas().rect()).center();
     }
-    // Every gadget stands where the statement of its record puts it at the drawing's size.
+    // Every gadget of the window itself stands where the statement of its record puts it at the drawing's size.
     bool placedAsTheStatementsSay() {
         const RecordList& records = app.tool().records;
         for (qsizetype i = 0; i < records.size(); ++i) {
+            if (HolderOf(records[i]) >= 0)
+                continue;
             const GadgetRect expected =
                 ResizedGadgetRect(records[i], app.tool().state, canvas().width(), canvas().height());
             if (!(scene().rect(i) == expected)) {
@@ -317,6 +319,54 @@ private slots:
         t.resizeDrawing(700, 450);
         QVERIFY(t.placedAsTheStatementsSay());
         QVERIFY(!t.canvas().grab().isNull());
+    }
+
+    void gadgetsInsideContainersStayInsideAndAPanelShowsOneTab() {
+        PreviewTool t;
+        t.importForm(DataFile("cases/containers_panel_scroll/form.pbf"));
+        RecordList& records = t.app.tool().records;
+        enum { Container0 = 0, StringName = 2, Panel = 3, CheckSave = 4, Notes = 5, Editor = 6, Clear = 7 };
+        QCOMPARE(records[StringName].name, QStringLiteral("String_Name"));
+        // The name field fills its container, which keeps its size; the button keeps to the notes' corner.
+        t.clickRow(StringName);
+        t.click(Source::CheckWidth);
+        t.clickRow(Clear);
+        t.click(Source::ButtonXY);
+        t.open();
+        t.resizeDrawing(900, 700);
+        auto inside = [&](qsizetype inner, qsizetype outer) {
+            const GadgetRect a = t.scene().rect(inner), b = t.scene().rect(outer);
+            return a.x >= b.x && a.y >= b.y && a.right() <= b.right() && a.bottom() <= b.bottom();
+        };
+        QCOMPARE(t.scene().localRect(StringName), (GadgetRect{100, 18, 500, 24}));
+        QVERIFY(inside(StringName, Container0));
+        QCOMPARE(t.scene().problems(StringName).kinds, std::uint8_t(0));
+        QCOMPARE(t.scene().localRect(Clear), (GadgetRect{285, 280, 95, 25}));
+        QCOMPARE(t.scene().problemCount(), 0);
+        // Drawn at the container's place plus its own.
+        const GadgetRect box = t.scene().rect(Container0);
+        QCOMPARE(t.scene().rect(StringName), (GadgetRect{box.x + 100, box.y + 18, 500, 24}));
+
+        // The selected button stands on the panel's second tab, so that tab is in front.
+        QCOMPARE(t.scene().tabs(Panel), (QStringList{"Allgemein", "Notizen"}));
+        QCOMPARE(t.scene().currentTab(Panel), 1);
+        QVERIFY(t.scene().isShown(Notes) && t.scene().isShown(Editor) && t.scene().isShown(Clear));
+        QVERIFY(!t.scene().isShown(CheckSave));
+        QVERIFY(t.canvas().toolTipAt(t.centreOf(Editor)).startsWith(QStringLiteral("Editor_Notes\n")));
+        // A click on the first tab shows what stands there, and nothing of the second.
+        const QRect first = t.canvas().tabRect(Panel, 0);
+        QVERIFY(!first.isEmpty());
+        QTest::mouseClick(&t.canvas(), Qt::LeftButton, {}, first.center());
+        QCOMPARE(t.scene().currentTab(Panel), 0);
+        QVERIFY(t.scene().isShown(CheckSave));
+        QVERIFY(!t.scene().isShown(Notes) && !t.scene().isShown(Editor) && !t.scene().isShown(Clear));
+        QVERIFY(!t.canvas().toolTipAt(t.centreOf(Editor)).startsWith(QStringLiteral("Editor_Notes\n")));
+        // Its gadgets stand below the tab bar.
+        QCOMPARE(t.scene().rect(CheckSave).y, t.scene().rect(Panel).y + t.scene().tabBarHeight() + 10);
+        // Choosing a gadget of the second tab in the list brings that tab forward again.
+        t.clickRow(Editor);
+        QCOMPARE(t.scene().currentTab(Panel), 1);
+        QVERIFY(t.scene().isShown(Editor));
     }
 
     void quittingClosesThePreview() {
