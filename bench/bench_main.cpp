@@ -36,9 +36,9 @@ namespace {
 std::string inputs;
 std::string scratchFolder;
 
-// Every 50th gadget has a comment line above it that names a keyword: a record too.
+// The comment line above every 50th gadget names a keyword, but makes no record.
 qsizetype ExpectedRecords(long n) {
-    return n + (n > 7 ? (n - 8) / 50 + 1 : 0);
+    return n;
 }
 
 QString FormPath(long n) {

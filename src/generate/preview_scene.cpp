@@ -115,6 +115,7 @@ void PreviewScene::load(const RecordList& records, const ToolState& state) {
     highlighted_.assign(n, 0);
     ResizesOf(records, state, resizes_, holding_);
     PlaceAll(resizes_, holding_, 0, 0, designed_, true);
+    orderDrawing();
     widthText_ = state.windowWidthText;
     heightText_ = state.windowHeightText;
     start_ = StartSizeOf(state, windowGadgets);
@@ -268,26 +269,23 @@ GadgetRect PreviewScene::markerRect(qsizetype i) const {
     return {Clamped(r.x, area.x, right), Clamped(r.y, area.y, bottom), kMarkerSide, kMarkerSide};
 }
 
-std::int32_t PreviewScene::depth(qsizetype i) const {
-    std::int32_t d = 0;
-    for (qsizetype at = holder(i); at >= 0; at = holder(at))
-        ++d;
-    return d;
-}
-
-std::vector<qsizetype> PreviewScene::drawOrder() const {
+void PreviewScene::orderDrawing() {
     // What holds others first, so that what it holds stands on it; deeper
     // gadgets over shallower ones.
+    std::vector<std::int32_t> depth(names_.size(), 0);
+    for (std::size_t k : HolderOrder(holding_)) {
+        if (holding_[k].holder >= 0)
+            depth[k] = depth[Index(holding_[k].holder)] + 1;
+    }
     std::vector<std::tuple<std::int32_t, bool, qsizetype>> keyed;
     keyed.reserve(names_.size());
     for (qsizetype i = 0; i < size(); ++i)
-        keyed.emplace_back(depth(i), !HoldsOthers(look(i)), i);
+        keyed.emplace_back(depth[Index(i)], !HoldsOthers(look(i)), i);
     std::sort(keyed.begin(), keyed.end());
-    std::vector<qsizetype> order;
-    order.reserve(keyed.size());
+    drawOrder_.clear();
+    drawOrder_.reserve(keyed.size());
     for (const auto& k : keyed)
-        order.push_back(std::get<2>(k));
-    return order;
+        drawOrder_.push_back(std::get<2>(k));
 }
 
 qsizetype PreviewScene::gadgetAt(std::int64_t x, std::int64_t y) const {
@@ -297,8 +295,7 @@ qsizetype PreviewScene::gadgetAt(std::int64_t x, std::int64_t y) const {
         if (isShown(i) && showsAsMarker(i) && contains(markerRect(i)))
             return i;
     }
-    const std::vector<qsizetype> order = drawOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    for (auto it = drawOrder_.rbegin(); it != drawOrder_.rend(); ++it) {
         const qsizetype i = *it;
         if (isShown(i) && !showsAsMarker(i) && contains(rect(i)) && (!isClipped(i) || contains(clip(i))))
             return i;

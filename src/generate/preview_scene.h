@@ -102,7 +102,7 @@ public:
     GadgetRect markerRect(qsizetype i) const;
 
     // Every gadget in the order it is drawn: containers before what they hold.
-    std::vector<qsizetype> drawOrder() const;
+    const std::vector<qsizetype>& drawOrder() const { return drawOrder_; }
 
     // The gadget drawn topmost at that point, or -1.
     qsizetype gadgetAt(std::int64_t x, std::int64_t y) const;
@@ -117,7 +117,7 @@ private:
     std::vector<GadgetLook> looks_;
     std::vector<GadgetRect> designed_;
     void bringForward(qsizetype i);
-    std::int32_t depth(qsizetype i) const;
+    void orderDrawing();
     void placeInDrawing();
 
     std::vector<GadgetResize> resizes_;
@@ -135,6 +135,7 @@ private:
     std::vector<std::uint8_t> highlighted_;
     std::vector<std::uint8_t> markers_;
     std::vector<ProblemOrder> order_;
+    std::vector<qsizetype> drawOrder_;
     std::int32_t tabBarHeight_ = 22;
     QString highlightedName_;
     QString widthText_;

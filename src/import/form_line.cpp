@@ -39,24 +39,45 @@ bool IsKeyword(QByteArrayView text) {
     return false;
 }
 
+// What a line does with gadgets, found in one pass over its "Gadget"s: every
+// keyword ends in "Gadget", and so do CloseGadgetList and AddGadgetItem but for
+// their tails.
+struct GadgetWords {
+    bool callsKeyword = false;
+    bool closesList = false;
+    qsizetype addsItemAt = -1;  // where "AddGadgetItem(" starts
+};
+
 // A line creates a gadget only where a keyword is called: directly followed by
 // "(", and standing first on the line or right after an assignment. Lines that
 // merely mention a gadget (Global, Declare, GadgetToolTip(InfoTextGadget, ...))
-// create none. Every keyword ends in "Gadget", so each "Gadget(" is looked back from.
-bool CallsGadgetKeyword(QByteArrayView line) {
-    const QByteArrayView call("Gadget(");
-    for (qsizetype at = IndexOf(line, call, 0); at >= 0; at = IndexOf(line, call, at + 1)) {
-        const qsizetype end = at + call.size() - 1;
-        const std::string_view upToParen(line.data(), static_cast<std::size_t>(end));
-        for (QLatin1StringView keyword : GadgetKeywords) {
-            if (!upToParen.ends_with(std::string_view(keyword.data(), static_cast<std::size_t>(keyword.size()))))
-                continue;
-            const QByteArrayView before = TrimmedRight(line.first(end - keyword.size()));
-            if (before.isEmpty() || before.back() == '=')
-                return true;
-        }
+// create none.
+bool CallsKeywordEndingAt(QByteArrayView line, qsizetype end) {
+    const std::string_view upToParen(line.data(), static_cast<std::size_t>(end));
+    for (QLatin1StringView keyword : GadgetKeywords) {
+        if (!upToParen.ends_with(std::string_view(keyword.data(), static_cast<std::size_t>(keyword.size()))))
+            continue;
+        const QByteArrayView before = TrimmedRight(line.first(end - keyword.size()));
+        if (before.isEmpty() || before.back() == '=')
+            return true;
     }
     return false;
+}
+
+GadgetWords FindGadgetWords(QByteArrayView line) {
+    const QByteArrayView word("Gadget");
+    GadgetWords found;
+    for (qsizetype at = IndexOf(line, word, 0); at >= 0; at = IndexOf(line, word, at + 1)) {
+        const QByteArrayView after = line.sliced(at + word.size());
+        const QByteArrayView before = line.first(at);
+        if (after.startsWith('(') && !found.callsKeyword)
+            found.callsKeyword = CallsKeywordEndingAt(line, at + word.size());
+        else if (after.startsWith("List()") && before.endsWith("Close"))
+            found.closesList = true;
+        else if (after.startsWith("Item(") && before.endsWith("Add") && found.addsItemAt < 0)
+            found.addsItemAt = at - 3;
+    }
+    return found;
 }
 
 std::int32_t NumberIn(QByteArrayView field) {
@@ -179,9 +200,8 @@ void MakeRecord(QByteArrayView line, RecordList& records, OpenGadgetLists& open)
 }
 
 // AddGadgetItem on the innermost open panel starts its next tab.
-void AddTab(QByteArrayView line, RecordList& records, const OpenGadgetLists& open) {
+void AddTab(QByteArrayView line, qsizetype at, RecordList& records, const OpenGadgetLists& open) {
     const QByteArrayView call("AddGadgetItem(");
-    const qsizetype at = IndexOf(line, call, 0);
     if (at < 0 || open.containers.empty())
         return;
     GadgetRecord& panel = records[open.containers.back()];
@@ -215,11 +235,12 @@ void ProcessFormLine(QByteArrayView line, ToolState& state, RecordList& records,
         if (!name.isEmpty())
             state.windowVar = name;
     }
-    if (CallsGadgetKeyword(line))
+    const GadgetWords words = FindGadgetWords(line);
+    if (words.callsKeyword)
         MakeRecord(line, records, open);
-    if (IndexOf(line, "CloseGadgetList()", 0) >= 0 && !open.containers.empty())
+    if (words.closesList && !open.containers.empty())
         open.containers.pop_back();
-    AddTab(line, records, open);
+    AddTab(line, words.addsItemAt, records, open);
 }
 
 } // namespace dw

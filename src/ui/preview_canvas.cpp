@@ -76,7 +76,7 @@ void PreviewCanvas::paintEvent(QPaintEvent* event) {
     const QRect dirty = event->rect();
     painter.fillRect(dirty, looks_.background());
     const QRect bound = rect().adjusted(-kSlack, -kSlack, kSlack, kSlack);
-    const std::vector<qsizetype> order = scene_.drawOrder();
+    const std::vector<qsizetype>& order = scene_.drawOrder();
     for (qsizetype i : order) {
         if (!scene_.isShown(i) || scene_.showsAsMarker(i))
             continue;
