@@ -50,8 +50,10 @@ struct WorkingSize {
 };
 
 // The smallest width w from 1 to the designed width such that no width from w
-// up to the designed one has a problem at the designed height; the height
-// likewise at the designed width. A designed side below 1 gives 1.
+// up to the designed one has a problem at the designed height; then the
+// smallest height likewise at that width, and so on while either shrinks: at
+// the size given there is no problem, and one pixel less either way has one
+// (unless that side is 1). A designed side below 1 gives 1.
 WorkingSize SmallestWorkingSize(const RecordList& records, const ToolState& state);
 
 // WindowBounds(<window>, W, H, #PB_Ignore, #PB_Ignore), the window named as the statements name it.
