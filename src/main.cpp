@@ -33,7 +33,9 @@ int main(int argc, char** argv) {
         Print(stderr, QStringLiteral("dehnwerk: ") + line.error + u'\n' + dw::UsageText());
         return 1;
     case dw::CommandLine::Action::Generate:
-    case dw::CommandLine::Action::List: {
+    case dw::CommandLine::Action::List:
+    case dw::CommandLine::Action::Suggest:
+    case dw::CommandLine::Action::Bounds: {
         // No window, no display: a terminal, ssh or a build script may run it.
         QCoreApplication qt(argc, argv);
         return dw::RunHeadlessCommand(line, stdout, stderr);

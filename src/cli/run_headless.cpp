@@ -6,7 +6,11 @@
 #include "generate/resize_command.h"
 #include "generate/resize_commands_file.h"
 #include "import/form_import.h"
+#include "generate/smallest_size.h"
+#include "generate/suggested_marks.h"
 #include "project/project_file.h"
+
+#include <QFileInfo>
 
 namespace dw {
 
@@ -73,6 +77,60 @@ int List(const CommandLine& line, std::FILE* out, HeadlessUser& user) {
     return Delivered(out, user);
 }
 
+// The form read as the window's import reads it; false (with its message) when it is refused or empty.
+bool ImportForCommand(Tool& tool, const QString& path, HeadlessUser& user) {
+    tool.state.formPath = path;
+    ImportFormFile(tool, true);
+    if (user.messagesShown() > 0)
+        return false;
+    if (tool.records.isEmpty()) {
+        user.tell(texts::NoGadgets(path));
+        return false;
+    }
+    return true;
+}
+
+int Suggest(const CommandLine& line, std::FILE* out, HeadlessUser& user) {
+    Tool tool(user);
+    if (!ImportForCommand(tool, line.openPath, user))
+        return kInputRefused;
+    // The project names its form as a dialog would: wherever the project goes, it finds it.
+    tool.state.formPath = QFileInfo(line.openPath).absoluteFilePath();
+    ApplySuggestedMarks(tool.records, tool.state);
+    if (line.outputPath.isEmpty() || line.outputPath == u"-") {
+        const QByteArray bytes = ProjectBytes(tool.records, tool.state);
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out);
+        return Delivered(out, user);
+    }
+    if (!line.force && QFileInfo::exists(line.outputPath)) {
+        user.tell(texts::ProjectExists(line.outputPath));
+        return kOutputFailed;
+    }
+    user.savePath = line.outputPath;
+    const int before = user.messagesShown();
+    SaveProject(tool);
+    return user.messagesShown() == before ? kDone : kOutputFailed;
+}
+
+int Bounds(const CommandLine& line, std::FILE* out, HeadlessUser& user) {
+    Tool tool(user);
+    const ProjectLoad load = LoadProjectFrom(tool, line.openPath, line.formPath);
+    if (load.outcome == ProjectLoad::Outcome::Refused)
+        return kInputRefused;
+    if (load.outcome == ProjectLoad::Outcome::FormFailed) {
+        if (user.messagesShown() == 0)
+            user.tell(texts::NoGadgets(tool.state.formPath));
+        return kInputRefused;
+    }
+    if (!load.formImported) {
+        user.tell(texts::kNotAProject.toString());
+        return kInputRefused;
+    }
+    const QString statement = WindowBoundsStatement(tool.state, SmallestWorkingSize(tool.records, tool.state));
+    std::fputs((statement + u'\n').toUtf8().constData(), out);
+    return Delivered(out, user);
+}
+
 } // namespace
 
 int RunHeadlessCommand(const CommandLine& line, std::FILE* out, std::FILE* errors) {
@@ -82,6 +140,10 @@ int RunHeadlessCommand(const CommandLine& line, std::FILE* out, std::FILE* error
         return Generate(line, out, user);
     case CommandLine::Action::List:
         return List(line, out, user);
+    case CommandLine::Action::Suggest:
+        return Suggest(line, out, user);
+    case CommandLine::Action::Bounds:
+        return Bounds(line, out, user);
     default:
         return kWrongUsage;
     }

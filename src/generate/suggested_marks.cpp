@@ -135,7 +135,8 @@ std::vector<Marks> SuggestMarks(const RecordList& records, const ToolState& stat
     // A text right before another gadget is its label: it goes where that gadget goes.
     for (std::size_t i = 0; i < n; ++i) {
         const GadgetRecord& label = records[qsizetype(i)];
-        if (placed[i] || label.type != u"TextGadget")
+        // A text that stretches with its area is a line of its own, no label.
+        if (placed[i] || label.type != u"TextGadget" || wide[i] || tall[i])
             continue;
         const Box a = BoxOf(label);
         std::int64_t nearest = kNeighbourGap + 1;

@@ -20,8 +20,8 @@ using Marks = std::array<std::int32_t, 4>;
 // - the same vertically, a column of small gadgets (the same x and width) as one;
 // - of two wide gadgets side by side (or tall ones one above the other) the
 //   second moves instead of growing into the first;
-// - a text just left of another gadget (at most 20 pixels) names it and moves
-//   with it: y as that gadget's y, x when that gadget's x follows;
+// - a small text just left of another gadget (at most 20 pixels) names it and
+//   moves with it: y as that gadget's y, x when that gadget's x follows;
 // - a gadget a splitter places gets none: the splitter places it.
 std::vector<Marks> SuggestMarks(const RecordList& records, const ToolState& state);
 

@@ -56,6 +56,15 @@ bool KeyValueFile::create(const QString& path) {
     return true;
 }
 
+void KeyValueFile::createInMemory() {
+    close();
+    mode_ = Mode::InMemory;
+}
+
+QByteArray KeyValueFile::serialized() const {
+    return modified_ ? SerializeKeyValueText(groups_) : QByteArray();
+}
+
 bool KeyValueFile::open(const QString& path) {
     close();
     QByteArray bytes;
@@ -73,7 +82,7 @@ bool KeyValueFile::close() {
     bool ok = true;
     if (mode_ == Mode::Created) {
         UnregisterPendingFile(this);
-        const QByteArray bytes = modified_ ? SerializeKeyValueText(groups_) : QByteArray();
+        const QByteArray bytes = serialized();
         if (platform::WriteAll(target_.fd, reinterpret_cast<const unsigned char*>(bytes.constData()),
                                static_cast<std::size_t>(bytes.size()))) {
             ok = platform::CommitReplace(target_);

@@ -45,6 +45,10 @@ inline QString NoGadgets(const QString& path) {
     return QStringLiteral("Die Form Datei ") + path + QStringLiteral(" enthält keine Gadgets.");
 }
 
+inline QString ProjectExists(const QString& path) {
+    return QStringLiteral("Die Datei ") + path + QStringLiteral(" gibt es schon; --force ersetzt sie.");
+}
+
 // The path lines below the list.
 inline constexpr QStringView kFormLabel = u"Aktuelle FormDesinger Datei: ";
 inline constexpr QStringView kProjectLabel = u"Aktuelle Projekt Datei: ";
