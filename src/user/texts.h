@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstdint>
 
 namespace dw::texts {
 
@@ -47,6 +48,21 @@ inline QString NoGadgets(const QString& path) {
 
 inline QString ProjectExists(const QString& path) {
     return QStringLiteral("Die Datei ") + path + QStringLiteral(" gibt es schon; --force ersetzt sie.");
+}
+
+// The layout assistant.
+inline constexpr QStringView kMenuSuggestMarks = u"Markierungen vorschlagen";
+inline constexpr QStringView kMenuUndo = u"Rückgängig";
+inline constexpr QStringView kTipSuggestMarks =
+    u"Setzt Markierungen für jedes Gadget, das noch keine hat, nach seinem Platz im Fenster.";
+inline QString SmallestSize(std::int64_t width, std::int64_t height) {
+    return QStringLiteral("Kleinste Größe: %1 × %2").arg(width).arg(height);
+}
+inline constexpr QStringView kTipSmallestSize =
+    u"Setzt die Vorschau auf die kleinste Größe, bei der noch kein Gadget verschwindet, herausragt oder überlappt.";
+inline constexpr QStringView kCopyBounds = u"Kopieren";
+inline QString TipCopyBounds(const QString& statement) {
+    return QStringLiteral("Legt ") + statement + QStringLiteral(" in die Zwischenablage.");
 }
 
 // The path lines below the list.

@@ -6,6 +6,8 @@
 #include "support/files.h"
 #include "support/running_tool.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QPushButton>
 #include <QToolTip>
@@ -367,6 +369,68 @@ private slots:
         t.clickRow(Editor);
         QCOMPARE(t.scene().currentTab(Panel), 1);
         QVERIFY(t.scene().isShown(Editor));
+    }
+
+    void suggestedMarksShowAtOnceAndUndoPutsBackEveryMark() {
+        PreviewTool t;
+        t.importForm(DataFile("forms/queue_window_522.pbf"));
+        RecordList& records = t.app.tool().records;
+        auto marks = [&] {
+            QStringList all;
+            for (const GadgetRecord& r : records)
+                all << QStringLiteral("%1%2%3%4").arg(r.dynX).arg(r.dynY).arg(r.dynWidth).arg(r.dynHeight);
+            return all;
+        };
+        // The user's own mark on the start button: it stays.
+        t.clickRow(1);
+        t.click(Source::CheckYPos);
+        t.tick();
+        QVERIFY(t.w().menuItem(6)->isEnabled());
+        QVERIFY(!t.w().menuItem(7)->isEnabled());
+        const QStringList before = marks();
+        t.open();
+        const GadgetRect listBefore = t.scene().rect(0);
+        // From the preview's bar, as from the menu.
+        QTest::mouseClick(t.preview()->suggestButton(), Qt::LeftButton);
+        const QStringList suggested = marks();
+        QCOMPARE(suggested, (QStringList{"0011", "0100", "1000", "1000", "1100", "0110"}));
+        QVERIFY(t.w().isTicked(Box::YPos) && !t.w().isTicked(Box::XPos));
+        t.resizeDrawing(800, 500);
+        QCOMPARE(t.scene().rect(0), (GadgetRect{10, 10, 660, 440}));
+        QVERIFY(!(t.scene().rect(0) == listBefore));
+        t.tick();
+        QVERIFY(t.w().menuItem(7)->isEnabled());
+        // Twice changes nothing; then Ctrl+Z puts back every mark as it was before.
+        t.w().menuItem(6)->trigger();
+        QCOMPARE(marks(), suggested);
+        t.clickRow(0);
+        QVERIFY(t.w().isTicked(Box::Width) && t.w().isTicked(Box::Height));
+        QTest::keyClick(&t.w(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(marks(), before);
+        QVERIFY(!t.w().isTicked(Box::Width) && !t.w().isTicked(Box::Height));
+        QCOMPARE(t.scene().rect(0), (GadgetRect{10, 10, 500, 360}));
+        t.tick();
+        QVERIFY(!t.w().menuItem(7)->isEnabled());
+    }
+
+    void theBarGivesTheSmallestWorkingSizeAndItsStatement() {
+        PreviewTool t;
+        t.importForm(DataFile("forms/queue_window_522.pbf"));
+        t.open();
+        t.w().menuItem(6)->trigger();
+        // The list's width reaches 0 at 140, the logo button meets the remove button at 209.
+        QCOMPARE(t.preview()->smallestSizeButton()->text(), QStringLiteral("Kleinste Größe: 141 × 210"));
+        QTest::mouseClick(t.preview()->smallestSizeButton(), Qt::LeftButton);
+        QTRY_COMPARE(t.canvas().size(), QSize(141, 210));
+        QCOMPARE(t.scene().problemCount(), 0);
+        QTest::mouseClick(t.preview()->copyBoundsButton(), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("WindowBounds(QueueWindow, 141, 210, #PB_Ignore, #PB_Ignore)"));
+        // One pixel less either way shows a problem.
+        t.resizeDrawing(140, 210);
+        QVERIFY(t.scene().problemCount() > 0);
+        t.resizeDrawing(141, 209);
+        QVERIFY(t.scene().problemCount() > 0);
     }
 
     void quittingClosesThePreview() {
