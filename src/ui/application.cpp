@@ -167,11 +167,15 @@ void Application::suggestMarks() {
     RecordList& records = tool_->records;
     if (records.isEmpty())
         return;
-    beforeSuggestion_.clear();
+    std::vector<std::array<std::int32_t, 4>> before;
+    before.reserve(static_cast<std::size_t>(records.size()));
     for (const GadgetRecord& r : records)
-        beforeSuggestion_.push_back({r.dynX, r.dynY, r.dynWidth, r.dynHeight});
+        before.push_back({r.dynX, r.dynY, r.dynWidth, r.dynHeight});
+    // A suggestion that changes nothing leaves the last one to be undone.
+    if (ApplySuggestedMarks(records, tool_->state) == 0)
+        return;
+    beforeSuggestion_ = std::move(before);
     canUndo_ = true;
-    ApplySuggestedMarks(records, tool_->state);
     // The boxes show the selected gadget's marks, which may be new now.
     ShowRecordInChecks(records, *window_);
     marksChanged();

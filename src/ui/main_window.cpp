@@ -68,6 +68,8 @@ void MainWindow::buildMenu() {
     }
     menuItems_[6]->setToolTip(texts::kTipSuggestMarks.toString());
     menuItems_[7]->setShortcut(QKeySequence::Undo);
+    // The preview offers the suggestion too, so Ctrl+Z takes it back from there as well.
+    menuItems_[7]->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void MainWindow::buildControls() {

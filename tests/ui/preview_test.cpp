@@ -405,7 +405,8 @@ private slots:
         QCOMPARE(marks(), suggested);
         t.clickRow(0);
         QVERIFY(t.w().isTicked(Box::Width) && t.w().isTicked(Box::Height));
-        QTest::keyClick(&t.w(), Qt::Key_Z, Qt::ControlModifier);
+        // Ctrl+Z where the suggestion was asked for: in the preview.
+        QTest::keyClick(t.preview(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(marks(), before);
         QVERIFY(!t.w().isTicked(Box::Width) && !t.w().isTicked(Box::Height));
         QCOMPARE(t.scene().rect(0), (GadgetRect{10, 10, 500, 360}));
