@@ -65,13 +65,21 @@ PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     copy_ = new QPushButton(texts::kCopyBounds.toString(), bar_);
     copy_->setAutoDefault(false);
 
-    auto* barLayout = new QHBoxLayout(bar_);
+    // Two lines: the figures with the way back to the designed size, then the
+    // layout assistant, so that the figures keep their room in a narrow window.
+    auto* barLayout = new QVBoxLayout(bar_);
     barLayout->setContentsMargins(6, 2, 6, 2);
-    barLayout->addWidget(barLine_, 1);
-    barLayout->addWidget(suggest_);
-    barLayout->addWidget(smallest_);
-    barLayout->addWidget(copy_);
-    barLayout->addWidget(original_);
+    barLayout->setSpacing(2);
+    auto* figures = new QHBoxLayout;
+    figures->addWidget(barLine_, 1);
+    figures->addWidget(original_);
+    auto* assistant = new QHBoxLayout;
+    assistant->addWidget(suggest_);
+    assistant->addWidget(smallest_);
+    assistant->addWidget(copy_);
+    assistant->addStretch(1);
+    barLayout->addLayout(figures);
+    barLayout->addLayout(assistant);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
