@@ -32,9 +32,10 @@ int WriteToStream(const Tool& tool, std::FILE* out, HeadlessUser& user) {
     return Delivered(out, user);
 }
 
-int Generate(const CommandLine& line, std::FILE* out, HeadlessUser& user) {
-    Tool tool(user);
-    const ProjectLoad load = LoadProjectFrom(tool, line.openPath, line.formPath);
+// Loads the project as "Projekt laden" does; kDone, or the exit code of a
+// project or form that cannot be used, with its message told.
+int LoadForCommand(Tool& tool, const CommandLine& line, ProjectLoad& load, HeadlessUser& user) {
+    load = LoadProjectFrom(tool, line.openPath, line.formPath);
     if (load.outcome == ProjectLoad::Outcome::Refused)
         return kInputRefused;
     if (load.outcome == ProjectLoad::Outcome::FormFailed) {
@@ -43,11 +44,19 @@ int Generate(const CommandLine& line, std::FILE* out, HeadlessUser& user) {
             user.tell(texts::NoGadgets(tool.state.formPath));
         return kInputRefused;
     }
-    // Without a form there are no statements to make: whatever the file is, it is no project to generate from.
+    // Without a form there is nothing to work on: whatever the file is, it is no project for this.
     if (!load.formImported) {
         user.tell(texts::kNotAProject.toString());
         return kInputRefused;
     }
+    return kDone;
+}
+
+int Generate(const CommandLine& line, std::FILE* out, HeadlessUser& user) {
+    Tool tool(user);
+    ProjectLoad load;
+    if (const int refused = LoadForCommand(tool, line, load, user); refused != kDone)
+        return refused;
     for (const QString& name : load.leftOverMarks)
         user.tell(texts::LeftOverMark(name));
     if (line.strict && !load.leftOverMarks.isEmpty())
@@ -114,18 +123,9 @@ int Suggest(const CommandLine& line, std::FILE* out, HeadlessUser& user) {
 
 int Bounds(const CommandLine& line, std::FILE* out, HeadlessUser& user) {
     Tool tool(user);
-    const ProjectLoad load = LoadProjectFrom(tool, line.openPath, line.formPath);
-    if (load.outcome == ProjectLoad::Outcome::Refused)
-        return kInputRefused;
-    if (load.outcome == ProjectLoad::Outcome::FormFailed) {
-        if (user.messagesShown() == 0)
-            user.tell(texts::NoGadgets(tool.state.formPath));
-        return kInputRefused;
-    }
-    if (!load.formImported) {
-        user.tell(texts::kNotAProject.toString());
-        return kInputRefused;
-    }
+    ProjectLoad load;
+    if (const int refused = LoadForCommand(tool, line, load, user); refused != kDone)
+        return refused;
     const QString statement = WindowBoundsStatement(tool.state, SmallestWorkingSize(tool.records, tool.state));
     std::fputs((statement + u'\n').toUtf8().constData(), out);
     return Delivered(out, user);

@@ -11,81 +11,50 @@ CommandLine Wrong(const QString& error) {
     return line;
 }
 
-CommandLine ParseGenerate(const QStringList& args) {
-    CommandLine line;
-    line.action = CommandLine::Action::Generate;
-    bool haveProject = false;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == u"-o" || arg == u"--form") {
-            if (i + 1 >= args.size())
-                return Wrong(arg + QStringLiteral(" braucht einen Dateinamen."));
-            (arg == u"-o" ? line.outputPath : line.formPath) = args[++i];
-            if (arg == u"--form" && line.formPath.isEmpty())
-                return Wrong(QStringLiteral("--form braucht einen Dateinamen."));
-        } else if (arg == u"--strict") {
-            line.strict = true;
-        } else if (arg.startsWith(u'-') && arg != u"-") {
-            return Wrong(QStringLiteral("Unbekannte Option: ") + arg);
-        } else if (!haveProject) {
-            line.openPath = arg;
-            haveProject = true;
-        } else {
-            return Wrong(QStringLiteral("Nur eine Projektdatei: ") + arg);
-        }
-    }
-    if (!haveProject || line.openPath.isEmpty())
-        return Wrong(QStringLiteral("generate braucht eine Projektdatei (.dwkp)."));
-    return line;
-}
+// The words after a command: its one file and the options it takes.
+struct CommandWords {
+    CommandLine::Action action;
+    const char* name;        // generate, suggest, bounds
+    const char* fileNeeded;  // the message when the file is missing
+    QStringList options;     // of "-o", "--form", "--strict", "--force"
+};
 
-// suggest FORM.pbf [-o PROJECT.dwkp] [--force]
-CommandLine ParseSuggest(const QStringList& args) {
+CommandLine ParseCommand(const QStringList& args, const CommandWords& words) {
     CommandLine line;
-    line.action = CommandLine::Action::Suggest;
+    line.action = words.action;
+    bool haveFile = false;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (arg == u"-o") {
+        const bool known = words.options.contains(arg);
+        if (known && (arg == u"-o" || arg == u"--form")) {
+            // An empty name too: for -o it would quietly mean standard output.
             if (i + 1 >= args.size() || args[i + 1].isEmpty())
                 return Wrong(arg + QStringLiteral(" braucht einen Dateinamen."));
-            line.outputPath = args[++i];
-        } else if (arg == u"--force") {
+            (arg == u"-o" ? line.outputPath : line.formPath) = args[++i];
+        } else if (known && arg == u"--strict") {
+            line.strict = true;
+        } else if (known && arg == u"--force") {
             line.force = true;
         } else if (arg.startsWith(u'-') && arg != u"-") {
             return Wrong(QStringLiteral("Unbekannte Option: ") + arg);
-        } else if (line.openPath.isEmpty()) {
+        } else if (!haveFile) {
             line.openPath = arg;
+            haveFile = true;
         } else {
-            return Wrong(QStringLiteral("suggest liest genau eine Form Datei, nicht auch ") + arg);
+            return Wrong(QString::fromLatin1(words.name) + QStringLiteral(" liest nur eine Datei, nicht auch: ") + arg);
         }
     }
-    if (line.openPath.isEmpty())
-        return Wrong(QStringLiteral("suggest braucht eine Form Datei (.pbf)."));
+    if (!haveFile || line.openPath.isEmpty())
+        return Wrong(QString::fromUtf8(words.fileNeeded));
     return line;
 }
 
-// bounds PROJECT.dwkp [--form FORM.pbf]
-CommandLine ParseBounds(const QStringList& args) {
-    CommandLine line;
-    line.action = CommandLine::Action::Bounds;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == u"--form") {
-            if (i + 1 >= args.size() || args[i + 1].isEmpty())
-                return Wrong(arg + QStringLiteral(" braucht einen Dateinamen."));
-            line.formPath = args[++i];
-        } else if (arg.startsWith(u'-') && arg != u"-") {
-            return Wrong(QStringLiteral("Unbekannte Option: ") + arg);
-        } else if (line.openPath.isEmpty()) {
-            line.openPath = arg;
-        } else {
-            return Wrong(QStringLiteral("bounds liest genau eine Projektdatei, nicht auch ") + arg);
-        }
-    }
-    if (line.openPath.isEmpty())
-        return Wrong(QStringLiteral("bounds braucht eine Projektdatei (.dwkp)."));
-    return line;
-}
+const CommandWords kGenerate{CommandLine::Action::Generate, "generate",
+                             "generate braucht eine Projektdatei (.dwkp).", {"-o", "--form", "--strict"}};
+const CommandWords kSuggest{CommandLine::Action::Suggest, "suggest", "suggest braucht eine Form Datei (.pbf).",
+                            {"-o", "--force"}};
+const CommandWords kBounds{CommandLine::Action::Bounds, "bounds", "bounds braucht eine Projektdatei (.dwkp).",
+                           {"--form"}};
 
 } // namespace
 
@@ -99,11 +68,11 @@ CommandLine ParseCommandLine(const QStringList& args) {
     } else if (first == u"--help" || first == u"-h") {
         line.action = CommandLine::Action::Help;
     } else if (first == u"generate") {
-        return ParseGenerate(args);
+        return ParseCommand(args, kGenerate);
     } else if (first == u"suggest") {
-        return ParseSuggest(args);
+        return ParseCommand(args, kSuggest);
     } else if (first == u"bounds") {
-        return ParseBounds(args);
+        return ParseCommand(args, kBounds);
     } else if (first == u"list") {
         if (args.size() != 2 || args[1].isEmpty())
             return Wrong(QStringLiteral("list braucht genau eine Form Datei (.pbf)."));
