@@ -6,6 +6,8 @@
 #include "model/tool.h"
 #include "generate/resize_command.h"
 #include "generate/resize_commands_file.h"
+#include "generate/smallest_size.h"
+#include "generate/suggested_marks.h"
 #include "import/form_import.h"
 #include "project/project_file.h"
 #include "ui/gadget_list_model.h"
@@ -36,9 +38,9 @@ namespace {
 std::string inputs;
 std::string scratchFolder;
 
-// Every 50th gadget has a comment line above it that names a keyword: a record too.
+// The comment line above every 50th gadget names a keyword, but makes no record.
 qsizetype ExpectedRecords(long n) {
-    return n + (n > 7 ? (n - 8) / 50 + 1 : 0);
+    return n;
 }
 
 QString FormPath(long n) {
@@ -108,8 +110,8 @@ dw::bench::BenchUser sharedUser;
 void BM_WriteBaseline(benchmark::State& state) {
     dw::Tool& tool = ImportedTool(sharedUser, state.range(0));
     QByteArray bytes;
-    for (const dw::GadgetRecord& r : tool.records)
-        bytes += dw::ResizeCommandLine(r, tool.state).toUtf8() + "\r\n";
+    for (qsizetype i = 0; i < tool.records.size(); ++i)
+        bytes += dw::ResizeCommandLine(tool.records, i, tool.state).toUtf8() + "\r\n";
     const std::string path = scratchFolder + "/baseline.txt";
     for (auto _ : state) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -145,6 +147,65 @@ void BM_LoadProject(benchmark::State& state) {
         state.SkipWithError("the project did not load");
 }
 
+// The layout assistant on the 1k form, beside one evaluation of every gadget's
+// rectangle at one window size: what the preview does for each size dragged to.
+void BM_OnePlacement(benchmark::State& state) {
+    const dw::Tool& tool = ImportedTool(sharedUser, state.range(0));
+    std::vector<dw::GadgetResize> resizes;
+    std::vector<dw::Holding> holding;
+    dw::ResizesOf(tool.records, tool.state, resizes, holding);
+    std::vector<dw::GadgetRect> placed;
+    for (auto _ : state) {
+        dw::PlaceAll(resizes, holding, 1000, 700, placed);
+        benchmark::DoNotOptimize(placed.data());
+    }
+}
+
+void BM_SuggestMarks(benchmark::State& state) {
+    const dw::Tool& tool = ImportedTool(sharedUser, state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(dw::SuggestMarks(tool.records, tool.state));
+}
+
+void BM_SmallestSize(benchmark::State& state) {
+    dw::bench::BenchUser user;
+    dw::Tool tool(user);
+    tool.state.formPath = FormPath(state.range(0));
+    dw::ImportFormFile(tool, true);
+    dw::ApplySuggestedMarks(tool.records, tool.state);
+    dw::WorkingSize size;
+    for (auto _ : state)
+        size = dw::SmallestWorkingSize(tool.records, tool.state);
+    state.counters["width"] = double(size.width);
+    state.counters["height"] = double(size.height);
+}
+
+// The longest walk: 1,000 gadgets in a grid that fills 600 x 500 of a window
+// of 1,600 x 1,500, none marked, so that every size down to the grid's own is
+// tried before the first gadget reaches out.
+void BM_SmallestSizeLongestWalk(benchmark::State& state) {
+    dw::RecordList records;
+    for (int i = 0; i < 1000; ++i) {
+        dw::GadgetRecord r;
+        r.name = QStringLiteral("G%1").arg(i);
+        r.type = QStringLiteral("ButtonGadget");
+        r.x = (i % 40) * 15;
+        r.y = (i / 40) * 20;
+        r.width = 14;
+        r.height = 18;
+        records.append(r);
+    }
+    dw::ToolState window;
+    window.windowVar = QStringLiteral("Window_0");
+    window.windowWidthText = QStringLiteral("1600");
+    window.windowHeightText = QStringLiteral("1500");
+    dw::WorkingSize size;
+    for (auto _ : state)
+        size = dw::SmallestWorkingSize(records, window);
+    state.counters["width"] = double(size.width);
+    state.counters["height"] = double(size.height);
+}
+
 void BM_FillList(benchmark::State& state) {
     dw::bench::BenchUser user;
     dw::Tool tool(user);
@@ -162,6 +223,10 @@ void BM_FillList(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReadLinesBaseline)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnePlacement)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuggestMarks)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallestSize)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallestSizeLongestWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteBaseline)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteCommands)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -262,6 +327,17 @@ void Row(const char* figure, double value, const char* unit, const char* baselin
                 baselineName, baseline, unit, ratio, target, ratio <= limit ? "met" : "MISS");
 }
 
+// A ratio to report beside an absolute target that the row before it holds.
+void RatioRow(const char* figure, double value, const char* unit, const char* baselineName, double baseline) {
+    if (value <= 0 || baseline <= 0) {
+        std::printf("| %-44s | %14s | %-34s | %14s | %7s | %-8s | %-4s |\n", figure, "no figure", baselineName, "-", "-",
+                    "-", "-");
+        return;
+    }
+    std::printf("| %-44s | %10.4g %-3s | %-34s | %10.4g %-3s | %7.2f | %-8s | %-4s |\n", figure, value, unit,
+                baselineName, baseline, unit, value / baseline, "-", "-");
+}
+
 void AbsoluteRow(const char* figure, double value, const char* unit, const char* target, double limit) {
     std::printf("| %-44s | %10.4g %-3s | %-34s | %14s | %7s | %-8s | %-4s |\n", figure, value, unit, "-", "-", "-",
                 target, value > 0 && value <= limit ? "met" : "MISS");
@@ -343,6 +419,15 @@ int main(int argc, char** argv) {
         t("BM_SaveProject/10000") * 1e3, "<= 12x", 12);
     Row("project load, 100k against 10k", t("BM_LoadProject/100000") * 1e3, "ms", "project load, 10k",
         t("BM_LoadProject/10000") * 1e3, "<= 12x", 12);
+    AbsoluteRow("suggested marks, 1k gadgets", t("BM_SuggestMarks/1000"), "s", "< 0.016 s", 0.016);
+    RatioRow("suggested marks against one placement, 1k", t("BM_SuggestMarks/1000") * 1e3, "ms",
+             "every rectangle at one size, 1k", t("BM_OnePlacement/1000") * 1e3);
+    AbsoluteRow("smallest working size, 1k gadgets", t("BM_SmallestSize/1000"), "s", "< 0.016 s", 0.016);
+    RatioRow("smallest working size against one placement", t("BM_SmallestSize/1000") * 1e3, "ms",
+             "every rectangle at one size, 1k", t("BM_OnePlacement/1000") * 1e3);
+    // No target: a form laid out far smaller than its window is the walk's worst case.
+    RatioRow("smallest size, 1k, 2,000 sizes tried", t("BM_SmallestSizeLongestWalk") * 1e3, "ms",
+             "every rectangle at one size, 1k", t("BM_OnePlacement/1000") * 1e3);
     Row("preview repaint, 1k gadgets at a new size", t("BM_PreviewRepaint") * 1e3, "ms", "1k plain QPainter rectangles",
         t("BM_PlainRectangles") * 1e3, "<= 3x", 3);
     AbsoluteRow("preview dragged through 100 sizes, 1k, median", t("BM_PreviewDrag"), "s", "< 0.016 s", 0.016);

@@ -1,5 +1,6 @@
 // Writes the benchmark inputs: forms in the Form Designer's layout with the
-// given numbers of gadget lines (mixed keywords, some comment lines) and the
+// given numbers of gadget lines (mixed keywords, containers holding two gadgets each,
+// some comment lines) and the
 // matching projects with random marks.
 //
 // usage: generate_inputs FOLDER COUNT...
@@ -32,6 +33,9 @@ bool WriteForm(const std::string& path, long count) {
         std::fprintf(f, "  Gadget_%ld = %s(#PB_Any, %u, %u, %u, %u, \"Text %ld\")\r\n", i, kind,
                      static_cast<unsigned>(random() % 1200), static_cast<unsigned>(random() % 900),
                      10 + static_cast<unsigned>(random() % 300), 10 + static_cast<unsigned>(random() % 100), i);
+        // A container holds the two gadgets after it, as the designer writes them.
+        if (i % 12 == 11)
+            std::fputs("  CloseGadgetList()\r\n", f);
         if (i % 20 == 3)
             std::fprintf(f, "  GadgetToolTip(Gadget_%ld, \"Tip\")\r\n", i);
     }

@@ -44,7 +44,9 @@ int main(int argc, char** argv) {
         Print(stderr, dw::MessageLine(line.error + dw::texts::kUsageHint.toString()));
         return 1;
     case dw::CommandLine::Action::Generate:
-    case dw::CommandLine::Action::List: {
+    case dw::CommandLine::Action::List:
+    case dw::CommandLine::Action::Suggest:
+    case dw::CommandLine::Action::Bounds: {
         // No crash report without a window: a fault ends the process as it
         // would, only without leaving a temporary file behind.
         dw::platform::DropUnfinishedReplacementsOnEndingSignals(true);

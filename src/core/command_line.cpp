@@ -11,32 +11,50 @@ CommandLine Wrong(const QString& error) {
     return line;
 }
 
-CommandLine ParseGenerate(const QStringList& args) {
+// The words after a command: its one file and the options it takes.
+struct CommandWords {
+    CommandLine::Action action;
+    const char* name;        // generate, suggest, bounds
+    const char* fileNeeded;  // the message when the file is missing
+    QStringList options;     // of "-o", "--form", "--strict", "--force"
+};
+
+CommandLine ParseCommand(const QStringList& args, const CommandWords& words) {
     CommandLine line;
-    line.action = CommandLine::Action::Generate;
-    bool haveProject = false;
+    line.action = words.action;
+    bool haveFile = false;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (arg == u"-o" || arg == u"--form") {
+        const bool known = words.options.contains(arg);
+        if (known && (arg == u"-o" || arg == u"--form")) {
             // An empty name too: for -o it would quietly mean standard output.
             if (i + 1 >= args.size() || args[i + 1].isEmpty())
                 return Wrong(arg + QStringLiteral(" braucht einen Dateinamen."));
             (arg == u"-o" ? line.outputPath : line.formPath) = args[++i];
-        } else if (arg == u"--strict") {
+        } else if (known && arg == u"--strict") {
             line.strict = true;
+        } else if (known && arg == u"--force") {
+            line.force = true;
         } else if (arg.startsWith(u'-') && arg != u"-") {
             return Wrong(QStringLiteral("Unbekannte Option: ") + arg);
-        } else if (!haveProject) {
+        } else if (!haveFile) {
             line.openPath = arg;
-            haveProject = true;
+            haveFile = true;
         } else {
-            return Wrong(QStringLiteral("Nur eine Projektdatei: ") + arg);
+            return Wrong(QString::fromLatin1(words.name) + QStringLiteral(" liest nur eine Datei, nicht auch: ") + arg);
         }
     }
-    if (!haveProject || line.openPath.isEmpty())
-        return Wrong(QStringLiteral("generate braucht eine Projektdatei (.dwkp)."));
+    if (!haveFile || line.openPath.isEmpty())
+        return Wrong(QString::fromUtf8(words.fileNeeded));
     return line;
 }
+
+const CommandWords kGenerate{CommandLine::Action::Generate, "generate",
+                             "generate braucht eine Projektdatei (.dwkp).", {"-o", "--form", "--strict"}};
+const CommandWords kSuggest{CommandLine::Action::Suggest, "suggest", "suggest braucht eine Form Datei (.pbf).",
+                            {"-o", "--force"}};
+const CommandWords kBounds{CommandLine::Action::Bounds, "bounds", "bounds braucht eine Projektdatei (.dwkp).",
+                           {"--form"}};
 
 } // namespace
 
@@ -50,7 +68,11 @@ CommandLine ParseCommandLine(const QStringList& args) {
     } else if (first == u"--help" || first == u"-h") {
         line.action = CommandLine::Action::Help;
     } else if (first == u"generate") {
-        return ParseGenerate(args);
+        return ParseCommand(args, kGenerate);
+    } else if (first == u"suggest") {
+        return ParseCommand(args, kSuggest);
+    } else if (first == u"bounds") {
+        return ParseCommand(args, kBounds);
     } else if (first == u"list") {
         if (args.size() != 2 || args[1].isEmpty())
             return Wrong(QStringLiteral("list braucht genau eine Form Datei (.pbf)."));
@@ -76,6 +98,8 @@ QString UsageText() {
         "Aufruf: dehnwerk [DATEI.pbf | DATEI.dwkp]\n"
         "        dehnwerk generate PROJEKT.dwkp [-o DATEI] [--form FORM.pbf] [--strict]\n"
         "        dehnwerk list FORM.pbf\n"
+        "        dehnwerk suggest FORM.pbf [-o PROJEKT.dwkp] [--force]\n"
+        "        dehnwerk bounds PROJEKT.dwkp [--form FORM.pbf]\n"
         "        dehnwerk --version | --help\n");
 }
 
@@ -93,7 +117,15 @@ QString HelpText() {
         "          Gruppen des Projekts ohne passendes Gadget werden als Warnung gemeldet;\n"
         "          mit --strict ist das ein Fehler und nichts wird geschrieben.\n"
         "list      gibt die Gadgets einer Form Datei aus, eines je Zeile, durch Tabulatoren\n"
-        "          getrennt: Name, Typ, x, y, Breite, Hoehe.\n"
+        "          getrennt: Name, Typ, x, y, Breite, Hoehe und der Container, in dem es\n"
+        "          steht (leer für das Fenster).\n"
+        "suggest   schlägt für jedes Gadget der Form Datei Markierungen vor, wie\n"
+        "          \"Markierungen vorschlagen\", und schreibt das Projekt wie \"Projekt\n"
+        "          speichern\" nach PROJEKT (-o) oder auf die Standardausgabe. Ein vorhandenes\n"
+        "          Projekt wird nur mit --force ersetzt.\n"
+        "bounds    gibt für das Projekt die Zeile WindowBounds(Fenster, B, H, #PB_Ignore,\n"
+        "          #PB_Ignore) aus: die kleinste Fenstergröße, bei der die Markierungen noch\n"
+        "          kein Gadget verschwinden, herausragen oder überlappen lassen.\n"
         "\n"
         "Meldungen stehen auf der Standardfehlerausgabe, eine Zeile je Meldung, mit\n"
         "\"dehnwerk: \" davor; Steuerzeichen in Namen und Pfaden stehen dort als \\n, \\t, \\xHH.\n"
@@ -101,7 +133,8 @@ QString HelpText() {
         "  0  erledigt\n"
         "  1  falscher Aufruf, oder -o nennt das Projekt oder die Form Datei selbst\n"
         "  2  Projekt oder Form Datei fehlt, ist nicht lesbar oder wird abgelehnt\n"
-        "  3  die Ausgabe kann nicht geschrieben werden (eine vorhandene Datei bleibt, wie sie war)\n"
+        "  3  die Ausgabe kann nicht geschrieben werden (eine vorhandene Datei bleibt, wie sie war),\n"
+        "     oder suggest ohne --force auf ein vorhandenes Projekt\n"
         "  4  mit --strict: Markierungen ohne Gadget, nichts geschrieben\n");
 }
 

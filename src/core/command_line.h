@@ -14,13 +14,16 @@ struct CommandLine {
         Help,
         Generate,  // regenerate the statements of a project, headless
         List,      // print the gadgets of a form, headless
+        Suggest,   // write a project of a form with the suggested marks, headless
+        Bounds,    // print the WindowBounds statement of a project, headless
         Usage,     // the arguments make no sense: error names what is wrong
     };
     Action action = Action::Window;
-    QString openPath;     // Window: a form or project; Generate: the project; List: the form
-    QString outputPath;   // Generate: empty or "-" means standard output
-    QString formPath;     // Generate: replaces the form path stored in the project
+    QString openPath;     // Window: a form or project; Generate, Bounds: the project; List, Suggest: the form
+    QString outputPath;   // Generate, Suggest: empty or "-" means standard output
+    QString formPath;     // Generate, Bounds: replaces the form path stored in the project
     bool strict = false;  // Generate: orphaned marks make it fail
+    bool force = false;   // Suggest: an existing project file may be replaced
     QString error;
 };
 

@@ -22,6 +22,8 @@ public:
     virtual void showRecordInChecks() = 0;
     virtual void updateControlStates() = 0;
     virtual void showPreview() = 0;
+    virtual void suggestMarks() = 0;
+    virtual void undoMarks() = 0;
     // The two save boxes, read at the moment the save button needs them.
     virtual bool saveProjectTicked() = 0;
     virtual bool saveCommandsTicked() = 0;

@@ -39,6 +39,8 @@ void DispatchEvent(const Event& event, Commands& commands) {
     case Source::MenuSaveCommands:  commands.saveResizeCommands(); return;
     case Source::MenuAbout:         commands.showInfoWindow(); return;
     case Source::MenuManual:        commands.openHelpFile(); return;
+    case Source::MenuSuggestMarks:  commands.suggestMarks(); return;
+    case Source::MenuUndo:          commands.undoMarks(); return;
     case Source::ButtonImportForm:  commands.importFormFile(); return;
     case Source::ButtonLoadProject: commands.loadProject(); return;
     case Source::ButtonSave:        SaveBoth(commands); return;

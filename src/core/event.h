@@ -16,6 +16,8 @@ enum class Source {
     MenuSaveCommands,             // item 3
     MenuAbout,                    // item 4
     MenuManual,                   // item 5
+    MenuSuggestMarks,             // item 6
+    MenuUndo,                     // item 7
     GadgetList = 0x200,
     ButtonXY,
     ButtonSize,

@@ -5,6 +5,8 @@
 #include "text/text_ops.h"
 
 #include <algorithm>
+#include <climits>
+#include <tuple>
 
 namespace dw {
 
@@ -93,19 +95,30 @@ void PreviewScene::load(const RecordList& records, const ToolState& state) {
     const std::size_t n = static_cast<std::size_t>(records.size());
     names_.clear();
     looks_.clear();
-    designed_.clear();
+    tabOf_.clear();
+    tabs_.clear();
+    panels_.clear();
     names_.reserve(n);
     looks_.reserve(n);
-    designed_.reserve(n);
+    tabOf_.reserve(n);
+    std::vector<GadgetRect> windowGadgets;
     for (const GadgetRecord& r : records) {
         names_.push_back(r.name);
         looks_.push_back(LookOfGadget(r.type, r.name));
-        designed_.push_back(DesignedRect(r));
+        tabOf_.push_back(r.splitter >= 0 ? r.pane : r.tab);
+        tabs_.push_back(r.tabs);
+        panels_.push_back(r.type == u"PanelGadget");
+        if (HolderOf(r) < 0)
+            windowGadgets.push_back(DesignedRect(r));
     }
+    currentTab_.assign(n, 0);
     highlighted_.assign(n, 0);
+    ResizesOf(records, state, resizes_, holding_);
+    PlaceAll(resizes_, holding_, 0, 0, designed_, true);
+    orderDrawing();
     widthText_ = state.windowWidthText;
     heightText_ = state.windowHeightText;
-    start_ = StartSizeOf(state, designed_);
+    start_ = StartSizeOf(state, windowGadgets);
     const QString name = highlightedName_;
     highlightedName_.clear();
     highlightName(name);
@@ -117,8 +130,8 @@ bool PreviewScene::holds(const RecordList& records, const ToolState& state) cons
         return false;
     std::size_t i = 0;
     for (const GadgetRecord& r : records) {
-        if (r.name != names_[i] || !(DesignedRect(r) == designed_[i]) ||
-            LookOfGadget(r.type, r.name) != looks_[i])
+        if (r.name != names_[i] || !(DesignedRect(r) == resizes_[i].designed() || r.splitter >= 0) ||
+            LookOfGadget(r.type, r.name) != looks_[i] || HolderOf(r) != holding_[i].holder || r.tabs != tabs_[i])
             return false;
         ++i;
     }
@@ -130,15 +143,18 @@ void PreviewScene::takeMarks(const RecordList& records, const ToolState& state) 
         load(records, state);
         return;
     }
-    const std::int64_t w = DesignedWindowWidth(state);
-    const std::int64_t h = DesignedWindowHeight(state);
-    resizes_.clear();
-    resizes_.reserve(names_.size());
-    for (const GadgetRecord& r : records)
-        resizes_.emplace_back(r, w, h);
+    ResizesOf(records, state, resizes_, holding_);
     placed_ = false;
     if (width_ >= 0)
         layout(width_, height_);
+}
+
+void PreviewScene::setTabBarHeight(std::int32_t height) {
+    if (height == tabBarHeight_)
+        return;
+    tabBarHeight_ = height;
+    if (placed_)
+        placeInDrawing();
 }
 
 void PreviewScene::layout(std::int32_t width, std::int32_t height) {
@@ -146,52 +162,154 @@ void PreviewScene::layout(std::int32_t width, std::int32_t height) {
         return;
     width_ = width;
     height_ = height;
-    now_.resize(resizes_.size());
-    markers_.resize(resizes_.size());
-    for (std::size_t i = 0; i < resizes_.size(); ++i) {
-        const GadgetRect r = resizes_[i].at(width, height);
-        now_[i] = r;
-        markers_[i] = r.isEmpty() || r.right() <= 0 || r.bottom() <= 0 || r.x >= width || r.y >= height;
+    PlaceAll(resizes_, holding_, width, height, now_);
+    places_.resize(now_.size());
+    for (std::size_t i = 0; i < now_.size(); ++i) {
+        const std::int32_t h = holding_[i].holder;
+        GadgetPlace& place = places_[i];
+        place.areaWidth = h < 0 ? width : now_[Index(h)].width;
+        place.areaHeight = h < 0 ? height : now_[Index(h)].height;
+        place.group = (std::int64_t(h) + 1) * (std::int64_t(1) << 32) + std::uint32_t(tabOf_[i]);
     }
-    problemCount_ = FindProblems(now_, designed_, width, height, problems_, order_);
+    problemCount_ = FindProblems(now_, designed_, places_, problems_, order_);
+    placeInDrawing();
     placed_ = true;
+}
+
+namespace {
+
+GadgetRect Intersection(const GadgetRect& a, const GadgetRect& b) {
+    const std::int64_t left = std::max<std::int64_t>(a.x, b.x);
+    const std::int64_t top = std::max<std::int64_t>(a.y, b.y);
+    const std::int64_t right = std::min(a.right(), b.right());
+    const std::int64_t bottom = std::min(a.bottom(), b.bottom());
+    if (right <= left || bottom <= top)
+        return {a.x, a.y, 0, 0};
+    return {std::int32_t(left), std::int32_t(top), std::int32_t(right - left), std::int32_t(bottom - top)};
+}
+
+} // namespace
+
+void PreviewScene::placeInDrawing() {
+    const std::size_t n = now_.size();
+    drawn_.resize(n);
+    clips_.resize(n);
+    shown_.resize(n);
+    markers_.resize(n);
+    constexpr std::int64_t kLow = INT32_MIN, kHigh = INT32_MAX;
+    const GadgetRect window{0, 0, width_, height_};
+    for (std::size_t k : HolderOrder(holding_)) {
+        const GadgetRect& local = now_[k];
+        const std::int32_t h = holding_[k].holder;
+        if (h < 0) {
+            drawn_[k] = local;
+            clips_[k] = window;
+            shown_[k] = 1;
+        } else {
+            // A panel's gadgets stand below its tab bar, in its area.
+            const GadgetRect& outer = drawn_[Index(h)];
+            const std::int32_t below = panels_[Index(h)] && holding_[k].pane == 0 ? tabBarHeight_ : 0;
+            const GadgetRect inner{outer.x, Clamped(std::int64_t(outer.y) + below, kLow, kHigh), outer.width,
+                                   Clamped(std::int64_t(outer.height) - below, kLow, kHigh)};
+            drawn_[k] = {Clamped(std::int64_t(inner.x) + local.x, kLow, kHigh),
+                         Clamped(std::int64_t(inner.y) + local.y, kLow, kHigh), local.width, local.height};
+            clips_[k] = Intersection(inner, clips_[Index(h)]);
+            shown_[k] = shown_[Index(h)] && (below == 0 || tabOf_[k] == currentTab_[Index(h)]);
+        }
+        const GadgetRect& r = drawn_[k];
+        markers_[k] = r.isEmpty() || Intersection(r, clips_[k]).isEmpty();
+    }
+}
+
+GadgetRect PreviewScene::tabBar(qsizetype i) const {
+    const GadgetRect& r = rect(i);
+    return {r.x, r.y, r.width, std::min(tabBarHeight_, std::max(r.height, 0))};
+}
+
+void PreviewScene::showTab(qsizetype panel, std::int32_t tab) {
+    if (!isPanel(panel) || currentTab_[Index(panel)] == tab)
+        return;
+    currentTab_[Index(panel)] = tab;
+    if (placed_)
+        placeInDrawing();
+}
+
+void PreviewScene::bringForward(qsizetype i) {
+    bool changed = false;
+    for (qsizetype at = i; holder(at) >= 0; at = holder(at)) {
+        const qsizetype h = holder(at);
+        if (isPanel(h) && !inSplitter(at) && currentTab_[Index(h)] != tabOf_[Index(at)]) {
+            currentTab_[Index(h)] = tabOf_[Index(at)];
+            changed = true;
+        }
+    }
+    if (changed && placed_)
+        placeInDrawing();
 }
 
 void PreviewScene::highlightName(const QString& name) {
     if (name == highlightedName_)
         return;
     highlightedName_ = name;
-    for (std::size_t i = 0; i < names_.size(); ++i)
+    qsizetype first = -1;
+    for (std::size_t i = 0; i < names_.size(); ++i) {
         highlighted_[i] = !name.isEmpty() && names_[i] == name;
+        if (highlighted_[i] && first < 0)
+            first = qsizetype(i);
+    }
+    if (first >= 0)
+        bringForward(first);
 }
 
 GadgetRect PreviewScene::markerRect(qsizetype i) const {
     const GadgetRect& r = rect(i);
-    const std::int32_t x = Clamped(r.x, 0, std::max(0, width_ - kMarkerSide));
-    const std::int32_t y = Clamped(r.y, 0, std::max(0, height_ - kMarkerSide));
-    return {x, y, kMarkerSide, kMarkerSide};
+    const GadgetRect& area = clip(i);
+    const std::int64_t right = std::max<std::int64_t>(area.x, area.right() - kMarkerSide);
+    const std::int64_t bottom = std::max<std::int64_t>(area.y, area.bottom() - kMarkerSide);
+    return {Clamped(r.x, area.x, right), Clamped(r.y, area.y, bottom), kMarkerSide, kMarkerSide};
+}
+
+void PreviewScene::orderDrawing() {
+    // What holds others first, so that what it holds stands on it; deeper
+    // gadgets over shallower ones.
+    std::vector<std::int32_t> depth(names_.size(), 0);
+    for (std::size_t k : HolderOrder(holding_)) {
+        if (holding_[k].holder >= 0)
+            depth[k] = depth[Index(holding_[k].holder)] + 1;
+    }
+    std::vector<std::tuple<std::int32_t, bool, qsizetype>> keyed;
+    keyed.reserve(names_.size());
+    for (qsizetype i = 0; i < size(); ++i)
+        keyed.emplace_back(depth[Index(i)], !HoldsOthers(look(i)), i);
+    std::sort(keyed.begin(), keyed.end());
+    drawOrder_.clear();
+    drawOrder_.reserve(keyed.size());
+    for (const auto& k : keyed)
+        drawOrder_.push_back(std::get<2>(k));
 }
 
 qsizetype PreviewScene::gadgetAt(std::int64_t x, std::int64_t y) const {
     auto contains = [&](const GadgetRect& r) { return x >= r.x && x < r.right() && y >= r.y && y < r.bottom(); };
-    // Markers lie on top of everything, then gadgets in list order, then what holds others.
+    // Markers lie on top of everything, then gadgets as they are drawn, the last drawn first.
     for (qsizetype i = size() - 1; i >= 0; --i) {
-        if (showsAsMarker(i) && contains(markerRect(i)))
+        if (isShown(i) && showsAsMarker(i) && contains(markerRect(i)))
             return i;
     }
-    for (int pass = 0; pass < 2; ++pass) {
-        for (qsizetype i = size() - 1; i >= 0; --i) {
-            if (HoldsOthers(look(i)) == (pass == 1) && !showsAsMarker(i) && contains(rect(i)))
-                return i;
-        }
+    for (auto it = drawOrder_.rbegin(); it != drawOrder_.rend(); ++it) {
+        const qsizetype i = *it;
+        if (isShown(i) && !showsAsMarker(i) && contains(rect(i)) && (!isClipped(i) || contains(clip(i))))
+            return i;
     }
     return -1;
 }
 
 QString PreviewScene::toolTip(qsizetype i) const {
-    const GadgetRect& r = rect(i);
+    const GadgetRect& r = localRect(i);
     QString text = name(i) + u'\n' + texts::GadgetGeometry(r.x, r.y, r.width, r.height);
-    const QString problems = ProblemText(this->problems(i), [this](std::int32_t other) { return name(other); });
+    if (inSplitter(i))
+        text += u'\n' + texts::PlacedBySplitter(name(holder(i)));
+    const QString problems =
+        ProblemText(this->problems(i), [this](std::int32_t other) { return name(other); }, holder(i) >= 0);
     if (!problems.isEmpty())
         text += u'\n' + problems;
     return text;

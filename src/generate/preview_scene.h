@@ -8,6 +8,7 @@
 #include "generate/resize_problems.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <cstdint>
 #include <span>
@@ -54,19 +55,44 @@ public:
     // Places every gadget for a window of that inner size and finds the problems there.
     void layout(std::int32_t width, std::int32_t height);
 
+    // How tall the tab bar of a panel is drawn: its gadgets stand below it.
+    void setTabBarHeight(std::int32_t height);
+    std::int32_t tabBarHeight() const { return tabBarHeight_; }
+
     std::int32_t width() const { return width_; }
     std::int32_t height() const { return height_; }
     qsizetype size() const { return static_cast<qsizetype>(names_.size()); }
     const QString& name(qsizetype i) const { return names_[Index(i)]; }
     GadgetLook look(qsizetype i) const { return looks_[Index(i)]; }
-    const GadgetRect& rect(qsizetype i) const { return now_[Index(i)]; }
+    // Where the gadget is drawn, in the drawing's coordinates: its holder's
+    // place plus its own.
+    const GadgetRect& rect(qsizetype i) const { return drawn_[Index(i)]; }
+    // Its rectangle as its statement computes it, counted from its holder.
+    const GadgetRect& localRect(qsizetype i) const { return now_[Index(i)]; }
     const GadgetRect& designedRect(qsizetype i) const { return designed_[Index(i)]; }
+    // The gadget whose area holds it (-1: the window), and the splitter pane it fills (0: none).
+    std::int32_t holder(qsizetype i) const { return holding_[Index(i)].holder; }
+    bool inSplitter(qsizetype i) const { return holding_[Index(i)].pane > 0; }
+    // A gadget inside a container shows only within the container's area
+    // (and that of every container around it); window gadgets have no clip.
+    bool isClipped(qsizetype i) const { return holder(i) >= 0; }
+    const GadgetRect& clip(qsizetype i) const { return clips_[Index(i)]; }
+    // False for a gadget on a panel's tab that is not in front, and for what it holds.
+    bool isShown(qsizetype i) const { return shown_[Index(i)] != 0; }
+
+    // A panel's tab texts, the tab in front, and where its tab bar is drawn.
+    const QStringList& tabs(qsizetype i) const { return tabs_[Index(i)]; }
+    bool isPanel(qsizetype i) const { return panels_[Index(i)] != 0; }
+    std::int32_t currentTab(qsizetype i) const { return currentTab_[Index(i)]; }
+    GadgetRect tabBar(qsizetype i) const;
+    void showTab(qsizetype panel, std::int32_t tab);
     const GadgetResize& resize(qsizetype i) const { return resizes_[Index(i)]; }
     const GadgetProblems& problems(qsizetype i) const { return problems_[Index(i)]; }
     std::int64_t problemCount() const { return problemCount_; }
     const PreviewStartSize& startSize() const { return start_; }
 
-    // Every record of that name is highlighted, no other; an empty name highlights none.
+    // Every record of that name is highlighted, no other; an empty name
+    // highlights none. The tabs that hold the first of them come to the front.
     void highlightName(const QString& name);
     bool isHighlighted(qsizetype i) const { return highlighted_[Index(i)] != 0; }
 
@@ -74,6 +100,9 @@ public:
     // as a small square at its position, pulled into the window.
     bool showsAsMarker(qsizetype i) const { return markers_[Index(i)] != 0; }
     GadgetRect markerRect(qsizetype i) const;
+
+    // Every gadget in the order it is drawn: containers before what they hold.
+    const std::vector<qsizetype>& drawOrder() const { return drawOrder_; }
 
     // The gadget drawn topmost at that point, or -1.
     qsizetype gadgetAt(std::int64_t x, std::int64_t y) const;
@@ -87,12 +116,27 @@ private:
     std::vector<QString> names_;
     std::vector<GadgetLook> looks_;
     std::vector<GadgetRect> designed_;
+    void bringForward(qsizetype i);
+    void orderDrawing();
+    void placeInDrawing();
+
     std::vector<GadgetResize> resizes_;
+    std::vector<Holding> holding_;
+    std::vector<std::int32_t> tabOf_;
+    std::vector<QStringList> tabs_;
+    std::vector<std::uint8_t> panels_;
+    std::vector<std::int32_t> currentTab_;
     std::vector<GadgetRect> now_;
+    std::vector<GadgetRect> drawn_;
+    std::vector<GadgetRect> clips_;
+    std::vector<std::uint8_t> shown_;
+    std::vector<GadgetPlace> places_;
     std::vector<GadgetProblems> problems_;
     std::vector<std::uint8_t> highlighted_;
     std::vector<std::uint8_t> markers_;
-    std::vector<std::pair<std::int32_t, std::int32_t>> order_;
+    std::vector<ProblemOrder> order_;
+    std::vector<qsizetype> drawOrder_;
+    std::int32_t tabBarHeight_ = 22;
     QString highlightedName_;
     QString widthText_;
     QString heightText_;

@@ -23,8 +23,8 @@ bool WriteResizeCommandsTo(Tool& tool, const QString& path) {
         ReportWriteFailure(tool.user, path, commands.problem());
         return false;
     }
-    for (const GadgetRecord& record : tool.records)
-        commands.writeLine(ResizeCommandLine(record, tool.state));
+    for (qsizetype i = 0; i < tool.records.size(); ++i)
+        commands.writeLine(ResizeCommandLine(tool.records, i, tool.state));
     if (!commands.close()) {
         ReportWriteFailure(tool.user, path, commands.problem());
         return false;

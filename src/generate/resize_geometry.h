@@ -3,10 +3,13 @@
 // ResizeGadget statement computes, so that a preview can show it before the
 // program runs.
 #include "model/gadget_record.h"
+#include "model/record_list.h"
 #include "model/tool_state.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace dw {
 
@@ -51,6 +54,7 @@ public:
 
     // Which values follow the window, in the order x, y, width, height.
     bool follows(int value) const { return (marks_ >> value) & 1; }
+    const GadgetRect& designed() const { return designed_; }
 
 private:
     GadgetRect designed_;
@@ -65,5 +69,40 @@ std::int64_t DesignedWindowHeight(const ToolState& state);
 // The record's rectangle in a window of that inner size.
 GadgetRect ResizedGadgetRect(const GadgetRecord& record, const ToolState& state, std::int64_t windowWidth,
                              std::int64_t windowHeight);
+
+// The designed size of the area a record's marks follow: the window's, as the
+// writer reads the window texts, or that of the gadget whose list holds it.
+struct AreaSize {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+};
+AreaSize DesignedAreaOf(const RecordList& records, qsizetype i, const ToolState& state);
+
+// Whether a splitter places the gadget itself, and where: which pane of
+// which splitter, and whether the panes stand side by side.
+struct Holding {
+    std::int32_t holder = -1;  // HolderOf the record
+    std::int32_t pane = 0;     // 1 or 2 in a splitter, else 0
+    bool sideBySide = false;   // the splitter's panes
+};
+
+// How every record of the list follows its area, and what holds it.
+void ResizesOf(const RecordList& records, const ToolState& state, std::vector<GadgetResize>& resizes,
+               std::vector<Holding>& holding);
+
+// The records in an order in which each comes after the gadget that holds it.
+std::vector<std::size_t> HolderOrder(std::span<const Holding> holding);
+
+// Every record's rectangle at a window of that inner size, each counted from
+// its holder's area (the window's for the window's own gadgets): what the
+// written statements compute, a parent's size being its own rectangle's there.
+// A splitter's gadget fills its pane. designedOnly gives the designed
+// rectangles, with the panes of the splitters as designed.
+void PlaceAll(std::span<const GadgetResize> resizes, std::span<const Holding> holding, std::int64_t windowWidth,
+              std::int64_t windowHeight, std::vector<GadgetRect>& now, bool designedOnly = false);
+
+// The splitter's bar between its panes, as wide as the preview draws it.
+inline constexpr std::int32_t kSplitterBar = 6;
+GadgetRect PaneRect(std::int64_t splitterWidth, std::int64_t splitterHeight, std::int32_t pane, bool sideBySide);
 
 } // namespace dw

@@ -24,9 +24,9 @@ bool Overlaps(const GadgetRect& a, const GadgetRect& b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
-std::int64_t FindProblems(std::span<const GadgetRect> now, std::span<const GadgetRect> designed, std::int64_t width,
-                          std::int64_t height, std::vector<GadgetProblems>& problems,
-                          std::vector<std::pair<std::int32_t, std::int32_t>>& order) {
+std::int64_t FindProblems(std::span<const GadgetRect> now, std::span<const GadgetRect> designed,
+                          std::span<const GadgetPlace> places, std::vector<GadgetProblems>& problems,
+                          std::vector<ProblemOrder>& order) {
     const std::size_t n = now.size();
     problems.assign(n, GadgetProblems{});
     order.clear();
@@ -39,20 +39,21 @@ std::int64_t FindProblems(std::span<const GadgetRect> now, std::span<const Gadge
             p.kinds |= kNoHeight;
         const std::int64_t right = std::int64_t(r.x) + std::max(r.width, 0);
         const std::int64_t bottom = std::int64_t(r.y) + std::max(r.height, 0);
-        if (r.x < 0 || r.y < 0 || right > width || bottom > height)
+        if (r.x < 0 || r.y < 0 || right > places[i].areaWidth || bottom > places[i].areaHeight)
             p.kinds |= kOutside;
         if (!r.isEmpty())
-            order.emplace_back(r.x, static_cast<std::int32_t>(i));
+            order.push_back({places[i].group, r.x, static_cast<std::int32_t>(i)});
     }
-    // Sorted by left edge, each gadget is compared only with those that start
-    // before its right edge: with 5,000 gadgets all pairs would take longer than a frame.
+    // Sorted by group and left edge, each gadget is compared only with those of
+    // its group that start before its right edge: with 5,000 gadgets all pairs
+    // would take longer than a frame.
     std::sort(order.begin(), order.end());
     for (std::size_t a = 0; a < order.size(); ++a) {
-        const std::int32_t i = order[a].second;
+        const std::int32_t i = order[a].index;
         const GadgetRect& ri = now[static_cast<std::size_t>(i)];
         const std::int64_t right = ri.right();
-        for (std::size_t b = a + 1; b < order.size() && order[b].first < right; ++b) {
-            const std::int32_t j = order[b].second;
+        for (std::size_t b = a + 1; b < order.size() && order[b].group == order[a].group && order[b].x < right; ++b) {
+            const std::int32_t j = order[b].index;
             const GadgetRect& rj = now[static_cast<std::size_t>(j)];
             if (ri.y >= rj.bottom() || rj.y >= ri.bottom())
                 continue;
@@ -65,14 +66,20 @@ std::int64_t FindProblems(std::span<const GadgetRect> now, std::span<const Gadge
     return std::count_if(problems.begin(), problems.end(), [](const GadgetProblems& p) { return p.kinds != 0; });
 }
 
-QString ProblemText(const GadgetProblems& p, const std::function<QString(std::int32_t)>& nameOf) {
+std::int64_t FindProblems(std::span<const GadgetRect> now, std::span<const GadgetRect> designed, std::int64_t width,
+                          std::int64_t height, std::vector<GadgetProblems>& problems, std::vector<ProblemOrder>& order) {
+    const std::vector<GadgetPlace> places(now.size(), GadgetPlace{width, height, 0});
+    return FindProblems(now, designed, places, problems, order);
+}
+
+QString ProblemText(const GadgetProblems& p, const std::function<QString(std::int32_t)>& nameOf, bool inContainer) {
     QStringList lines;
     if (p.kinds & kNoWidth)
         lines << texts::kNoWidth.toString();
     if (p.kinds & kNoHeight)
         lines << texts::kNoHeight.toString();
     if (p.kinds & kOutside)
-        lines << texts::kOutside.toString();
+        lines << (inContainer ? texts::kOutsideParent : texts::kOutside).toString();
     if (p.kinds & kNewOverlap) {
         QString line = texts::NowCovers(nameOf(p.firstOverlapped));
         if (p.overlapCount > 1)

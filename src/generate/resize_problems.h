@@ -24,17 +24,40 @@ struct GadgetProblems {
     std::int32_t overlapCount = 0;      // how many it newly overlaps
 };
 
-// The problems of every gadget at rectangles now in a window of width x height;
-// designed holds the same gadgets as the form places them. Gives the number of
-// gadgets with at least one problem. order is scratch space kept by the caller.
+// Where a gadget's rectangle stands: the size of the area it counts from (the
+// window's, or its holder's at that window size), and the group of gadgets it
+// can run into: those of the same holder and, in a panel, of the same tab.
+struct GadgetPlace {
+    std::int64_t areaWidth = 0;
+    std::int64_t areaHeight = 0;
+    std::int64_t group = 0;
+};
+
+// Scratch space for FindProblems, kept by the caller between calls.
+struct ProblemOrder {
+    std::int64_t group;
+    std::int32_t x;
+    std::int32_t index;
+    auto operator<=>(const ProblemOrder&) const = default;
+};
+
+// The problems of every gadget at rectangles now, each in its place; designed
+// holds the same gadgets as the form places them. Gives the number of gadgets
+// with at least one problem.
+std::int64_t FindProblems(std::span<const GadgetRect> now, std::span<const GadgetRect> designed,
+                          std::span<const GadgetPlace> places, std::vector<GadgetProblems>& problems,
+                          std::vector<ProblemOrder>& order);
+
+// The same for gadgets that all stand in one window of width x height.
 std::int64_t FindProblems(std::span<const GadgetRect> now, std::span<const GadgetRect> designed, std::int64_t width,
-                          std::int64_t height, std::vector<GadgetProblems>& problems,
-                          std::vector<std::pair<std::int32_t, std::int32_t>>& order);
+                          std::int64_t height, std::vector<GadgetProblems>& problems, std::vector<ProblemOrder>& order);
 
 // Do the two rectangles share at least one pixel? Empty ones share none.
 bool Overlaps(const GadgetRect& a, const GadgetRect& b);
 
 // One German line per problem, for a tool tip; empty when there is none.
-QString ProblemText(const GadgetProblems& problems, const std::function<QString(std::int32_t)>& nameOf);
+// inContainer: the gadget stands in a container's area, not the window's.
+QString ProblemText(const GadgetProblems& problems, const std::function<QString(std::int32_t)>& nameOf,
+                    bool inContainer = false);
 
 } // namespace dw

@@ -29,8 +29,9 @@ void ImportFormFile(Tool& tool, bool fromProject) {
             tool.user.showMessage(texts::kHeaderErrorTitle.toString(), texts::kFormRefused.toString());
             return;
         }
+        OpenGadgetLists open;
         while (!form.atEnd())
-            ProcessFormLine(form.readLine(), tool.state, tool.records);
+            ProcessFormLine(form.readLine(), tool.state, tool.records, open);
         form.close();
     }
 

@@ -9,19 +9,75 @@ namespace dw {
 
 namespace {
 
-// Every keyword ends in "Gadget", so a keyword stands in the line exactly where
-// an occurrence of "Gadget" ends one: one search through the line, then a look
-// back at each occurrence, instead of one search per keyword.
-bool HasGadgetKeyword(QByteArrayView line) {
-    const QByteArrayView tail("Gadget");
-    for (qsizetype at = IndexOf(line, tail, 0); at >= 0; at = IndexOf(line, tail, at + 1)) {
-        const std::string_view upToTail(line.data(), static_cast<std::size_t>(at + tail.size()));
-        for (QLatin1StringView keyword : GadgetKeywords) {
-            if (upToTail.ends_with(std::string_view(keyword.data(), static_cast<std::size_t>(keyword.size()))))
-                return true;
-        }
+bool IsBlankOrTab(char c) {
+    return c == ' ' || c == '\t';
+}
+
+QByteArrayView TrimmedRight(QByteArrayView text) {
+    while (!text.isEmpty() && IsBlankOrTab(text.back()))
+        text.chop(1);
+    return text;
+}
+
+QByteArrayView TrimmedLeft(QByteArrayView text) {
+    while (!text.isEmpty() && IsBlankOrTab(text.front()))
+        text = text.sliced(1);
+    return text;
+}
+
+bool IsComment(QByteArrayView line) {
+    const QByteArrayView rest = TrimmedLeft(line);
+    return !rest.isEmpty() && rest.front() == ';';
+}
+
+bool IsKeyword(QByteArrayView text) {
+    const std::string_view word(text.data(), static_cast<std::size_t>(text.size()));
+    for (QLatin1StringView keyword : GadgetKeywords) {
+        if (word == std::string_view(keyword.data(), static_cast<std::size_t>(keyword.size())))
+            return true;
     }
     return false;
+}
+
+// What a line does with gadgets, found in one pass over its "Gadget"s: every
+// keyword ends in "Gadget", and so do CloseGadgetList and AddGadgetItem but for
+// their tails.
+struct GadgetWords {
+    bool callsKeyword = false;
+    bool closesList = false;
+    qsizetype addsItemAt = -1;  // where "AddGadgetItem(" starts
+};
+
+// A line creates a gadget only where a keyword is called: directly followed by
+// "(", and standing first on the line or right after an assignment. Lines that
+// merely mention a gadget (Global, Declare, GadgetToolTip(InfoTextGadget, ...))
+// create none.
+bool CallsKeywordEndingAt(QByteArrayView line, qsizetype end) {
+    const std::string_view upToParen(line.data(), static_cast<std::size_t>(end));
+    for (QLatin1StringView keyword : GadgetKeywords) {
+        if (!upToParen.ends_with(std::string_view(keyword.data(), static_cast<std::size_t>(keyword.size()))))
+            continue;
+        const QByteArrayView before = TrimmedRight(line.first(end - keyword.size()));
+        if (before.isEmpty() || before.back() == '=')
+            return true;
+    }
+    return false;
+}
+
+GadgetWords FindGadgetWords(QByteArrayView line) {
+    const QByteArrayView word("Gadget");
+    GadgetWords found;
+    for (qsizetype at = IndexOf(line, word, 0); at >= 0; at = IndexOf(line, word, at + 1)) {
+        const QByteArrayView after = line.sliced(at + word.size());
+        const QByteArrayView before = line.first(at);
+        if (after.startsWith('(') && !found.callsKeyword)
+            found.callsKeyword = CallsKeywordEndingAt(line, at + word.size());
+        else if (after.startsWith("List()") && before.endsWith("Close"))
+            found.closesList = true;
+        else if (after.startsWith("Item(") && before.endsWith("Add") && found.addsItemAt < 0)
+            found.addsItemAt = at - 3;
+    }
+    return found;
 }
 
 std::int32_t NumberIn(QByteArrayView field) {
@@ -32,9 +88,138 @@ QString WithoutBlanks(QByteArrayView bytes) {
     return RemoveText(DecodeUtf8(bytes), u" ");
 }
 
+QString WithoutBlanksAndTabs(QByteArrayView bytes) {
+    return RemoveText(WithoutBlanks(bytes), u"\t");
+}
+
+// The first argument of the call whose "(" stands at open: up to the first
+// comma, or to the closing parenthesis when there is none.
+QByteArrayView FirstArgument(QByteArrayView line, qsizetype open) {
+    qsizetype end = IndexOf(line, ",", open + 1);
+    if (end < 0)
+        end = IndexOf(line, ")", open + 1);
+    if (end < 0)
+        end = line.size();
+    return line.sliced(open + 1, end - open - 1);
+}
+
+// The name a call made with a constant gives its object: the first argument,
+// unless it is empty or #PB_Any (then nothing names it).
+QString ConstantName(QByteArrayView line, qsizetype open) {
+    const QString name = WithoutBlanksAndTabs(FirstArgument(line, open));
+    return name == u"#PB_Any" ? QString() : name;
+}
+
+// The text of a tab: the quoted third argument of AddGadgetItem, or the argument as it stands.
+QString TabText(QByteArrayView fromThirdArgument) {
+    const QByteArrayView text = TrimmedLeft(fromThirdArgument);
+    if (text.startsWith('"')) {
+        const qsizetype close = IndexOf(text, "\"", 1);
+        return DecodeUtf8(text.sliced(1, (close < 0 ? text.size() : close) - 1));
+    }
+    return DecodeUtf8(TrimmedRight(FieldViewAt(FieldViewAt(text, 1, ","), 1, ")")));
+}
+
+bool OpensGadgetList(const QString& type) {
+    return type == u"ContainerGadget" || type == u"PanelGadget" || type == u"ScrollAreaGadget";
+}
+
+void CutGadget(QByteArrayView line, GadgetRecord& record) {
+    const qsizetype open = IndexOf(line, "(", 0);
+    const QByteArrayView beforeCall = open < 0 ? line : line.first(open);
+    record.name.clear();
+    if (open >= 0 && IndexOf(beforeCall, " = ", 0) < 0) {
+        // A gadget made with a constant: ButtonGadget(#Button_0, ...).
+        const QByteArray called = beforeCall.toByteArray().replace(' ', "").replace('\t', "");
+        if (IsKeyword(called)) {
+            record.name = ConstantName(line, open);
+            if (!record.name.isEmpty())
+                record.type = QString::fromLatin1(called);
+        }
+    }
+    if (record.name.isEmpty()) {
+        record.name = WithoutBlanks(FieldViewAt(line, 1, " = "));
+        record.type = DecodeUtf8(FieldViewAt(beforeCall, 2, " = "));
+    }
+    // The comma fields 2 to 5 in one pass, each as FieldViewAt (line, k, ",") cuts it.
+    std::int32_t* const numbers[] = {&record.x, &record.y, &record.width, &record.height};
+    qsizetype start = IndexOf(line, ",", 0);
+    for (std::int32_t* number : numbers) {
+        if (start < 0)
+            break;
+        const qsizetype end = IndexOf(line, ",", start + 1);
+        *number = NumberIn(line.sliced(start + 1, (end < 0 ? line.size() : end) - start - 1));
+        start = end;
+    }
+}
+
+// Is candidate the splitter itself or a gadget that holds it? Placing that in
+// the splitter would make the splitter hold itself.
+bool HoldsOrIs(const RecordList& records, std::int32_t candidate, std::int32_t splitter) {
+    for (std::int32_t at = splitter; at >= 0; at = HolderOf(records[at])) {
+        if (at == candidate)
+            return true;
+    }
+    return false;
+}
+
+// A splitter names its two gadgets, made before it, as its sixth and seventh arguments.
+void PlaceInSplitter(QByteArrayView line, RecordList& records, std::int32_t splitter) {
+    GadgetRecord& split = records[splitter];
+    split.splitsVertically = IndexOf(line, "#PB_Splitter_Vertical", 0) >= 0;
+    for (std::int32_t pane = 1; pane <= 2; ++pane) {
+        const QString name = WithoutBlanksAndTabs(TrimmedRight(FieldViewAt(FieldViewAt(line, 5 + pane, ","), 1, ")")));
+        std::int32_t child = -1;
+        records.forEachNamed(name, [&](const GadgetRecord& r) {
+            const auto at = static_cast<std::int32_t>(&r - &records[0]);
+            if (at < splitter)
+                child = at;
+        });
+        if (child < 0 || records[child].splitter >= 0 || HoldsOrIs(records, child, splitter))
+            continue;
+        records[child].splitter = splitter;
+        records[child].pane = pane;
+    }
+}
+
+void MakeRecord(QByteArrayView line, RecordList& records, OpenGadgetLists& open) {
+    GadgetRecord record;
+    CutGadget(line, record);
+    if (!open.containers.empty()) {
+        record.parent = open.containers.back();
+        record.tab = std::max<qsizetype>(records[record.parent].tabs.size() - 1, 0);
+    }
+    const auto index = static_cast<std::int32_t>(records.size());
+    const bool opensList = OpensGadgetList(record.type);
+    const bool splits = record.type == u"SplitterGadget";
+    records.append(std::move(record));
+    if (opensList)
+        open.containers.push_back(index);
+    if (splits)
+        PlaceInSplitter(line, records, index);
+}
+
+// AddGadgetItem on the innermost open panel starts its next tab.
+void AddTab(QByteArrayView line, qsizetype at, RecordList& records, const OpenGadgetLists& open) {
+    const QByteArrayView call("AddGadgetItem(");
+    if (at < 0 || open.containers.empty())
+        return;
+    GadgetRecord& panel = records[open.containers.back()];
+    const qsizetype paren = at + call.size() - 1;
+    if (panel.type != u"PanelGadget" || WithoutBlanksAndTabs(FirstArgument(line, paren)) != panel.name)
+        return;
+    // The tab's text is the third argument, which may hold commas of its own.
+    qsizetype comma = IndexOf(line, ",", paren + 1);
+    if (comma >= 0)
+        comma = IndexOf(line, ",", comma + 1);
+    panel.tabs << (comma < 0 ? QString() : TabText(line.sliced(comma + 1)));
+}
+
 } // namespace
 
-void ProcessFormLine(QByteArrayView line, ToolState& state, RecordList& records) {
+void ProcessFormLine(QByteArrayView line, ToolState& state, RecordList& records, OpenGadgetLists& open) {
+    if (IsComment(line))
+        return;
     // Each test sees the line as the tests before it left it.
     if (FindText(line, "Procedure Open") > 0) {
         line = FieldViewAt(line, 2, "x = ");
@@ -44,23 +229,18 @@ void ProcessFormLine(QByteArrayView line, ToolState& state, RecordList& records)
     if (FindText(line, "= OpenWindow") > 0) {
         line = FieldViewAt(line, 1, "=");
         state.windowVar = WithoutBlanks(line);
+    } else if (TrimmedLeft(line).startsWith("OpenWindow(")) {
+        // A window made with a constant: OpenWindow(#Window_0, ...).
+        const QString name = ConstantName(line, IndexOf(line, "(", 0));
+        if (!name.isEmpty())
+            state.windowVar = name;
     }
-    if (HasGadgetKeyword(line)) {
-        GadgetRecord record;
-        record.name = WithoutBlanks(FieldViewAt(line, 1, " = "));
-        record.type = DecodeUtf8(FieldViewAt(FieldViewAt(line, 1, "("), 2, " = "));
-        // The comma fields 2 to 5 in one pass, each as FieldViewAt (line, k, ",") cuts it.
-        std::int32_t* const numbers[] = {&record.x, &record.y, &record.width, &record.height};
-        qsizetype start = IndexOf(line, ",", 0);
-        for (std::int32_t* number : numbers) {
-            if (start < 0)
-                break;
-            const qsizetype end = IndexOf(line, ",", start + 1);
-            *number = NumberIn(line.sliced(start + 1, (end < 0 ? line.size() : end) - start - 1));
-            start = end;
-        }
-        records.append(std::move(record));
-    }
+    const GadgetWords words = FindGadgetWords(line);
+    if (words.callsKeyword)
+        MakeRecord(line, records, open);
+    if (words.closesList && !open.containers.empty())
+        open.containers.pop_back();
+    AddTab(line, words.addsItemAt, records, open);
 }
 
 } // namespace dw

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace dw {
@@ -17,6 +18,27 @@ struct GadgetRecord {
     std::int32_t dynY = 0;
     std::int32_t dynWidth = 0;
     std::int32_t dynHeight = 0;
+
+    // Where the form places the gadget, as its gadget lists say: -1 for the
+    // window itself, otherwise the list index of the container, panel or
+    // scroll area whose list was open when the gadget was made. Its x and y
+    // count from that parent, and its statement follows the parent's size.
+    std::int32_t parent = -1;
+    // In a panel: the tab the gadget stands on, from 0.
+    std::int32_t tab = 0;
+    // A splitter places its two gadgets itself: the list index of that
+    // splitter and which of its two panes (1 or 2), or -1 and 0.
+    std::int32_t splitter = -1;
+    std::int32_t pane = 0;
+    // A panel's tab texts, in order; a splitter's panes side by side.
+    QStringList tabs = {};
+    bool splitsVertically = false;
 };
+
+// The gadget whose area a record's rectangle counts from: the splitter that
+// places it, else its parent; -1 for the window.
+inline std::int32_t HolderOf(const GadgetRecord& record) {
+    return record.splitter >= 0 ? record.splitter : record.parent;
+}
 
 } // namespace dw

@@ -53,6 +53,15 @@ bool KeyValueFile::create(const QString& path) {
     return true;
 }
 
+void KeyValueFile::createInMemory() {
+    close();
+    mode_ = Mode::InMemory;
+}
+
+QByteArray KeyValueFile::serialized() const {
+    return modified_ ? SerializeKeyValueText(groups_) : QByteArray();
+}
+
 bool KeyValueFile::open(const QString& path) {
     close();
     QByteArray bytes;
@@ -69,7 +78,7 @@ bool KeyValueFile::open(const QString& path) {
 bool KeyValueFile::close() {
     bool ok = true;
     if (mode_ == Mode::Created) {
-        const QByteArray bytes = modified_ ? SerializeKeyValueText(groups_) : QByteArray();
+        const QByteArray bytes = serialized();
         if (platform::WriteAll(target_.fd, reinterpret_cast<const unsigned char*>(bytes.constData()),
                                static_cast<std::size_t>(bytes.size()), target_.problem)) {
             ok = platform::CommitReplace(target_);

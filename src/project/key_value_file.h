@@ -29,6 +29,11 @@ public:
     // close() has written the new one completely.
     bool create(const QString& path);
 
+    // Starts a new file that only lives in memory: its bytes are what
+    // serialized() gives, as close() would write them.
+    void createInMemory();
+    QByteArray serialized() const;
+
     // Reads the whole file at path. Only a regular file opens: a folder, a
     // pipe or a device is refused at once.
     bool open(const QString& path);
@@ -60,7 +65,7 @@ public:
     std::int32_t readIntegerKey(QByteArrayView key, std::int32_t defaultValue) const;
 
 private:
-    enum class Mode { None, Created, Opened };
+    enum class Mode { None, Created, InMemory, Opened };
 
     void reset();
     void addGroup(KeyValueGroup group);

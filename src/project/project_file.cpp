@@ -28,7 +28,29 @@ ProjectLoad Refuse(UserSeam& user) {
     return refused;
 }
 
+void FillProject(KeyValueFile& project, const RecordList& records, const ToolState& state) {
+    project.reserveGroups(static_cast<std::size_t>(records.size()) + 2);
+    project.selectGroup(kVersionGroup);
+    project.writeTextKey(kVersionKey, kVersion);
+    project.selectGroup(kPathGroup);
+    project.writeTextKey(kFormKey, state.formPath);
+    for (const GadgetRecord& record : records) {
+        project.selectGroup(record.name);
+        project.writeIntegerKey(kMarkKeys[0], record.dynX);
+        project.writeIntegerKey(kMarkKeys[1], record.dynY);
+        project.writeIntegerKey(kMarkKeys[2], record.dynWidth);
+        project.writeIntegerKey(kMarkKeys[3], record.dynHeight);
+    }
+}
+
 } // namespace
+
+QByteArray ProjectBytes(const RecordList& records, const ToolState& state) {
+    KeyValueFile project;
+    project.createInMemory();
+    FillProject(project, records, state);
+    return project.serialized();
+}
 
 void SaveProject(Tool& tool) {
     const QString suggested = RemoveText(tool.state.formPath, u".pbf") + QStringLiteral(".dwkp");
@@ -43,18 +65,7 @@ void SaveProject(Tool& tool) {
         return;
     }
     tool.user.setProjectFileLabel(texts::kProjectLabel.toString() + path);
-    project.reserveGroups(static_cast<std::size_t>(tool.records.size()) + 2);
-    project.selectGroup(kVersionGroup);
-    project.writeTextKey(kVersionKey, kVersion);
-    project.selectGroup(kPathGroup);
-    project.writeTextKey(kFormKey, tool.state.formPath);
-    for (const GadgetRecord& record : tool.records) {
-        project.selectGroup(record.name);
-        project.writeIntegerKey(kMarkKeys[0], record.dynX);
-        project.writeIntegerKey(kMarkKeys[1], record.dynY);
-        project.writeIntegerKey(kMarkKeys[2], record.dynWidth);
-        project.writeIntegerKey(kMarkKeys[3], record.dynHeight);
-    }
+    FillProject(project, tool.records, tool.state);
     if (!project.close())
         ReportWriteFailure(tool.user, path, project.problem());
 }

@@ -1,12 +1,16 @@
 #pragma once
 #include "model/tool.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 namespace dw {
 
 // Stores the form path and the four marks of every record, keyed by name.
 void SaveProject(Tool& tool);
+
+// The bytes SaveProject writes for these records and this form.
+QByteArray ProjectBytes(const RecordList& records, const ToolState& state);
 
 // Asks for a project, then loads it as LoadProjectFrom does and tells the
 // user about marks that found no gadget.

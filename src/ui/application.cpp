@@ -3,6 +3,7 @@
 #include "user/texts.h"
 #include "crash/crash_handler.h"
 #include "generate/resize_commands_file.h"
+#include "generate/suggested_marks.h"
 #include "import/form_import.h"
 #include "project/project_file.h"
 #include "ui/behaviour_panel.h"
@@ -150,6 +151,7 @@ void Application::updateControlStates() {
     in.saveProjectTicked = saveProjectTicked();
     in.saveCommandsTicked = !in.saveProjectTicked && saveCommandsTicked();
     in.haveRecords = tool_->records.size() > 0;
+    in.canUndo = canUndo_;
     window_->applyControlStates(ComputeControlStates(in));
 }
 
@@ -161,8 +163,48 @@ bool Application::saveCommandsTicked() {
     return window_->isChecked(Source::CheckSaveCommands);
 }
 
+void Application::suggestMarks() {
+    RecordList& records = tool_->records;
+    if (records.isEmpty())
+        return;
+    std::vector<std::array<std::int32_t, 4>> before;
+    before.reserve(static_cast<std::size_t>(records.size()));
+    for (const GadgetRecord& r : records)
+        before.push_back({r.dynX, r.dynY, r.dynWidth, r.dynHeight});
+    // A suggestion that changes nothing leaves the last one to be undone.
+    if (ApplySuggestedMarks(records, tool_->state) == 0)
+        return;
+    beforeSuggestion_ = std::move(before);
+    canUndo_ = true;
+    // The boxes show the selected gadget's marks, which may be new now.
+    ShowRecordInChecks(records, *window_);
+    marksChanged();
+    updateControlStates();
+}
+
+void Application::undoMarks() {
+    RecordList& records = tool_->records;
+    if (!canUndo_ || static_cast<qsizetype>(beforeSuggestion_.size()) != records.size())
+        return;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const auto& m = beforeSuggestion_[static_cast<std::size_t>(i)];
+        records[i].dynX = m[0];
+        records[i].dynY = m[1];
+        records[i].dynWidth = m[2];
+        records[i].dynHeight = m[3];
+    }
+    canUndo_ = false;
+    beforeSuggestion_.clear();
+    ShowRecordInChecks(records, *window_);
+    marksChanged();
+    updateControlStates();
+}
+
 // The preview, once it exists, follows every change of the records and their marks.
 void Application::recordsChanged() {
+    // Other records: what a suggestion changed is gone with them.
+    canUndo_ = false;
+    beforeSuggestion_.clear();
     if (preview_)
         preview_->recordsChanged();
 }

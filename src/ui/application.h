@@ -9,7 +9,9 @@
 #include "ui/qt_user_seam.h"
 
 #include <QTimer>
+#include <array>
 #include <functional>
+#include <vector>
 #include <memory>
 
 namespace dw {
@@ -55,6 +57,9 @@ public:
     bool saveProjectTicked() override;
     bool saveCommandsTicked() override;
     void showPreview() override;
+    // "Markierungen vorschlagen" and its "Rückgängig".
+    void suggestMarks() override;
+    void undoMarks() override;
 
     // The preview, once it has been opened.
     PreviewLink* preview() { return preview_.get(); }
@@ -76,6 +81,10 @@ private:
     std::unique_ptr<HelpViewer> help_;
     QTimer timer_;
     std::unique_ptr<PreviewLink> preview_;  // built when first opened
+    // Every record's marks as they were before the last suggestion, while it
+    // can be undone: until the next import, load, suggestion or undo.
+    std::vector<std::array<std::int32_t, 4>> beforeSuggestion_;
+    bool canUndo_ = false;
 };
 
 } // namespace dw

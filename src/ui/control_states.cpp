@@ -8,6 +8,8 @@ ControlStates ComputeControlStates(const ControlInputs& in) {
     s.gadgetList = s.checkSaveProject = s.checkSaveCommands = in.dataLoaded;
     s.menuSaveProject = s.menuSaveCommands = in.dataLoaded;
     s.buttonPreview = in.haveRecords;  // the preview draws the records, so it needs some
+    s.menuSuggestMarks = in.haveRecords;
+    s.menuUndo = in.canUndo;
     // Step 2: the behaviour panel works on the selected row only.
     s.behaviourBoxes = s.behaviourButtons = in.selectedRow >= 0;
     // Step 3: saving needs something to save.

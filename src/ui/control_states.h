@@ -9,6 +9,7 @@ struct ControlInputs {
     bool saveProjectTicked = false;
     bool saveCommandsTicked = false;
     bool haveRecords = false;  // the record list is not empty
+    bool canUndo = false;      // marks were suggested and can be put back
 };
 
 struct ControlStates {
@@ -21,6 +22,8 @@ struct ControlStates {
     bool behaviourButtons = true;  // ButtonXY, ButtonSize, ButtonNone
     bool buttonSave = true;
     bool buttonPreview = true;
+    bool menuSuggestMarks = true;
+    bool menuUndo = true;
     bool operator==(const ControlStates&) const = default;
 };
 

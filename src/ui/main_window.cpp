@@ -47,7 +47,7 @@ MainWindow::MainWindow(EventSink sink) : sink_(std::move(sink)) {
 void MainWindow::buildMenu() {
     QMenu* project = menuBar()->addMenu(texts::kMenuProject.toString());
     QMenu* help = menuBar()->addMenu(texts::kMenuHelp.toString());
-    for (int item = 0; item < static_cast<int>(menuItems_.size()); ++item) {
+    for (int item = 0; item < 6; ++item) {
         QMenu* menu = item < 4 ? project : help;
         if (item == 2 || item == 3)
             menu->addSeparator();
@@ -57,6 +57,19 @@ void MainWindow::buildMenu() {
         menuItems_[static_cast<std::size_t>(item)] = action;
     }
     menuItems_[5]->setShortcut(QKeySequence::HelpContents);
+    // The layout assistant's two items close the project menu.
+    project->addSeparator();
+    const QStringView assistant[] = {texts::kMenuSuggestMarks, texts::kMenuUndo};
+    for (int item = 6; item < 8; ++item) {
+        QAction* action = project->addAction(assistant[item - 6].toString());
+        connect(action, &QAction::triggered, this,
+                [this, item] { sink_(Event{EventKind::MenuItem, MenuItemSource(item), ControlEvent::None}); });
+        menuItems_[static_cast<std::size_t>(item)] = action;
+    }
+    menuItems_[6]->setToolTip(texts::kTipSuggestMarks.toString());
+    menuItems_[7]->setShortcut(QKeySequence::Undo);
+    // The preview offers the suggestion too, so Ctrl+Z takes it back from there as well.
+    menuItems_[7]->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void MainWindow::buildControls() {
@@ -174,6 +187,8 @@ void MainWindow::applyControlStates(const ControlStates& s) {
     control(Source::GadgetList)->setEnabled(s.gadgetList);
     menuItems_[1]->setEnabled(s.menuSaveProject);
     menuItems_[3]->setEnabled(s.menuSaveCommands);
+    menuItems_[6]->setEnabled(s.menuSuggestMarks);
+    menuItems_[7]->setEnabled(s.menuUndo);
 }
 
 QWidget* MainWindow::control(Source id) const {

@@ -62,7 +62,7 @@ private:
     GadgetListModel model_;
     QTableView* list_ = nullptr;
     std::array<QWidget*, MainWindowControls().size()> widgets_{};
-    std::array<QAction*, 6> menuItems_{};
+    std::array<QAction*, 8> menuItems_{};
 };
 
 } // namespace dw

@@ -40,6 +40,7 @@ void Outline(QPainter& painter, const QRect& r, int t, const QColor& color) {
 
 PreviewCanvas::PreviewCanvas(PreviewScene& scene, QWidget* parent) : QWidget(parent), scene_(scene) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    scene_.setTabBarHeight(fontMetrics().height() + 8);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -77,35 +78,75 @@ void PreviewCanvas::paintEvent(QPaintEvent* event) {
     const QRect dirty = event->rect();
     painter.fillRect(dirty, looks_.background());
     const QRect bound = rect().adjusted(-kSlack, -kSlack, kSlack, kSlack);
-    // What holds others first, so that what it holds stands on it.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (qsizetype i = 0; i < scene_.size(); ++i) {
-            if (HoldsOthers(scene_.look(i)) != (pass == 0) || scene_.showsAsMarker(i))
-                continue;
-            const QRect r = Bounded(scene_.rect(i), bound);
-            if (r.intersects(dirty))
-                drawGadget(painter, i, r);
-        }
+    const std::vector<qsizetype>& order = scene_.drawOrder();
+    for (qsizetype i : order) {
+        if (!scene_.isShown(i) || scene_.showsAsMarker(i))
+            continue;
+        const QRect area = visibleArea(i, bound);
+        if (!Bounded(scene_.rect(i), area).intersects(dirty))
+            continue;
+        // A gadget in a container shows only within it: drawn whole and cut,
+        // so that its frame ends where the container's area ends.
+        painter.save();
+        painter.setClipRect(area);
+        drawGadget(painter, i, Bounded(scene_.rect(i), bound));
+        painter.restore();
     }
     // Problem and highlight outlines over everything: a gadget that slid under
     // another still shows where it is.
-    for (qsizetype i = 0; i < scene_.size(); ++i) {
+    for (qsizetype i : order) {
         const bool problem = scene_.problems(i).kinds != 0;
-        if ((!problem && !scene_.isHighlighted(i)) || scene_.showsAsMarker(i))
+        if ((!problem && !scene_.isHighlighted(i)) || scene_.showsAsMarker(i) || !scene_.isShown(i))
             continue;
-        const QRect r = Bounded(scene_.rect(i), bound);
+        const QRect r = Bounded(scene_.rect(i), visibleArea(i, bound));
+        if (r.isEmpty())
+            continue;
         if (problem)
             Outline(painter, r, 2, looks_.warning());
         if (scene_.isHighlighted(i))
             Outline(painter, r.adjusted(-2, -2, 2, 2), 2, looks_.highlight());
     }
     for (qsizetype i = 0; i < scene_.size(); ++i) {
-        if (!scene_.showsAsMarker(i))
+        if (!scene_.showsAsMarker(i) || !scene_.isShown(i))
             continue;
         const GadgetRect m = scene_.markerRect(i);
         const QRect r(m.x, m.y, m.width, m.height);
         painter.fillRect(r, looks_.warning());
         Outline(painter, r, 1, scene_.isHighlighted(i) ? looks_.highlight() : Qt::black);
+    }
+}
+
+QRect PreviewCanvas::visibleArea(qsizetype i, const QRect& bound) const {
+    if (!scene_.isClipped(i))
+        return bound;
+    return Bounded(scene_.clip(i), bound);
+}
+
+QRect PreviewCanvas::tabRect(qsizetype panel, std::int32_t tab) const {
+    const GadgetRect bar = scene_.tabBar(panel);
+    int x = bar.x + 2;
+    const QFontMetrics metrics = fontMetrics();
+    for (std::int32_t t = 0; t < scene_.tabs(panel).size(); ++t) {
+        const int width = metrics.horizontalAdvance(scene_.tabs(panel)[t].left(64)) + 12;
+        if (t == tab)
+            return QRect(x, bar.y, width, bar.height);
+        x += width;
+    }
+    return QRect();
+}
+
+void PreviewCanvas::drawTabs(QPainter& painter, qsizetype panel) {
+    const QStringList& tabs = scene_.tabs(panel);
+    for (std::int32_t t = 0; t < tabs.size(); ++t) {
+        const QRect r = tabRect(panel, t);
+        const bool current = t == scene_.currentTab(panel);
+        const QRect shape = r.adjusted(0, current ? 0 : 2, -1, current ? 0 : -1);
+        painter.fillRect(shape, current ? looks_.background() : palette().color(QPalette::Button));
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(shape);
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(r.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                         tabs[t].left(64));
     }
 }
 
@@ -116,6 +157,10 @@ void PreviewCanvas::drawGadget(QPainter& painter, qsizetype i, const QRect& r) {
     if (look == GadgetLook::Frame)  // the frame's line runs through the middle of its title
         body.setTop(std::min(r.bottom(), r.top() + names_.height() / 2));
     looks_.drawBody(painter, look, body, problem);
+    if (scene_.isPanel(i) && !scene_.tabs(i).isEmpty()) {
+        drawTabs(painter, i);
+        return;
+    }
     if (look == GadgetLook::Check) {
         const QPixmap& box = looks_.checkIndicator();
         const QSize side = box.deviceIndependentSize().toSize();
@@ -206,6 +251,15 @@ void PreviewCanvas::mousePressEvent(QMouseEvent* event) {
     }
     const QPoint at = event->position().toPoint();
     const qsizetype hit = scene_.gadgetAt(at.x(), at.y());
+    if (hit >= 0 && scene_.isPanel(hit)) {
+        for (std::int32_t t = 0; t < scene_.tabs(hit).size(); ++t) {
+            if (tabRect(hit, t).contains(at)) {
+                scene_.showTab(hit, t);
+                update();
+                return;
+            }
+        }
+    }
     if (hit >= 0)
         emit gadgetClicked(hit);
 }
@@ -229,6 +283,8 @@ bool PreviewCanvas::event(QEvent* event) {
     }
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
         looks_ = GadgetLooks();
+    if (event->type() == QEvent::FontChange)
+        scene_.setTabBarHeight(fontMetrics().height() + 8);
     if (event->type() == QEvent::FontChange)
         names_.reset(scene_.size(), font(), std::max(1, static_cast<int>(std::ceil(devicePixelRatioF()))));
     return QWidget::event(event);

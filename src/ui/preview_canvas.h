@@ -20,6 +20,9 @@ public:
     // The scene holds other gadgets or other marks: place and draw them anew.
     void sceneChanged(bool otherGadgets);
 
+    // Where a panel's tab is drawn; empty when it has no such tab.
+    QRect tabRect(qsizetype panel, std::int32_t tab) const;
+
     // The tool tip for a point of the drawing: the topmost gadget's, or empty.
     QString toolTipAt(const QPoint& at) const;
 
@@ -39,6 +42,9 @@ private:
     void drawGadget(QPainter& painter, qsizetype i, const QRect& visible);
     void drawName(QPainter& painter, qsizetype i, const QRect& r);
     void drawMarks(QPainter& painter, qsizetype i, const QRect& r);
+    void drawTabs(QPainter& painter, qsizetype panel);
+    // Where gadget i may show: the drawing (with some slack), or its containers' area.
+    QRect visibleArea(qsizetype i, const QRect& bound) const;
 
     PreviewScene& scene_;
     GadgetLooks looks_;

@@ -21,6 +21,9 @@ void PreviewLink::open() {
     if (!preview_) {
         preview_ = new PreviewWindow(&main_);
         connect(preview_, &PreviewWindow::gadgetClicked, this, &PreviewLink::selectGadget);
+        // As if chosen in the menu: one operation of the loop, after any that runs.
+        connect(preview_, &PreviewWindow::suggestRequested, this,
+                [this] { router_.run([this] { commands_.suggestMarks(); }); });
     }
     if (!preview_->isVisible()) {
         preview_->showForm(tool_.records, tool_.state);

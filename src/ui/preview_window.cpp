@@ -2,9 +2,12 @@
 
 #include "user/texts.h"
 #include "text/text_ops.h"
+#include "ui/display_text.h"
 #include "ui/preview_canvas.h"
 
 #include <QBoxLayout>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
 
@@ -54,10 +57,30 @@ PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     original_->setAutoDefault(false);
     original_->setToolTip(texts::kTipOriginalSize.toString());
 
-    auto* barLayout = new QHBoxLayout(bar_);
+    suggest_ = new QPushButton(texts::kMenuSuggestMarks.toString(), bar_);
+    suggest_->setAutoDefault(false);
+    suggest_->setToolTip(texts::kTipSuggestMarks.toString());
+    smallest_ = new QPushButton(bar_);
+    smallest_->setAutoDefault(false);
+    smallest_->setToolTip(texts::kTipSmallestSize.toString());
+    copy_ = new QPushButton(texts::kCopyBounds.toString(), bar_);
+    copy_->setAutoDefault(false);
+
+    // Two lines: the figures with the way back to the designed size, then the
+    // layout assistant, so that the figures keep their room in a narrow window.
+    auto* barLayout = new QVBoxLayout(bar_);
     barLayout->setContentsMargins(6, 2, 6, 2);
-    barLayout->addWidget(barLine_, 1);
-    barLayout->addWidget(original_);
+    barLayout->setSpacing(2);
+    auto* figures = new QHBoxLayout;
+    figures->addWidget(barLine_, 1);
+    figures->addWidget(original_);
+    auto* assistant = new QHBoxLayout;
+    assistant->addWidget(suggest_);
+    assistant->addWidget(smallest_);
+    assistant->addWidget(copy_);
+    assistant->addStretch(1);
+    barLayout->addLayout(figures);
+    barLayout->addLayout(assistant);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -65,6 +88,9 @@ PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     layout->addWidget(bar_);
 
     connect(original_, &QPushButton::clicked, this, &PreviewWindow::toOriginalSize);
+    connect(suggest_, &QPushButton::clicked, this, &PreviewWindow::suggestRequested);
+    connect(smallest_, &QPushButton::clicked, this, &PreviewWindow::toSmallestSize);
+    connect(copy_, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(boundsStatement_); });
     connect(canvas_, &PreviewCanvas::placed, this, &PreviewWindow::showFigures);
     connect(canvas_, &PreviewCanvas::gadgetClicked, this, &PreviewWindow::gadgetClicked);
 }
@@ -73,6 +99,7 @@ void PreviewWindow::showForm(const RecordList& records, const ToolState& state) 
     formPath_ = state.formPath;
     setWindowTitle(texts::kPreviewTitle.toString() + FormFileName(state.formPath));
     scene_.load(records, state);
+    findSmallestSize(records, state);
     canvas_->sceneChanged(true);
     const PreviewStartSize& start = scene_.startSize();
     note_.clear();
@@ -95,6 +122,7 @@ void PreviewWindow::followForm(const RecordList& records, const ToolState& state
 void PreviewWindow::takeMarks(const RecordList& records, const ToolState& state) {
     const bool other = records.size() != scene_.size();
     scene_.takeMarks(records, state);
+    findSmallestSize(records, state);
     canvas_->sceneChanged(other);
 }
 
@@ -105,8 +133,24 @@ void PreviewWindow::highlightName(const QString& name) {
 
 void PreviewWindow::toOriginalSize() {
     const PreviewStartSize& start = scene_.startSize();
+    resizeDrawing(start.width, start.height);
+}
+
+void PreviewWindow::toSmallestSize() {
+    resizeDrawing(smallestSize_.width, smallestSize_.height);
+}
+
+void PreviewWindow::resizeDrawing(std::int64_t width, std::int64_t height) {
     // The bar keeps its height; everything else of the window is drawing.
-    resize(start.width, start.height + bar_->sizeHint().height());
+    const auto side = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 1, kLargestPreviewSide)); };
+    resize(side(width), side(height) + bar_->sizeHint().height());
+}
+
+void PreviewWindow::findSmallestSize(const RecordList& records, const ToolState& state) {
+    smallestSize_ = SmallestWorkingSize(records, state);
+    boundsStatement_ = WindowBoundsStatement(state, smallestSize_);
+    smallest_->setText(texts::SmallestSize(smallestSize_.width, smallestSize_.height));
+    copy_->setToolTip(ShownText(texts::TipCopyBounds(boundsStatement_)));
 }
 
 void PreviewWindow::showFigures() {

@@ -5,6 +5,7 @@
 #include "model/record_list.h"
 #include "model/tool_state.h"
 #include "generate/preview_scene.h"
+#include "generate/smallest_size.h"
 
 #include <QWidget>
 
@@ -36,18 +37,34 @@ public:
     const PreviewScene& scene() const { return scene_; }
     QString barText() const { return barText_; }
     QPushButton* originalSizeButton() const { return original_; }
+    QPushButton* suggestButton() const { return suggest_; }
+    QPushButton* smallestSizeButton() const { return smallest_; }
+    QPushButton* copyBoundsButton() const { return copy_; }
+    // The smallest working size of the marks shown, and its WindowBounds statement.
+    const WorkingSize& smallestSize() const { return smallestSize_; }
+    const QString& boundsStatement() const { return boundsStatement_; }
+    // The drawing area at the smallest working size.
+    void toSmallestSize();
 
 signals:
     void gadgetClicked(qsizetype index);
+    void suggestRequested();
 
 private:
     void showFigures();
+    void findSmallestSize(const RecordList& records, const ToolState& state);
+    void resizeDrawing(std::int64_t width, std::int64_t height);
 
     PreviewScene scene_;
     PreviewCanvas* canvas_ = nullptr;
     QWidget* bar_ = nullptr;
     QWidget* barLine_ = nullptr;
     QPushButton* original_ = nullptr;
+    QPushButton* suggest_ = nullptr;
+    QPushButton* smallest_ = nullptr;
+    QPushButton* copy_ = nullptr;
+    WorkingSize smallestSize_;
+    QString boundsStatement_;
     QString formPath_;
     QString note_;
     QString barText_;

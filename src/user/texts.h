@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstdint>
 
 namespace dw::texts {
 
@@ -74,6 +75,25 @@ inline QString OutputIsForm(const QString& path) {
 }
 // Follows a usage error on its line.
 inline constexpr QStringView kUsageHint = u" (Aufruf: dehnwerk --help)";
+
+inline QString ProjectExists(const QString& path) {
+    return QStringLiteral("Die Datei ") + path + QStringLiteral(" gibt es schon; --force ersetzt sie.");
+}
+
+// The layout assistant.
+inline constexpr QStringView kMenuSuggestMarks = u"Markierungen vorschlagen";
+inline constexpr QStringView kMenuUndo = u"Rückgängig";
+inline constexpr QStringView kTipSuggestMarks =
+    u"Setzt Markierungen für jedes Gadget, das noch keine hat, nach seinem Platz im Fenster.";
+inline QString SmallestSize(std::int64_t width, std::int64_t height) {
+    return QStringLiteral("Kleinste Größe: %1 × %2").arg(width).arg(height);
+}
+inline constexpr QStringView kTipSmallestSize =
+    u"Setzt die Vorschau auf die kleinste Größe, bei der noch kein Gadget verschwindet, herausragt oder überlappt.";
+inline constexpr QStringView kCopyBounds = u"Kopieren";
+inline QString TipCopyBounds(const QString& statement) {
+    return QStringLiteral("Legt ") + statement + QStringLiteral(" in die Zwischenablage.");
+}
 
 // The path lines below the list.
 inline constexpr QStringView kFormLabel = u"Aktuelle FormDesinger Datei: ";
@@ -146,6 +166,11 @@ inline QString ProblemCount(int count) {
 inline constexpr QStringView kNoWidth = u"Breite ist 0 oder negativ";
 inline constexpr QStringView kNoHeight = u"Höhe ist 0 oder negativ";
 inline constexpr QStringView kOutside = u"Ragt aus dem Fenster";
+inline constexpr QStringView kOutsideParent = u"Ragt aus seinem Container";
+inline QString PlacedBySplitter(const QString& splitter) {
+    return QStringLiteral("Der Splitter ") + splitter +
+           QStringLiteral(" platziert dieses Gadget; Markierungen werden dafür nicht geschrieben.");
+}
 inline QString NowCovers(const QString& name) {
     return QStringLiteral("Überdeckt jetzt „%1“").arg(name);
 }

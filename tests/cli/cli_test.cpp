@@ -163,12 +163,82 @@ TEST(CommandLine, EveryFailureIsOneLineWithItsExitCodeAndHarmsNoPreviousOutput) 
 TEST(CommandLine, ListPrintsTheColumnsOfTheGadgetList) {
     const Finished run = Dehnwerk({"list", test::DataPath("forms/queue_window_522.pbf")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "QueueList\tListIconGadget\t10\t10\t500\t360\n"
-                       "StartButton\tButtonGadget\t520\t10\t110\t30\n"
-                       "AddButton\tButtonGadget\t520\t50\t110\t30\n"
-                       "RemoveButton\tButtonGadget\t520\t90\t110\t30\n"
-                       "LogoButton\tButtonImageGadget\t520\t330\t110\t80\n"
-                       "StatusText\tTextGadget\t10\t380\t500\t25\n");
+    EXPECT_EQ(run.out, "QueueList\tListIconGadget\t10\t10\t500\t360\t\n"
+                       "StartButton\tButtonGadget\t520\t10\t110\t30\t\n"
+                       "AddButton\tButtonGadget\t520\t50\t110\t30\t\n"
+                       "RemoveButton\tButtonGadget\t520\t90\t110\t30\t\n"
+                       "LogoButton\tButtonImageGadget\t520\t330\t110\t80\t\n"
+                       "StatusText\tTextGadget\t10\t380\t500\t25\t\n");
+    // The seventh column names the container, panel or scroll area that holds the gadget.
+    const Finished nested = Dehnwerk({"list", test::DataPath("cases/containers_panel_scroll/form.pbf")});
+    EXPECT_EQ(nested.exitCode, 0);
+    QStringList parents;
+    for (const QByteArray& line : nested.out.split('\n')) {
+        if (!line.isEmpty())
+            parents << QString::fromUtf8(line.split('\t').value(0) + '<' + line.split('\t').value(6));
+    }
+    EXPECT_EQ(parents, (QStringList{"Container_0<", "Label_Name<Container_0", "String_Name<Container_0", "Panel_0<",
+                                    "Check_Save<Panel_0", "Container_Notes<Panel_0", "Editor_Notes<Container_Notes",
+                                    "Button_Clear<Container_Notes", "ScrollArea_0<", "Image_Logo<ScrollArea_0",
+                                    "Button_Save<"}));
+}
+
+TEST(CommandLine, SuggestWritesTheProjectTheWindowWouldSaveAndBoundsItsSmallestSize) {
+    Scratch scratch;
+    const QString form = scratch.path("queue.pbf");
+    WriteBytes(form, ReadBytes(test::DataPath("forms/queue_window_522.pbf")));
+    const Finished toStdout = Dehnwerk({"suggest", form});
+    EXPECT_EQ(toStdout.exitCode, 0) << toStdout.err.toStdString();
+    EXPECT_EQ(toStdout.err, "");
+    // The bytes of "Projekt speichern": the form by its full path, one group per gadget.
+    EXPECT_TRUE(toStdout.out.startsWith("\xEF\xBB\xBF\r\n[Version]\r\nVersion = 0.6\r\n[Pfad]\r\nForm Datei = " +
+                                        form.toUtf8() + "\r\n[QueueList]\r\nx = 0\r\ny = 0\r\nbreite = 1\r\nhoehe = 1\r\n"));
+    EXPECT_TRUE(toStdout.out.endsWith("[StatusText]\r\nx = 0\r\ny = 1\r\nbreite = 1\r\nhoehe = 0\r\n"));
+
+    const QString project = scratch.path("queue.dwkp");
+    EXPECT_EQ(Dehnwerk({"suggest", form, "-o", project}).exitCode, 0);
+    EXPECT_EQ(ReadBytes(project), toStdout.out);
+    // The project generates as one saved in the window would.
+    const Finished generated = Dehnwerk({"generate", project});
+    EXPECT_EQ(generated.exitCode, 0);
+    EXPECT_TRUE(generated.out.startsWith(
+        "ResizeGadget(QueueList,#PB_Ignore,#PB_Ignore,WindowWidth(QueueWindow)-130-10,WindowHeight(QueueWindow)-50-10)\r\n"));
+
+    const Finished bounds = Dehnwerk({"bounds", project});
+    EXPECT_EQ(bounds.exitCode, 0) << bounds.err.toStdString();
+    EXPECT_EQ(bounds.out, "WindowBounds(QueueWindow, 141, 210, #PB_Ignore, #PB_Ignore)\n");
+
+    // An existing project stays unless --force is given.
+    WriteBytes(project, "mine");
+    const Finished refused = Dehnwerk({"suggest", form, "-o", project});
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_EQ(refused.err, "dehnwerk: " + texts::ProjectExists(project) + "\n");
+    EXPECT_EQ(ReadBytes(project), "mine");
+    EXPECT_EQ(Dehnwerk({"suggest", form, "-o", project, "--force"}).exitCode, 0);
+    EXPECT_EQ(ReadBytes(project), toStdout.out);
+
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+    };
+    const Case failures[] = {
+        {{"suggest"}, 1},
+        {{"suggest", form, form}, 1},
+        {{"suggest", form, "-o"}, 1},
+        {{"suggest", form, "--strict"}, 1},
+        {{"bounds"}, 1},
+        {{"bounds", project, "-o", "x"}, 1},
+        {{"suggest", scratch.path("missing.pbf")}, 2},
+        {{"suggest", test::DataPath("forms/header_only.pbf")}, 2},
+        {{"bounds", scratch.path("missing.dwkp")}, 2},
+        {{"bounds", form}, 2},
+    };
+    for (const Case& c : failures) {
+        const Finished run = Dehnwerk(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.out, QByteArray()) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith("dehnwerk: ")) << run.err.toStdString();
+    }
 }
 
 TEST(CommandLine, VersionAndHelpNeedNoDisplay) {

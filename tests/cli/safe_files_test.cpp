@@ -282,6 +282,8 @@ TEST(SafeOutput, AnOutputThatIsTheProjectOrTheFormIsRefusedBeforeAnythingIsWritt
          texts::OutputIsForm(w.scratch.path("form-hard"))},
         {"the form given by --form", {"generate", project, "--form", Native(elsewhere), "-o", Native(elsewhere)},
          texts::OutputIsForm(elsewhere)},
+        {"the form a suggestion is made for", {"suggest", Native(w.form), "--force", "-o", Native(w.scratch.path("form-link"))},
+         texts::OutputIsForm(w.scratch.path("form-link"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -415,7 +417,7 @@ TEST(SafeOutput, ControlCharactersInNamesAndPathsAreShownEscapedOnOneLine) {
         {"a carriage return in a form path", {"generate", "project.dwkp", "--form", "empty\r.pbf", "-o", "out.txt"}, 2,
          Said(texts::NoGadgets("empty\\r.pbf"))},
         {"a line end in an argument", {"generate", "project.dwkp", "second\nproject"}, 1,
-         Said("Nur eine Projektdatei: second\\nproject" + texts::kUsageHint.toString())},
+         Said("generate liest nur eine Datei, nicht auch: second\\nproject" + texts::kUsageHint.toString())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

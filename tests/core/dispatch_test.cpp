@@ -31,6 +31,8 @@ TEST(Dispatch, EveryRouteStartsItsOneOperation) {
         {Menu(3), {"SaveResizeCommands"}},
         {Menu(4), {"ShowInfoWindow"}},
         {Menu(5), {"OpenHelpFile"}},
+        {Menu(6), {"SuggestMarks"}},
+        {Menu(7), {"UndoMarks"}},
         {Control(Source::ButtonImportForm), {"ImportFormFile"}},
         {Control(Source::ButtonLoadProject), {"LoadProject"}},
         {Control(Source::ButtonQuit), {"ConfirmQuit"}},

@@ -32,8 +32,8 @@ TEST(Soak, TenThousandRoundsKeepMemoryFlatAndOutputsRight) {
     clock.start();
     for (int round = 1; round <= rounds; ++round) {
         t.importForm(form);
-        t.tool.records[round % 5].dynX = 1;
-        t.tool.records[(round + 2) % 5].dynHeight = 1;
+        t.tool.records[round % 4].dynX = 1;
+        t.tool.records[(round + 2) % 4].dynHeight = 1;
         t.user.saveAnswers.push_back(project);
         t.user.yesNoAnswers.push_back(true);
         SaveProject(t.tool);
@@ -51,7 +51,7 @@ TEST(Soak, TenThousandRoundsKeepMemoryFlatAndOutputsRight) {
             peak = std::max(peak, test::ResidentKiB());
     }
     const QByteArray last = test::ReadBytes(commands);
-    EXPECT_EQ(last.count("\r\n"), 5);
+    EXPECT_EQ(last.count("\r\n"), 4);
     EXPECT_TRUE(last.contains("ResizeGadget(OkButton,WindowWidth(MainWin)-680+100,"));
     std::printf("soak: %d rounds in %lld ms; resident %ld KiB after 200 rounds, at most %ld KiB after\n", rounds,
                 static_cast<long long>(clock.elapsed()), settled, peak);

@@ -1,5 +1,6 @@
 #include "generate/preview_scene.h"
 #include "generate/resize_problems.h"
+#include "import/form_line.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST(ResizeProblems, EachFaultIsFoundAndToldInGerman) {
          "Breite ist 0 oder negativ\nHöhe ist 0 oder negativ\nRagt aus dem Fenster"},
     };
     std::vector<GadgetProblems> problems;
-    std::vector<std::pair<std::int32_t, std::int32_t>> order;
+    std::vector<ProblemOrder> order;
     for (const Case& c : cases) {
         const GadgetRect rects[] = {c.rect};
         const std::int64_t count = FindProblems(rects, rects, 600, 400, problems, order);
@@ -93,13 +94,16 @@ TEST(ResizeProblems, OnlyOverlapsThatTheDesignDidNotHaveCount) {
     EXPECT_EQ(Text(scene, 3), "Ragt aus dem Fenster");
 }
 
-// The sweep over left edges must find what comparing every pair finds.
-TEST(ResizeProblems, TheSweepFindsWhatEveryPairFinds) {
+// The sweep over left edges must find what comparing every pair of a group finds.
+TEST(ResizeProblems, TheSweepFindsWhatEveryPairOfAGroupFinds) {
     std::mt19937 random(5);
     for (int round = 0; round < 20; ++round) {
         const int n = 1 + static_cast<int>(random() % 300);
         std::vector<GadgetRect> now(static_cast<std::size_t>(n)), designed(static_cast<std::size_t>(n));
+        // Gadgets of other containers or tabs never run into each other.
+        std::vector<GadgetPlace> places(static_cast<std::size_t>(n), GadgetPlace{800, 600, 0});
         for (int i = 0; i < n; ++i) {
+            places[std::size_t(i)].group = round % 2 ? std::int64_t(random() % 3) << 32 : 0;
             auto value = [&](int range) { return static_cast<std::int32_t>(random() % range) - range / 8; };
             designed[std::size_t(i)] = {value(800), value(600), value(200), value(80)};
             now[std::size_t(i)] = designed[std::size_t(i)];
@@ -109,13 +113,13 @@ TEST(ResizeProblems, TheSweepFindsWhatEveryPairFinds) {
                 now[std::size_t(i)].x += value(300);
         }
         std::vector<GadgetProblems> problems;
-        std::vector<std::pair<std::int32_t, std::int32_t>> order;
-        FindProblems(now, designed, 800, 600, problems, order);
+        std::vector<ProblemOrder> order;
+        FindProblems(now, designed, places, problems, order);
         for (int i = 0; i < n; ++i) {
             int count = 0;
             int first = -1;
             for (int j = 0; j < n; ++j) {
-                if (j != i && Overlaps(now[std::size_t(i)], now[std::size_t(j)]) &&
+                if (j != i && places[std::size_t(i)].group == places[std::size_t(j)].group && Overlaps(now[std::size_t(i)], now[std::size_t(j)]) &&
                     !Overlaps(designed[std::size_t(i)], designed[std::size_t(j)])) {
                     ++count;
                     if (first < 0)
@@ -127,6 +131,83 @@ TEST(ResizeProblems, TheSweepFindsWhatEveryPairFinds) {
             ASSERT_EQ((problems[std::size_t(i)].kinds & kNewOverlap) != 0, count > 0);
         }
     }
+}
+
+RecordList FormOf(std::initializer_list<QByteArray> lines, ToolState& state) {
+    RecordList records;
+    OpenGadgetLists open;
+    for (const QByteArray& line : lines)
+        ProcessFormLine(line, state, records, open);
+    return records;
+}
+
+TEST(PreviewScene, ContainersTabsAndSplittersPlaceWhatTheyHold) {
+    ToolState state = Window("600", "400");
+    RecordList records = FormOf({
+        "  Box = ContainerGadget(#PB_Any, 10, 10, 200, 100)",
+        "  Wide = StringGadget(#PB_Any, 10, 10, 180, 20, \"\")",
+        "  Low = ButtonGadget(#PB_Any, 10, 60, 80, 25, \"\")",
+        "  CloseGadgetList()",
+        "  Tabs = PanelGadget(#PB_Any, 220, 10, 300, 200)",
+        "  AddGadgetItem(Tabs, -1, \"A\")",
+        "  OnA = ButtonGadget(#PB_Any, 10, 10, 100, 25, \"\")",
+        "  AddGadgetItem(Tabs, -1, \"B\")",
+        "  OnB = ButtonGadget(#PB_Any, 150, 10, 100, 25, \"\")",
+        "  CloseGadgetList()",
+        "  Left = TreeGadget(#PB_Any, 0, 0, 50, 50)",
+        "  Right = EditorGadget(#PB_Any, 0, 0, 50, 50)",
+        "  Split = SplitterGadget(#PB_Any, 10, 220, 406, 100, Left, Right, #PB_Splitter_Vertical)",
+    }, state);
+    enum { Box, Wide, Low, Tabs, OnA, OnB, Left, Right, Split };
+    records[Wide].dynWidth = 1;  // fills the box, which keeps its size
+    records[Low].dynY = 1;       // keeps to the box's bottom edge
+    records[Left].dynWidth = 1;  // the splitter places it: no statement moves it
+    PreviewScene scene;
+    scene.setTabBarHeight(20);
+    scene.load(records, state);
+    scene.layout(900, 700);
+    EXPECT_EQ(scene.localRect(Wide), (GadgetRect{10, 10, 180, 20}));
+    EXPECT_EQ(scene.rect(Wide), (GadgetRect{20, 20, 180, 20}));
+    EXPECT_EQ(scene.localRect(Low), (GadgetRect{10, 60, 80, 25}));
+    EXPECT_EQ(scene.problemCount(), 0);
+    // The panel's gadgets below its tab bar; only those of the tab in front show.
+    EXPECT_EQ(scene.rect(OnA), (GadgetRect{230, 40, 100, 25}));
+    EXPECT_TRUE(scene.isShown(OnA));
+    EXPECT_FALSE(scene.isShown(OnB));
+    scene.showTab(Tabs, 1);
+    EXPECT_FALSE(scene.isShown(OnA));
+    EXPECT_TRUE(scene.isShown(OnB));
+    // Gadgets on two tabs never run into each other.
+    records[Tabs].dynWidth = 1;
+    records[OnB].dynX = 1;
+    scene.takeMarks(records, state);
+    scene.layout(500, 400);
+    EXPECT_EQ(scene.localRect(OnB), (GadgetRect{50, 10, 100, 25}));
+    EXPECT_EQ(scene.problems(OnB).kinds, std::uint8_t(0));
+    records[Tabs].dynWidth = records[OnB].dynX = 0;
+    scene.takeMarks(records, state);
+    scene.layout(900, 700);
+    // The splitter's two gadgets fill its panes, side by side, with its bar between them.
+    EXPECT_EQ(scene.localRect(Left), (GadgetRect{0, 0, 200, 100}));
+    EXPECT_EQ(scene.localRect(Right), (GadgetRect{206, 0, 200, 100}));
+    EXPECT_EQ(scene.rect(Right), (GadgetRect{216, 220, 200, 100}));
+    EXPECT_EQ(scene.toolTip(Left),
+              "Left\nx 0, y 0, Breite 200, Höhe 100\n"
+              "Der Splitter Split platziert dieses Gadget; Markierungen werden dafür nicht geschrieben.");
+    // A gadget that grows out of its container reaches out of it, not out of the window.
+    records[Wide].dynWidth = 0;
+    records[Wide].dynX = 1;
+    scene.takeMarks(records, state);
+    EXPECT_EQ(scene.localRect(Wide), (GadgetRect{10, 10, 180, 20}));
+    records[Box].dynWidth = 1;
+    records[Wide].dynX = 0;
+    records[Wide].width = 250;
+    scene.load(records, state);
+    scene.layout(900, 700);
+    EXPECT_EQ(scene.problems(Wide).kinds, std::uint8_t(0)) << "the box grew by 300 as well";
+    scene.layout(500, 400);
+    EXPECT_EQ(scene.problems(Wide).kinds, std::uint8_t(kOutside));
+    EXPECT_TRUE(scene.toolTip(Wide).endsWith(u"Ragt aus seinem Container"));
 }
 
 TEST(PreviewScene, TheStartSizeIsTheDesignedOneOrTheSmallestThatHoldsEveryGadget) {

@@ -4,10 +4,14 @@
 #include "generate/resize_command.h"
 #include "generate/resize_geometry.h"
 
+#include "support/tool_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QHash>
 #include <charconv>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -31,18 +35,25 @@ std::int64_t Wrap(std::int64_t a, std::int64_t b, bool subtract) {
     return static_cast<std::int64_t>(subtract ? ua - ub : ua + ub);
 }
 
+// What a size function of the target language gives for its argument at run
+// time ("WindowWidth", "Window_0"), or nothing for a call it cannot make.
+using SizeOf = std::function<std::optional<std::int64_t>(const QString& function, const QString& of)>;
+
 // One argument: #PB_Ignore (the value stays as designed) or
-// WindowWidth(var)-N+M / WindowHeight(var)-N-M, in 64 bits, kept to the low 32.
-std::optional<std::int32_t> Argument(const QString& text, const QString& windowVar, std::int32_t designed,
-                                     std::int64_t windowWidth, std::int64_t windowHeight) {
+// F(of)-N+M / F(of)-N-M with F one of WindowWidth, WindowHeight, GadgetWidth
+// and GadgetHeight, in 64 bits, kept to the low 32.
+std::optional<std::int32_t> Argument(const QString& text, std::int32_t designed, const SizeOf& sizeOf) {
     if (text == QStringLiteral("#PB_Ignore"))
         return designed;
     static const QRegularExpression expression(
-        QStringLiteral("^(WindowWidth|WindowHeight)\\((.*)\\)-(-?[0-9]+)([+-])(-?[0-9]+)$"));
+        QStringLiteral("^(WindowWidth|WindowHeight|GadgetWidth|GadgetHeight)\\((.*)\\)-(-?[0-9]+)([+-])(-?[0-9]+)$"));
     const QRegularExpressionMatch m = expression.match(text);
-    if (!m.hasMatch() || m.captured(2) != windowVar)
+    if (!m.hasMatch())
         return std::nullopt;
-    const std::int64_t window = m.captured(1) == QStringLiteral("WindowWidth") ? windowWidth : windowHeight;
+    const std::optional<std::int64_t> size = sizeOf(m.captured(1), m.captured(2));
+    if (!size)
+        return std::nullopt;
+    const std::int64_t window = *size;
     const std::int64_t value =
         Wrap(Wrap(window, Number(m.capturedView(3)), true), Number(m.capturedView(5)), m.captured(4) == u"-");
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
@@ -50,8 +61,7 @@ std::optional<std::int32_t> Argument(const QString& text, const QString& windowV
 
 // ResizeGadget(name,E,E,E,E): the four arguments are the text after the name's
 // comma; the name may hold commas itself, the arguments do not.
-std::optional<GadgetRect> Evaluate(const QString& line, const QString& windowVar, const GadgetRect& designed,
-                                   std::int64_t windowWidth, std::int64_t windowHeight) {
+std::optional<GadgetRect> Evaluate(const QString& line, const GadgetRect& designed, const SizeOf& sizeOf) {
     if (!line.startsWith(QStringLiteral("ResizeGadget(")) || !line.endsWith(u')'))
         return std::nullopt;
     const QStringList parts = line.chopped(1).split(u',');
@@ -60,12 +70,25 @@ std::optional<GadgetRect> Evaluate(const QString& line, const QString& windowVar
     const std::int32_t designedValues[4] = {designed.x, designed.y, designed.width, designed.height};
     std::int32_t values[4];
     for (int i = 0; i < 4; ++i) {
-        const auto value = Argument(parts[parts.size() - 4 + i], windowVar, designedValues[i], windowWidth, windowHeight);
+        const auto value = Argument(parts[parts.size() - 4 + i], designedValues[i], sizeOf);
         if (!value)
             return std::nullopt;
         values[i] = *value;
     }
     return GadgetRect{values[0], values[1], values[2], values[3]};
+}
+
+// The window's own size functions for a window variable.
+SizeOf WindowOf(const QString& windowVar, std::int64_t width, std::int64_t height) {
+    return [=](const QString& function, const QString& of) -> std::optional<std::int64_t> {
+        if (of != windowVar)
+            return std::nullopt;
+        if (function == u"WindowWidth")
+            return width;
+        if (function == u"WindowHeight")
+            return height;
+        return std::nullopt;
+    };
 }
 
 TEST(ResizeGeometry, EveryRectangleIsWhatTheWrittenStatementComputes) {
@@ -111,7 +134,8 @@ TEST(ResizeGeometry, EveryRectangleIsWhatTheWrittenStatementComputes) {
                 record.dynHeight = m[3];
                 const QString line = ResizeCommandLine(record, state);
                 for (const auto& size : sizes) {
-                    const auto expected = Evaluate(line, state.windowVar, DesignedRect(record), size[0], size[1]);
+                    const auto expected =
+                        Evaluate(line, DesignedRect(record), WindowOf(state.windowVar, size[0], size[1]));
                     ASSERT_TRUE(expected.has_value()) << line.toStdString();
                     const GadgetRect got = ResizedGadgetRect(record, state, size[0], size[1]);
                     EXPECT_EQ(got, *expected) << line.toStdString() << " at " << size[0] << " x " << size[1];
@@ -121,6 +145,53 @@ TEST(ResizeGeometry, EveryRectangleIsWhatTheWrittenStatementComputes) {
         }
     }
     EXPECT_EQ(compared, 8 * 7 * 18 * 7);
+}
+
+// A form of containers, a panel and a scroll area: every statement is run in
+// form order, as the window's size handler would run them, each
+// GadgetWidth/GadgetHeight giving the size its gadget has just been given.
+TEST(ResizeGeometry, GadgetsInsideContainersFollowTheirParentsAsTheStatementsSay) {
+    test::ToolUnderTest t;
+    t.importForm(test::DataPath("cases/containers_panel_scroll/form.pbf"));
+    RecordList& records = t.tool.records;
+    ASSERT_EQ(records.size(), 11);
+    const std::int64_t sizes[][2] = {{640, 480}, {641, 479}, {900, 700}, {300, 200}, {0, 0}, {-40, 5000}};
+    int compared = 0;
+    // Each gadget gets a different mark in each round, so that every mark meets every nesting.
+    for (int round = 0; round < 16; ++round) {
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const int m = (round + int(i) * 5) % 16;
+            records[i].dynX = m & 1;
+            records[i].dynY = (m >> 1) & 1;
+            records[i].dynWidth = (m >> 2) & 1;
+            records[i].dynHeight = (m >> 3) & 1;
+        }
+        std::vector<GadgetResize> resizes;
+        std::vector<Holding> holding;
+        ResizesOf(records, t.tool.state, resizes, holding);
+        for (const auto& size : sizes) {
+            std::vector<GadgetRect> placed;
+            PlaceAll(resizes, holding, size[0], size[1], placed);
+            QHash<QString, GadgetRect> now;
+            const SizeOf window = WindowOf(t.tool.state.windowVar, size[0], size[1]);
+            const SizeOf sizeOf = [&](const QString& function, const QString& of) -> std::optional<std::int64_t> {
+                if (function.startsWith(u"Window"))
+                    return window(function, of);
+                if (!now.contains(of))
+                    return std::nullopt;
+                return function == u"GadgetWidth" ? now[of].width : now[of].height;
+            };
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const QString line = ResizeCommandLine(records, i, t.tool.state);
+                const auto expected = Evaluate(line, DesignedRect(records[i]), sizeOf);
+                ASSERT_TRUE(expected.has_value()) << line.toStdString();
+                now[records[i].name] = *expected;
+                EXPECT_EQ(placed[std::size_t(i)], *expected) << line.toStdString() << " at " << size[0] << " x " << size[1];
+                ++compared;
+            }
+        }
+    }
+    EXPECT_EQ(compared, 16 * 6 * 11);
 }
 
 TEST(ResizeGeometry, AtTheDesignedSizeEveryMarkGivesTheDesignedRectangle) {

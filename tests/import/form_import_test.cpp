@@ -26,11 +26,11 @@ TEST(FormImport, ADesignerFormGivesItsWindowAndOneRecordPerGadgetLine) {
     EXPECT_EQ(t.tool.state.windowHeightText, "400");
     EXPECT_EQ(t.tool.state.dataLoaded, 1);
     EXPECT_EQ(t.recordNames(),
-              (QStringList{"OkButton", "InfoEdit", QString::fromUtf8("TextGadget(#Text_Enum,140,340,200,20,\"Größe:ä,ö,ü\")"),
-                           ";LogoImage", "\tLogoImage"}));
-    ASSERT_EQ(t.user.rows.size(), 5u);
+              (QStringList{"OkButton", "InfoEdit", "#Text_Enum", "\tLogoImage"}));
+    ASSERT_EQ(t.user.rows.size(), 4u);
     EXPECT_EQ(t.user.rowTexts(0), (QStringList{"OkButton", "ButtonGadget", "20", "340", "100", "25"}));
-    EXPECT_EQ(t.user.rowTexts(4), (QStringList{"\tLogoImage", "ImageGadget", "550", "10", "100", "50"}));
+    EXPECT_EQ(t.user.rowTexts(2), (QStringList{"#Text_Enum", "TextGadget", "140", "340", "200", "20"}));
+    EXPECT_EQ(t.user.rowTexts(3), (QStringList{"\tLogoImage", "ImageGadget", "550", "10", "100", "50"}));
     EXPECT_EQ(t.user.formLabel, "Aktuelle FormDesinger Datei: " + DataPath("forms/designer_layout.pbf"));
     EXPECT_EQ(t.user.projectLabel, "Aktuelle Projekt Datei: ");
     const FileDialogRequest& dialog = t.user.dialogs.at(0);
@@ -166,7 +166,7 @@ TEST(FormImport, CancellingOrDecliningKeepsEverything) {
     t.user.yesNoAnswers.push_back(false);  // declined
     ImportFormFile(t.tool, false);
     EXPECT_EQ(t.user.log.filter("ask").size(), 1);  // not after the cancelled dialog
-    EXPECT_EQ(t.tool.records.size(), 5);
+    EXPECT_EQ(t.tool.records.size(), 4);
     EXPECT_EQ(t.tool.records[0].dynX, 1);
     EXPECT_EQ(t.tool.state.formPath, DataPath("forms/designer_layout.pbf"));
 }

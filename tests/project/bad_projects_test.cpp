@@ -49,9 +49,9 @@ TEST(BadProjects, EachGetsAClearAnswerAndStaysUntouched) {
          {kOpenFailed}, 0, ""},
         {"a zero byte in a value", pfad + "[Text_0]\r\nx = 1" + QByteArray("\0", 1) + "7\r\n", {}, 3,
          "0/0/0/0 1/0/0/0 0/0/0/0"},
-        {"version 0.60", "[Version]\r\nVersion = 0.60\r\n" + pfad, {kNotAProject}, 5, ""},
-        {"no Pfad group: marks go onto the records in memory", "[OkButton]\r\ny = 1\r\n", {}, 5,
-         "0/1/0/0 0/0/0/0 0/0/0/0 0/0/0/0 0/0/0/0"},
+        {"version 0.60", "[Version]\r\nVersion = 0.60\r\n" + pfad, {kNotAProject}, 4, ""},
+        {"no Pfad group: marks go onto the records in memory", "[OkButton]\r\ny = 1\r\n", {}, 4,
+         "0/1/0/0 0/0/0/0 0/0/0/0 0/0/0/0"},
         {"Pfad names a missing form", "[Pfad]\r\nForm Datei = " + scratch.path("gone.pbf").toUtf8() + "\r\n",
          {kOpenFailed}, 0, ""},
         {"Pfad names a folder", folderPfad, {kOpenFailed}, 0, ""},
@@ -59,9 +59,9 @@ TEST(BadProjects, EachGetsAClearAnswerAndStaysUntouched) {
          3, "2/-1/0/1 0/0/0/0 2/-1/0/1"},
         {"keys outside any group", "x = 1\r\ny = 1\r\n" + pfad, {}, 3, "0/0/0/0 0/0/0/0 0/0/0/0"},
         // Nothing a project holds: saying nothing would look like a load.
-        {"garbage", QByteArray("\x00\xFF\x13[\r\n=\n]]]==[", 14), {kNotAProject}, 5, ""},
-        {"an empty file", "", {kNotAProject}, 5, ""},
-        {"text without a group", "Form Datei = " + form + "\r\nx = 1\r\n", {kNotAProject}, 5, ""},
+        {"garbage", QByteArray("\x00\xFF\x13[\r\n=\n]]]==[", 14), {kNotAProject}, 4, ""},
+        {"an empty file", "", {kNotAProject}, 4, ""},
+        {"text without a group", "Form Datei = " + form + "\r\nx = 1\r\n", {kNotAProject}, 4, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

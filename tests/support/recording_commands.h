@@ -33,6 +33,8 @@ public:
     void showRecordInChecks() override { ran << "ShowRecordInChecks"; }
     void updateControlStates() override { ran << "UpdateControlStates"; }
     void showPreview() override { ran << "ShowPreview"; }
+    void suggestMarks() override { ran << "SuggestMarks"; }
+    void undoMarks() override { ran << "UndoMarks"; }
     bool saveProjectTicked() override { return projectBox; }
     bool saveCommandsTicked() override { return commandsBox; }
 };

@@ -94,22 +94,24 @@ TEST(ControlStates, TheThreeStepsGiveTheseStates) {
         ControlInputs in;
         ControlStates expected;
     };
-    // Inputs: data loaded, selected row, save project box, save commands box, records in the list.
+    // Inputs: data loaded, selected row, save project box, save commands box, records in the list,
+    // a suggestion to undo.
     // States: list, save project box, save commands box, menu 1, menu 3, behaviour boxes,
-    // behaviour buttons, save button, preview.
+    // behaviour buttons, save button, preview, menu 6 (suggest), menu 7 (undo).
     const Case cases[] = {
-        {{false, -1, false, false, false}, {false, false, false, false, false, false, false, false, false}},
-        {{false, -1, true, false, false}, {false, false, false, false, false, false, false, true, false}},
-        {{true, -1, false, false, false}, {true, true, true, true, true, false, false, false, false}},
-        {{true, -1, false, false, true}, {true, true, true, true, true, false, false, false, true}},
-        {{true, 3, false, false, true}, {true, true, true, true, true, true, true, false, true}},
-        {{true, 0, false, true, true}, {true, true, true, true, true, true, true, true, true}},
-        {{true, -1, true, true, false}, {true, true, true, true, true, false, false, true, false}},
+        {{false, -1, false, false, false, false},
+         {false, false, false, false, false, false, false, false, false, false, false}},
+        {{false, -1, true, false, false, false}, {false, false, false, false, false, false, false, true, false, false, false}},
+        {{true, -1, false, false, false, false}, {true, true, true, true, true, false, false, false, false, false, false}},
+        {{true, -1, false, false, true, false}, {true, true, true, true, true, false, false, false, true, true, false}},
+        {{true, 3, false, false, true, true}, {true, true, true, true, true, true, true, false, true, true, true}},
+        {{true, 0, false, true, true, false}, {true, true, true, true, true, true, true, true, true, true, false}},
+        {{true, -1, true, true, false, false}, {true, true, true, true, true, false, false, true, false, false, false}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ComputeControlStates(c.in), c.expected) << c.in.dataLoaded << c.in.selectedRow
                                                           << c.in.saveProjectTicked << c.in.saveCommandsTicked
-                                                          << c.in.haveRecords;
+                                                          << c.in.haveRecords << c.in.canUndo;
 }
 
 TEST(MainWindowLayout, AtTheDesignedSizeEveryAnchorGivesTheDesignedGeometry) {

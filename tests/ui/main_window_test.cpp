@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(loaded.ends, 0);
         QVERIFY(loaded.w().isVisible());
         QCOMPARE(loaded.user.log.last(), QStringLiteral("ask Achtung!|Sie haben Daten geladen. Trotzdem beenden?"));
-        QCOMPARE(loaded.app.tool().records.size(), 5);
+        QCOMPARE(loaded.app.tool().records.size(), 4);
         loaded.user.yesNoAnswers = {true};
         loaded.click(Source::ButtonQuit);
         QCOMPARE(loaded.ends, 1);
@@ -403,7 +403,7 @@ private slots:
         QVERIFY(TabTo(w.control(Source::ButtonImportForm)));
         TypeIntoNextDialog(QStringLiteral("mainform"));
         QTest::keyClick(w.control(Source::ButtonImportForm), Qt::Key_Space);
-        QCOMPARE(w.gadgetList()->model()->rowCount(), 5);
+        QCOMPARE(w.gadgetList()->model()->rowCount(), 4);
         // A window manager gives the focus back when a dialog closes; offscreen, the test does.
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -554,7 +554,7 @@ private slots:
         RunningTool t;
         test::Scratch scratch;
         t.importForm(test::DataFile("forms/designer_layout.pbf"));
-        QCOMPARE(t.w().gadgetList()->model()->rowCount(), 5);
+        QCOMPARE(t.w().gadgetList()->model()->rowCount(), 4);
         QCOMPARE(t.w().formFileLine()->text(),
                  QStringLiteral("Aktuelle FormDesinger Datei: ") + test::DataFile("forms/designer_layout.pbf"));
         t.tick();
@@ -571,9 +571,7 @@ private slots:
                  QByteArray("ResizeGadget(OkButton,#PB_Ignore,WindowHeight(MainWin)-85+25,#PB_Ignore,#PB_Ignore)\r\n"
                             "ResizeGadget(InfoEdit,#PB_Ignore,#PB_Ignore,WindowWidth(MainWin)-20-20,"
                             "WindowHeight(MainWin)-80-20)\r\n"
-                            "ResizeGadget(TextGadget(#Text_Enum,140,340,200,20,\"Gr\xC3\xB6\xC3\x9F" "e:\xC3\xA4,\xC3\xB6,"
-                            "\xC3\xBC\"),#PB_Ignore,#PB_Ignore,#PB_Ignore,#PB_Ignore)\r\n"
-                            "ResizeGadget(;LogoImage,#PB_Ignore,#PB_Ignore,#PB_Ignore,#PB_Ignore)\r\n"
+                            "ResizeGadget(#Text_Enum,#PB_Ignore,#PB_Ignore,#PB_Ignore,#PB_Ignore)\r\n"
                             "ResizeGadget(\tLogoImage,#PB_Ignore,#PB_Ignore,#PB_Ignore,#PB_Ignore)\r\n"));
         QCOMPARE(t.user.messages(), QStringList());
     }

@@ -6,6 +6,8 @@
 #include "support/files.h"
 #include "support/running_tool.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QPushButton>
 #include <QToolTip>
@@ -48,10 +50,12 @@ struct PreviewTool : RunningTool {
         const GadgetRect r = scene().rect(i);
         return QRect(r.x, r.y, r.width, r.height).intersected(canvas().rect()).center();
     }
-    // Every gadget stands where the statement of its record puts it at the drawing's size.
+    // Every gadget of the window itself stands where the statement of its record puts it at the drawing's size.
     bool placedAsTheStatementsSay() {
         const RecordList& records = app.tool().records;
         for (qsizetype i = 0; i < records.size(); ++i) {
+            if (HolderOf(records[i]) >= 0)
+                continue;
             const GadgetRect expected =
                 ResizedGadgetRect(records[i], app.tool().state, canvas().width(), canvas().height());
             if (!(scene().rect(i) == expected)) {
@@ -95,7 +99,7 @@ private slots:
         QVERIFY(t.placedAsTheStatementsSay());
         // LogoImage reaches past the right edge as designed.
         QCOMPARE(preview->barText(), QStringLiteral("600 × 400 · Probleme: 1"));
-        QCOMPARE(t.scene().size(), 5);
+        QCOMPARE(t.scene().size(), 4);
         // Pressing again raises the same window.
         t.click(Source::ButtonPreview);
         QCOMPARE(t.preview(), preview);
@@ -198,7 +202,7 @@ private slots:
         t.user.yesNoAnswers.push_back(true);
         t.click(Source::ButtonLoadProject);
         QCOMPARE(t.preview()->windowTitle(), QStringLiteral("Vorschau - designer_layout.pbf"));
-        QCOMPARE(t.scene().size(), 5);
+        QCOMPARE(t.scene().size(), 4);
         QVERIFY(t.scene().resize(0).follows(1));
         // A form without gadgets closes it.
         t.importForm(DataFile("forms/header_only.pbf"));
@@ -317,6 +321,117 @@ private slots:
         t.resizeDrawing(700, 450);
         QVERIFY(t.placedAsTheStatementsSay());
         QVERIFY(!t.canvas().grab().isNull());
+    }
+
+    void gadgetsInsideContainersStayInsideAndAPanelShowsOneTab() {
+        PreviewTool t;
+        t.importForm(DataFile("cases/containers_panel_scroll/form.pbf"));
+        RecordList& records = t.app.tool().records;
+        enum { Container0 = 0, StringName = 2, Panel = 3, CheckSave = 4, Notes = 5, Editor = 6, Clear = 7 };
+        QCOMPARE(records[StringName].name, QStringLiteral("String_Name"));
+        // The name field fills its container, which keeps its size; the button keeps to the notes' corner.
+        t.clickRow(StringName);
+        t.click(Source::CheckWidth);
+        t.clickRow(Clear);
+        t.click(Source::ButtonXY);
+        t.open();
+        t.resizeDrawing(900, 700);
+        auto inside = [&](qsizetype inner, qsizetype outer) {
+            const GadgetRect a = t.scene().rect(inner), b = t.scene().rect(outer);
+            return a.x >= b.x && a.y >= b.y && a.right() <= b.right() && a.bottom() <= b.bottom();
+        };
+        QCOMPARE(t.scene().localRect(StringName), (GadgetRect{100, 18, 500, 24}));
+        QVERIFY(inside(StringName, Container0));
+        QCOMPARE(t.scene().problems(StringName).kinds, std::uint8_t(0));
+        QCOMPARE(t.scene().localRect(Clear), (GadgetRect{285, 280, 95, 25}));
+        QCOMPARE(t.scene().problemCount(), 0);
+        // Drawn at the container's place plus its own.
+        const GadgetRect box = t.scene().rect(Container0);
+        QCOMPARE(t.scene().rect(StringName), (GadgetRect{box.x + 100, box.y + 18, 500, 24}));
+
+        // The selected button stands on the panel's second tab, so that tab is in front.
+        QCOMPARE(t.scene().tabs(Panel), (QStringList{"Allgemein", "Notizen"}));
+        QCOMPARE(t.scene().currentTab(Panel), 1);
+        QVERIFY(t.scene().isShown(Notes) && t.scene().isShown(Editor) && t.scene().isShown(Clear));
+        QVERIFY(!t.scene().isShown(CheckSave));
+        QVERIFY(t.canvas().toolTipAt(t.centreOf(Editor)).startsWith(QStringLiteral("Editor_Notes\n")));
+        // A click on the first tab shows what stands there, and nothing of the second.
+        const QRect first = t.canvas().tabRect(Panel, 0);
+        QVERIFY(!first.isEmpty());
+        QTest::mouseClick(&t.canvas(), Qt::LeftButton, {}, first.center());
+        QCOMPARE(t.scene().currentTab(Panel), 0);
+        QVERIFY(t.scene().isShown(CheckSave));
+        QVERIFY(!t.scene().isShown(Notes) && !t.scene().isShown(Editor) && !t.scene().isShown(Clear));
+        QVERIFY(!t.canvas().toolTipAt(t.centreOf(Editor)).startsWith(QStringLiteral("Editor_Notes\n")));
+        // Its gadgets stand below the tab bar.
+        QCOMPARE(t.scene().rect(CheckSave).y, t.scene().rect(Panel).y + t.scene().tabBarHeight() + 10);
+        // Choosing a gadget of the second tab in the list brings that tab forward again.
+        t.clickRow(Editor);
+        QCOMPARE(t.scene().currentTab(Panel), 1);
+        QVERIFY(t.scene().isShown(Editor));
+    }
+
+    void suggestedMarksShowAtOnceAndUndoPutsBackEveryMark() {
+        PreviewTool t;
+        t.importForm(DataFile("forms/queue_window_522.pbf"));
+        RecordList& records = t.app.tool().records;
+        auto marks = [&] {
+            QStringList all;
+            for (const GadgetRecord& r : records)
+                all << QStringLiteral("%1%2%3%4").arg(r.dynX).arg(r.dynY).arg(r.dynWidth).arg(r.dynHeight);
+            return all;
+        };
+        // The user's own mark on the start button: it stays.
+        t.clickRow(1);
+        t.click(Source::CheckYPos);
+        t.tick();
+        QVERIFY(t.w().menuItem(6)->isEnabled());
+        QVERIFY(!t.w().menuItem(7)->isEnabled());
+        const QStringList before = marks();
+        t.open();
+        const GadgetRect listBefore = t.scene().rect(0);
+        // From the preview's bar, as from the menu.
+        QTest::mouseClick(t.preview()->suggestButton(), Qt::LeftButton);
+        const QStringList suggested = marks();
+        QCOMPARE(suggested, (QStringList{"0011", "0100", "1000", "1000", "1100", "0110"}));
+        QVERIFY(t.w().isTicked(Box::YPos) && !t.w().isTicked(Box::XPos));
+        t.resizeDrawing(800, 500);
+        QCOMPARE(t.scene().rect(0), (GadgetRect{10, 10, 660, 440}));
+        QVERIFY(!(t.scene().rect(0) == listBefore));
+        t.tick();
+        QVERIFY(t.w().menuItem(7)->isEnabled());
+        // Twice changes nothing; then Ctrl+Z puts back every mark as it was before.
+        t.w().menuItem(6)->trigger();
+        QCOMPARE(marks(), suggested);
+        t.clickRow(0);
+        QVERIFY(t.w().isTicked(Box::Width) && t.w().isTicked(Box::Height));
+        // Ctrl+Z where the suggestion was asked for: in the preview.
+        QTest::keyClick(t.preview(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(marks(), before);
+        QVERIFY(!t.w().isTicked(Box::Width) && !t.w().isTicked(Box::Height));
+        QCOMPARE(t.scene().rect(0), (GadgetRect{10, 10, 500, 360}));
+        t.tick();
+        QVERIFY(!t.w().menuItem(7)->isEnabled());
+    }
+
+    void theBarGivesTheSmallestWorkingSizeAndItsStatement() {
+        PreviewTool t;
+        t.importForm(DataFile("forms/queue_window_522.pbf"));
+        t.open();
+        t.w().menuItem(6)->trigger();
+        // The list's width reaches 0 at 140, the logo button meets the remove button at 209.
+        QCOMPARE(t.preview()->smallestSizeButton()->text(), QStringLiteral("Kleinste Größe: 141 × 210"));
+        QTest::mouseClick(t.preview()->smallestSizeButton(), Qt::LeftButton);
+        QTRY_COMPARE(t.canvas().size(), QSize(141, 210));
+        QCOMPARE(t.scene().problemCount(), 0);
+        QTest::mouseClick(t.preview()->copyBoundsButton(), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("WindowBounds(QueueWindow, 141, 210, #PB_Ignore, #PB_Ignore)"));
+        // One pixel less either way shows a problem.
+        t.resizeDrawing(140, 210);
+        QVERIFY(t.scene().problemCount() > 0);
+        t.resizeDrawing(141, 209);
+        QVERIFY(t.scene().problemCount() > 0);
     }
 
     void quittingClosesThePreview() {

@@ -1,0 +1,182 @@
+#include "generate/suggested_marks.h"
+
+#include "generate/resize_geometry.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace dw {
+
+namespace {
+
+// Gadgets this close side by side (or one above the other) belong together.
+constexpr std::int64_t kNeighbourGap = 20;
+
+enum : std::size_t { kX = 0, kY = 1, kWidth = 2, kHeight = 3 };
+
+// Sets of gadgets that decide together, by their common bounding box.
+class Blocks {
+public:
+    explicit Blocks(std::size_t n) : parent_(n) { std::iota(parent_.begin(), parent_.end(), std::size_t(0)); }
+    std::size_t find(std::size_t i) {
+        while (parent_[i] != i)
+            i = parent_[i] = parent_[parent_[i]];
+        return i;
+    }
+    void join(std::size_t a, std::size_t b) { parent_[find(a)] = find(b); }
+
+private:
+    std::vector<std::size_t> parent_;
+};
+
+struct Box {
+    std::int64_t left, top, right, bottom;
+};
+
+Box BoxOf(const GadgetRecord& r) {
+    return {r.x, r.y, std::int64_t(r.x) + r.width, std::int64_t(r.y) + r.height};
+}
+
+Box Union(const Box& a, const Box& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// The gap between two spans, negative where they overlap.
+std::int64_t Gap(std::int64_t aStart, std::int64_t aEnd, std::int64_t bStart, std::int64_t bEnd) {
+    return std::max(bStart - aEnd, aStart - bEnd);
+}
+
+bool SpansMeet(std::int64_t aStart, std::int64_t aEnd, std::int64_t bStart, std::int64_t bEnd) {
+    return aStart < bEnd && bStart < aEnd;
+}
+
+// The gadgets that share an area: the same holder and, in a panel, the same tab.
+bool SameArea(const GadgetRecord& a, const GadgetRecord& b) {
+    return a.parent == b.parent && a.tab == b.tab;
+}
+
+} // namespace
+
+std::vector<Marks> SuggestMarks(const RecordList& records, const ToolState& state) {
+    const std::size_t n = static_cast<std::size_t>(records.size());
+    std::vector<Marks> marks(n, Marks{});
+    std::vector<AreaSize> areas(n);
+    std::vector<std::uint8_t> wide(n), tall(n), placed(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const GadgetRecord& r = records[qsizetype(i)];
+        areas[i] = DesignedAreaOf(records, qsizetype(i), state);
+        wide[i] = 2 * std::int64_t(r.width) >= areas[i].width;
+        tall[i] = 2 * std::int64_t(r.height) >= areas[i].height;
+        placed[i] = r.splitter >= 0;
+    }
+
+    // Rows of small gadgets decide x together, columns decide y together.
+    Blocks rows(n), columns(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const GadgetRecord& a = records[qsizetype(i)];
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const GadgetRecord& b = records[qsizetype(j)];
+            if (placed[i] || placed[j] || !SameArea(a, b))
+                continue;
+            if (!wide[i] && !wide[j] && a.y == b.y && a.height == b.height &&
+                Gap(a.x, std::int64_t(a.x) + a.width, b.x, std::int64_t(b.x) + b.width) >= 0 &&
+                Gap(a.x, std::int64_t(a.x) + a.width, b.x, std::int64_t(b.x) + b.width) <= kNeighbourGap)
+                rows.join(i, j);
+            if (!tall[i] && !tall[j] && a.x == b.x && a.width == b.width &&
+                Gap(a.y, std::int64_t(a.y) + a.height, b.y, std::int64_t(b.y) + b.height) >= 0 &&
+                Gap(a.y, std::int64_t(a.y) + a.height, b.y, std::int64_t(b.y) + b.height) <= kNeighbourGap)
+                columns.join(i, j);
+        }
+    }
+    std::vector<Box> rowBox(n), columnBox(n);
+    std::vector<std::uint8_t> seenRow(n), seenColumn(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Box box = BoxOf(records[qsizetype(i)]);
+        const std::size_t row = rows.find(i), column = columns.find(i);
+        rowBox[row] = seenRow[row] ? Union(rowBox[row], box) : box;
+        columnBox[column] = seenColumn[column] ? Union(columnBox[column], box) : box;
+        seenRow[row] = seenColumn[column] = 1;
+    }
+
+    for (std::size_t i = 0; i < n; ++i) {
+        if (placed[i])
+            continue;
+        const Box& row = rowBox[rows.find(i)];
+        const Box& column = columnBox[columns.find(i)];
+        if (wide[i])
+            marks[i][kWidth] = 1;
+        else if (areas[i].width - row.right < row.left)
+            marks[i][kX] = 1;
+        if (tall[i])
+            marks[i][kHeight] = 1;
+        else if (areas[i].height - column.bottom < column.top)
+            marks[i][kY] = 1;
+    }
+
+    // Two wide gadgets side by side: the second moves along instead of being grown into.
+    for (std::size_t i = 0; i < n; ++i) {
+        const Box a = BoxOf(records[qsizetype(i)]);
+        for (std::size_t j = 0; j < n; ++j) {
+            if (i == j || placed[i] || placed[j] || !SameArea(records[qsizetype(i)], records[qsizetype(j)]))
+                continue;
+            const Box b = BoxOf(records[qsizetype(j)]);
+            if (marks[i][kWidth] && marks[j][kWidth] && b.left >= a.right && SpansMeet(a.top, a.bottom, b.top, b.bottom)) {
+                marks[j][kWidth] = 0;
+                marks[j][kX] = 1;
+            }
+            if (marks[i][kHeight] && marks[j][kHeight] && b.top >= a.bottom &&
+                SpansMeet(a.left, a.right, b.left, b.right)) {
+                marks[j][kHeight] = 0;
+                marks[j][kY] = 1;
+            }
+        }
+    }
+
+    // A text right before another gadget is its label: it goes where that gadget goes.
+    for (std::size_t i = 0; i < n; ++i) {
+        const GadgetRecord& label = records[qsizetype(i)];
+        // A text that stretches with its area is a line of its own, no label.
+        if (placed[i] || label.type != u"TextGadget" || wide[i] || tall[i])
+            continue;
+        const Box a = BoxOf(label);
+        std::int64_t nearest = kNeighbourGap + 1;
+        std::size_t named = n;
+        for (std::size_t j = 0; j < n; ++j) {
+            const GadgetRecord& field = records[qsizetype(j)];
+            if (j == i || placed[j] || field.type == u"TextGadget" || !SameArea(label, field))
+                continue;
+            const Box b = BoxOf(field);
+            const std::int64_t gap = b.left - a.right;
+            if (gap >= 0 && gap < nearest && SpansMeet(a.top, a.bottom, b.top, b.bottom)) {
+                nearest = gap;
+                named = j;
+            }
+        }
+        if (named == n)
+            continue;
+        marks[i][kX] = marks[named][kX];
+        marks[i][kY] = marks[named][kY];
+        marks[i][kWidth] = marks[i][kHeight] = 0;
+    }
+    return marks;
+}
+
+qsizetype ApplySuggestedMarks(RecordList& records, const ToolState& state) {
+    const std::vector<Marks> suggested = SuggestMarks(records, state);
+    qsizetype taken = 0;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        GadgetRecord& r = records[i];
+        if (r.dynX != 0 || r.dynY != 0 || r.dynWidth != 0 || r.dynHeight != 0)
+            continue;
+        const Marks& m = suggested[std::size_t(i)];
+        r.dynX = m[kX];
+        r.dynY = m[kY];
+        r.dynWidth = m[kWidth];
+        r.dynHeight = m[kHeight];
+        if (m != Marks{})
+            ++taken;
+    }
+    return taken;
+}
+
+} // namespace dw

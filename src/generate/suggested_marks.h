@@ -1,0 +1,33 @@
+#pragma once
+// Marks as a person would set them for a resizable window, from where each
+// gadget stands in the area of its parent (the window, or its container).
+#include "model/record_list.h"
+#include "model/tool_state.h"
+
+#include <array>
+#include <vector>
+
+namespace dw {
+
+// x, y, width and height: 1 where the value should follow the area's size.
+using Marks = std::array<std::int32_t, 4>;
+
+// A suggestion for every record, in list order, whatever marks it has now:
+// - a gadget at least half as wide as its area follows with its width; another
+//   keeps to the nearer side: x follows when it is nearer the right edge. A row
+//   of small gadgets side by side (the same y and height, at most 20 pixels
+//   apart) keeps to the side its whole row is nearer, so the row stays whole;
+// - the same vertically, a column of small gadgets (the same x and width) as one;
+// - of two wide gadgets side by side (or tall ones one above the other) the
+//   second moves instead of growing into the first;
+// - a small text just left of another gadget (at most 20 pixels) names it and
+//   moves with it: y as that gadget's y, x when that gadget's x follows;
+// - a gadget a splitter places gets none: the splitter places it.
+std::vector<Marks> SuggestMarks(const RecordList& records, const ToolState& state);
+
+// Puts the suggestion onto every record that has no mark yet (all four 0);
+// records with any mark keep theirs. Gives how many records took a suggestion
+// with at least one mark.
+qsizetype ApplySuggestedMarks(RecordList& records, const ToolState& state);
+
+} // namespace dw
