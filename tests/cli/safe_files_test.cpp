@@ -6,6 +6,7 @@
 #include "user/texts.h"
 
 #include "support/child_process.h"
+#include "support/endless_sources.h"
 #include "support/files.h"
 #include "support/tool_fixture.h"
 
@@ -204,17 +205,8 @@ TEST(SafeOutput, ARegularFileIsReplacedWholeOrNotAtAllAndNeverWrittenInPlace) {
 TEST(SafeOutput, OnlyRegularFilesAreReadAsFormsAndAnythingElseIsRefusedAtOnce) {
     Workspace w;
     const QString out = w.scratch.path("out.txt");
-    // A pipe with a writer that never writes: reading it would wait forever.
-    const QString fifo = w.scratch.path("fifo.pbf");
-    ASSERT_EQ(::mkfifo(Native(fifo).constData(), 0600), 0);
-    const int fifoWriter = ::open(Native(fifo).constData(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(fifoWriter, 0);
-    // A terminal nobody types into.
-    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(terminal, 0);
-    ASSERT_EQ(::grantpt(terminal), 0);
-    ASSERT_EQ(::unlockpt(terminal), 0);
-    const QByteArray terminalPath = ::ptsname(terminal);
+    const test::EndlessSources endless(w.scratch.path("fifo.pbf"));
+    ASSERT_TRUE(endless.valid());
 
     struct Source {
         const char* what;
@@ -222,9 +214,9 @@ TEST(SafeOutput, OnlyRegularFilesAreReadAsFormsAndAnythingElseIsRefusedAtOnce) {
         bool stdinPipe;
     };
     const Source sources[] = {
-        {"a pipe with a writer", Native(fifo), false},
+        {"a pipe with a writer", Native(endless.fifo), false},
         {"/dev/ptmx", "/dev/ptmx", false},
-        {"a terminal", terminalPath, false},
+        {"a terminal", Native(endless.terminal), false},
         {"standard input as a pipe kept open", "/dev/stdin", true},
     };
     for (const Source& source : sources) {
@@ -251,8 +243,6 @@ TEST(SafeOutput, OnlyRegularFilesAreReadAsFormsAndAnythingElseIsRefusedAtOnce) {
             EXPECT_EQ(ListFolder(w.folder), inputs);
         }
     }
-    ::close(fifoWriter);
-    ::close(terminal);
 }
 
 TEST(SafeOutput, AnOutputThatIsTheProjectOrTheFormIsRefusedBeforeAnythingIsWritten) {

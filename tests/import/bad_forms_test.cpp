@@ -1,5 +1,6 @@
 #include "import/form_import.h"
 
+#include "support/endless_sources.h"
 #include "support/files.h"
 #include "support/messages.h"
 #include "support/resident_memory.h"
@@ -77,24 +78,15 @@ TEST(BadForms, EachGetsAClearAnswerAndStaysUntouched) {
 // would never draw again): only a regular file is read as a form.
 TEST(BadForms, AnythingButARegularFileIsRefusedAtOnce) {
     Scratch scratch;
-    const QByteArray fifo = QFile::encodeName(scratch.path("fifo.pbf"));
-    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
-    const int writer = ::open(fifo.constData(), O_RDWR | O_CLOEXEC);  // a writer that never writes
-    ASSERT_GE(writer, 0);
-    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(terminal, 0);
-    ASSERT_EQ(::grantpt(terminal), 0);
-    ASSERT_EQ(::unlockpt(terminal), 0);
-    int pipeEnds[2];
-    ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+    const test::EndlessSources endless(scratch.path("fifo.pbf"));
+    ASSERT_TRUE(endless.valid());
     const QString sources[] = {
-        scratch.path("fifo.pbf"),
-        QString::fromLocal8Bit(::ptsname(terminal)),
+        endless.fifo,
+        endless.terminal,
         QStringLiteral("/dev/ptmx"),
         QStringLiteral("/dev/zero"),
         QStringLiteral("/dev/null"),
-        // What /dev/stdin is when a pipe feeds the tool.
-        QStringLiteral("/proc/self/fd/%1").arg(pipeEnds[0]),
+        endless.pipe,
     };
     for (const QString& source : sources) {
         ToolUnderTest t;
@@ -108,8 +100,6 @@ TEST(BadForms, AnythingButARegularFileIsRefusedAtOnce) {
         EXPECT_TRUE(t.tool.records.isEmpty());
         EXPECT_EQ(t.user.formLabel, texts::kFormLabel.toString() + source);
     }
-    for (int fd : {writer, terminal, pipeEnds[0], pipeEnds[1]})
-        ::close(fd);
 }
 
 TEST(BadForms, AFileWithoutReadPermissionIsReportedAsUnreadable) {

@@ -1,6 +1,7 @@
 #include "text/text_file.h"
 #include "text/text_ops.h"
 
+#include "support/endless_sources.h"
 #include "support/files.h"
 
 #include <QDir>
@@ -97,17 +98,8 @@ TEST(TextFileLines, OnlyExistingRegularFilesOpenAndAnythingElseIsRefusedAtOnce) 
     Scratch scratch;
     WriteBytes(scratch.path("file"), "x");
     ASSERT_TRUE(QFile::link(scratch.path("file"), scratch.path("link")));
-    // A pipe with a writer that never writes, a terminal nobody types into and
-    // a pipe behind a descriptor: reading any of them would wait forever.
-    ASSERT_EQ(::mkfifo(QFile::encodeName(scratch.path("pipe")).constData(), 0600), 0);
-    const int writer = ::open(QFile::encodeName(scratch.path("pipe")).constData(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(writer, 0);
-    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(terminal, 0);
-    ASSERT_EQ(::grantpt(terminal), 0);
-    ASSERT_EQ(::unlockpt(terminal), 0);
-    int pipeEnds[2];
-    ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+    const test::EndlessSources endless(scratch.path("pipe"));
+    ASSERT_TRUE(endless.valid());
     const struct {
         QString path;
         bool opens;
@@ -117,11 +109,11 @@ TEST(TextFileLines, OnlyExistingRegularFilesOpenAndAnythingElseIsRefusedAtOnce) 
         {scratch.path("missing"), false},
         {scratch.folder(), false},
         {QString(), false},
-        {scratch.path("pipe"), false},
-        {QString::fromLocal8Bit(::ptsname(terminal)), false},
+        {endless.fifo, false},
+        {endless.terminal, false},
         {QStringLiteral("/dev/ptmx"), false},
         {QStringLiteral("/dev/zero"), false},
-        {QStringLiteral("/proc/self/fd/%1").arg(pipeEnds[0]), false},
+        {endless.pipe, false},
     };
     for (const auto& c : cases) {
         TextReader reader;
@@ -130,8 +122,6 @@ TEST(TextFileLines, OnlyExistingRegularFilesOpenAndAnythingElseIsRefusedAtOnce) 
         EXPECT_EQ(platform::ReadRegularFile(c.path, bytes), c.opens) << c.path.toStdString();
     }
     EXPECT_FALSE(QFile::exists(scratch.path("missing")));
-    for (int fd : {writer, terminal, pipeEnds[0], pipeEnds[1]})
-        ::close(fd);
 }
 
 TEST(TextFileLines, WrittenLinesAreUtf8WithCrLf) {
