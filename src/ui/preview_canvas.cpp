@@ -141,10 +141,11 @@ void PreviewCanvas::drawTabs(QPainter& painter, qsizetype panel) {
         const QRect r = tabRect(panel, t);
         const bool current = t == scene_.currentTab(panel);
         const QRect shape = r.adjusted(0, current ? 0 : 2, -1, current ? 0 : -1);
-        painter.fillRect(shape, current ? looks_.background() : palette().color(QPalette::Button));
+        // The tab in front stands out; the others recede.
+        painter.fillRect(shape, current ? looks_.background() : palette().color(QPalette::Mid).lighter(125));
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawRect(shape);
-        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.setPen(palette().color(current ? QPalette::WindowText : QPalette::PlaceholderText));
         painter.drawText(r.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                          tabs[t].left(64));
     }
