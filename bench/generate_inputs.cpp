@@ -6,6 +6,7 @@
 // usage: generate_inputs FOLDER COUNT...
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -68,7 +69,9 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         const long count = std::atol(argv[i]);
         const std::string form = folder + "/form_" + argv[i] + ".pbf";
-        if (!WriteForm(form, count) || !WriteProject(folder + "/project_" + argv[i] + ".dwkp", form, count)) {
+        // The project names its form by its full path: a relative one counts from the project's folder.
+        const std::string formPath = std::filesystem::absolute(form).string();
+        if (!WriteForm(form, count) || !WriteProject(folder + "/project_" + argv[i] + ".dwkp", formPath, count)) {
             std::fprintf(stderr, "cannot write the inputs for %ld gadgets into %s\n", count, folder.c_str());
             return 1;
         }
