@@ -29,13 +29,13 @@ void LoadManualResources() {
 
 ManualWindow::ManualWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     LoadManualResources();
-    setWindowTitle(texts::kManualTitle.toString());
+    setWindowTitle(texts::Tr(texts::kManualTitle));
 
     auto* tools = new QToolBar(this);
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    back_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack), texts::kManualBack.toString());
-    forward_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward), texts::kManualForward.toString());
-    QAction* home = tools->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), texts::kManualContents.toString());
+    back_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack), texts::Tr(texts::kManualBack));
+    forward_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward), texts::Tr(texts::kManualForward));
+    QAction* home = tools->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), texts::Tr(texts::kManualContents));
     back_->setShortcut(QKeySequence::Back);
     forward_->setShortcut(QKeySequence::Forward);
     home->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
