@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         Print(stdout, dw::HelpText());
         return 0;
     case dw::CommandLine::Action::Usage:
-        Print(stderr, dw::MessageLine(line.error + dw::texts::Tr(texts::kUsageHint)));
+        Print(stderr, dw::MessageLine(line.error + dw::texts::Tr(dw::texts::kUsageHint)));
         return 1;
     case dw::CommandLine::Action::Generate:
     case dw::CommandLine::Action::List:

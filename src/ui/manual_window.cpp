@@ -1,5 +1,6 @@
 #include "ui/manual_window.h"
 
+#include "user/language.h"
 #include "user/texts.h"
 
 #include <QAction>
@@ -19,8 +20,14 @@ static void RegisterManualResource() {
 
 namespace dw {
 
+// The English pages stand beside the German ones under the same names.
+QUrl ManualStartPage(Language language) {
+    return QUrl(language == Language::English ? QStringLiteral("qrc:/manual/en/index.html")
+                                              : QStringLiteral("qrc:/manual/index.html"));
+}
+
 QUrl ManualStartPage() {
-    return QUrl(QStringLiteral("qrc:/manual/index.html"));
+    return ManualStartPage(ChosenLanguage());
 }
 
 void LoadManualResources() {

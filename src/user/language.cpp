@@ -6,6 +6,10 @@
 
 namespace dw {
 
+namespace {
+Language chosen = Language::German;
+} // namespace
+
 Language LanguageFor(const QStringList& uiLanguages) {
     if (uiLanguages.isEmpty())
         return Language::German;
@@ -18,6 +22,7 @@ Language LanguageFor(const QStringList& uiLanguages) {
 
 Language InstallTranslation() {
     const Language language = LanguageFor(QLocale::system().uiLanguages());
+    chosen = language;
     if (language == Language::German)
         return language;
     // Lives as long as the process: texts are translated until the very end.
@@ -25,6 +30,10 @@ Language InstallTranslation() {
     if (english.load(QString::fromLatin1(kEnglishTranslation)))
         QCoreApplication::installTranslator(&english);
     return language;
+}
+
+Language ChosenLanguage() {
+    return chosen;
 }
 
 } // namespace dw

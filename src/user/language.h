@@ -14,6 +14,9 @@ Language LanguageFor(const QStringList& uiLanguages);
 // compiled into the program. Needs the QCoreApplication; call it once.
 Language InstallTranslation();
 
+// What InstallTranslation chose; German before it ran.
+Language ChosenLanguage();
+
 // The translation's resource, for the tests that read it directly.
 inline constexpr char kEnglishTranslation[] = ":/i18n/dehnwerk_en.qm";
 

@@ -34,11 +34,11 @@ QList<Message> ReadMessages(const QString& path) {
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == u"message") {
-            messages.append({});
+            messages.append(Message{});
         } else if (xml.isStartElement() && xml.name() == u"source" && !messages.isEmpty()) {
             messages.back().source = xml.readElementText();
         } else if (xml.isStartElement() && xml.name() == u"translation" && !messages.isEmpty()) {
-            messages.back().type = xml.attributes().value(u"type").toString();
+            messages.back().type = xml.attributes().value(QStringLiteral("type")).toString();
             messages.back().translation = xml.readElementText();
         }
     }
@@ -125,8 +125,9 @@ TEST(Translation, CompiledIntoTheProgramAndUsedForEveryText) {
     for (const Message& m : ReadMessages(kTranslationFile)) {
         const QString shown = QCoreApplication::translate(texts::kContext, m.source.toUtf8().constData());
         EXPECT_EQ(shown, m.translation) << m.source.toStdString();
-        if (!alike.contains(m.source))
+        if (!alike.contains(m.source)) {
             EXPECT_NE(shown, m.source) << "left German: " << m.source.toStdString();
+        }
     }
 }
 
