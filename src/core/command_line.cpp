@@ -53,7 +53,8 @@ CommandLine ParseCommand(const QStringList& args, const CommandWords& words) {
 }
 
 const CommandWords kGenerate{CommandLine::Action::Generate, "generate",
-                             QT_TRANSLATE_NOOP("dw", "generate braucht eine Projektdatei (.dwkp)."), {"-o", "--form", "--strict"}};
+                             QT_TRANSLATE_NOOP("dw", "generate braucht eine Projektdatei (.dwkp)."),
+                             {"-o", "--form", "--strict"}};
 const CommandWords kSuggest{CommandLine::Action::Suggest, "suggest",
                             QT_TRANSLATE_NOOP("dw", "suggest braucht eine Form Datei (.pbf)."),
                             {"-o", "--force"}};

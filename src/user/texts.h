@@ -28,10 +28,14 @@ inline constexpr QStringView kQuestionTitle = u"" QT_TRANSLATE_NOOP("dw", "Achtu
 inline constexpr QStringView kNoticeTitle = u"" QT_TRANSLATE_NOOP("dw", "Hinweis");
 
 // Messages.
-inline constexpr QStringView kFormRefused = u"" QT_TRANSLATE_NOOP("dw", "Sie haben keine Purebasic 5.21 FormDesinger Datei ausgwählt.");
-inline constexpr QStringView kFormNotOpened = u"" QT_TRANSLATE_NOOP("dw", "PBF- Datei konnte nicht geöffnet/gefunden werden.");
-inline constexpr QStringView kNotAProject = u"" QT_TRANSLATE_NOOP("dw", "Sie haben kein Dehnwerk 0.6 Projekt ausgewählt.");
-inline constexpr QStringView kAlreadyOpen = u"" QT_TRANSLATE_NOOP("dw", "Es ist bereits eine Datei geöffnet. Möchten Sie trotzdem fortfahren?");
+inline constexpr QStringView kFormRefused =
+    u"" QT_TRANSLATE_NOOP("dw", "Sie haben keine Purebasic 5.21 FormDesinger Datei ausgwählt.");
+inline constexpr QStringView kFormNotOpened =
+    u"" QT_TRANSLATE_NOOP("dw", "PBF- Datei konnte nicht geöffnet/gefunden werden.");
+inline constexpr QStringView kNotAProject =
+    u"" QT_TRANSLATE_NOOP("dw", "Sie haben kein Dehnwerk 0.6 Projekt ausgewählt.");
+inline constexpr QStringView kAlreadyOpen =
+    u"" QT_TRANSLATE_NOOP("dw", "Es ist bereits eine Datei geöffnet. Möchten Sie trotzdem fortfahren?");
 inline constexpr QStringView kQuitWithData = u"" QT_TRANSLATE_NOOP("dw", "Sie haben Daten geladen. Trotzdem beenden?");
 // reason, when known, is one of the sentences below.
 inline QString WriteFailed(const QString& path, QStringView reason = {}) {
@@ -42,8 +46,8 @@ inline QString WriteFailed(const QString& path, QStringView reason = {}) {
 inline constexpr QStringView kReadOnlyFile = u"" QT_TRANSLATE_NOOP("dw", "Sie ist schreibgeschützt.");
 inline constexpr QStringView kIsFolder = u"" QT_TRANSLATE_NOOP("dw", "Das ist ein Ordner.");
 inline constexpr QStringView kMissingFolder = u"" QT_TRANSLATE_NOOP("dw", "Ihr Ordner fehlt.");
-inline constexpr QStringView kFolderTakesNoFile =
-    u"" QT_TRANSLATE_NOOP("dw", "In ihrem Ordner kann keine neue Datei angelegt werden, und nur über eine neue ersetzt Dehnwerk eine Datei.");
+inline constexpr QStringView kFolderTakesNoFile = u"" QT_TRANSLATE_NOOP(
+    "dw", "In ihrem Ordner kann keine neue Datei angelegt werden, und nur über eine neue ersetzt Dehnwerk eine Datei.");
 inline constexpr QStringView kNameTooLong = u"" QT_TRANSLATE_NOOP("dw", "Der Name ist zu lang.");
 inline constexpr QStringView kDiskFull = u"" QT_TRANSLATE_NOOP("dw", "Der Speicherplatz reicht nicht.");
 inline QString Overwrite(const QString& path) {
@@ -51,31 +55,36 @@ inline QString Overwrite(const QString& path) {
 }
 // The same question when the chosen file is the form or the project the tool works on.
 inline QString OverwriteForm(const QString& path) {
-    return QCoreApplication::translate("dw", "Die Datei %1 ist die geladene Form Datei. Trotzdem überschreiben?").arg(path);
+    return QCoreApplication::translate("dw", "Die Datei %1 ist die geladene Form Datei. Trotzdem überschreiben?")
+        .arg(path);
 }
 inline QString OverwriteProject(const QString& path) {
-    return QCoreApplication::translate("dw", "Die Datei %1 ist die aktuelle Projektdatei. Trotzdem überschreiben?").arg(path);
+    return QCoreApplication::translate("dw", "Die Datei %1 ist die aktuelle Projektdatei. Trotzdem überschreiben?")
+        .arg(path);
 }
 // A file name whose bytes a text cannot hold: taking it would name another file.
 inline QString NotUtf8(const QString& name) {
     return QCoreApplication::translate(
-               "dw", "Der Dateiname %1 ist kein gültiges UTF-8. Dehnwerk liest und schreibt nur Dateien mit Namen in UTF-8.")
+               "dw",
+               "Der Dateiname %1 ist kein gültiges UTF-8. Dehnwerk liest und schreibt nur Dateien mit Namen in UTF-8.")
         .arg(name);
 }
 // After a project load: marks whose gadget is no longer in the form.
-inline constexpr QStringView kLeftOverMarks =
-    u"" QT_TRANSLATE_NOOP("dw", "Diese Markierungen des Projekts gehören zu keinem Gadget der Form Datei mehr und wurden nicht übernommen:");
+inline constexpr QStringView kLeftOverMarks = u"" QT_TRANSLATE_NOOP(
+    "dw", "Diese Markierungen des Projekts gehören zu keinem Gadget der Form Datei mehr und wurden nicht übernommen:");
 inline QString MoreNames(qsizetype count) {
     return QCoreApplication::translate("dw", "und %1 weitere").arg(count);
 }
 // The same, one line per name, for the command line.
 inline QString LeftOverMark(const QString& name) {
-    return QCoreApplication::translate("dw", "Warnung: Markierungen für \"%1\" gehören zu keinem Gadget der Form Datei.")
+    return QCoreApplication::translate("dw",
+                                       "Warnung: Markierungen für \"%1\" gehören zu keinem Gadget der Form Datei.")
         .arg(name);
 }
 
 // The command line's own messages, where the window has no box.
-inline constexpr QStringView kOutputNotWritten = u"" QT_TRANSLATE_NOOP("dw", "Die Ausgabe konnte nicht geschrieben werden.");
+inline constexpr QStringView kOutputNotWritten =
+    u"" QT_TRANSLATE_NOOP("dw", "Die Ausgabe konnte nicht geschrieben werden.");
 inline QString NoGadgets(const QString& path) {
     return QCoreApplication::translate("dw", "Die Form Datei %1 enthält keine Gadgets.").arg(path);
 }
@@ -84,7 +93,8 @@ inline QString OutputIsProject(const QString& path) {
         .arg(path);
 }
 inline QString OutputIsForm(const QString& path) {
-    return QCoreApplication::translate("dw", "Die Ausgabe %1 ist die Form Datei selbst; nichts wurde geschrieben.").arg(path);
+    return QCoreApplication::translate("dw", "Die Ausgabe %1 ist die Form Datei selbst; nichts wurde geschrieben.")
+        .arg(path);
 }
 // Follows a usage error on its line.
 inline constexpr QStringView kUsageHint = u"" QT_TRANSLATE_NOOP("dw", " (Aufruf: dehnwerk --help)");
@@ -96,13 +106,14 @@ inline QString ProjectExists(const QString& path) {
 // The layout assistant.
 inline constexpr QStringView kMenuSuggestMarks = u"" QT_TRANSLATE_NOOP("dw", "Markierungen vorschlagen");
 inline constexpr QStringView kMenuUndo = u"" QT_TRANSLATE_NOOP("dw", "Rückgängig");
-inline constexpr QStringView kTipSuggestMarks =
-    u"" QT_TRANSLATE_NOOP("dw", "Setzt Markierungen für jedes Gadget, das noch keine hat, nach seinem Platz im Fenster.");
+inline constexpr QStringView kTipSuggestMarks = u"" QT_TRANSLATE_NOOP(
+    "dw", "Setzt Markierungen für jedes Gadget, das noch keine hat, nach seinem Platz im Fenster.");
 inline QString SmallestSize(std::int64_t width, std::int64_t height) {
     return QCoreApplication::translate("dw", "Kleinste Größe: %1 × %2").arg(width).arg(height);
 }
-inline constexpr QStringView kTipSmallestSize =
-    u"" QT_TRANSLATE_NOOP("dw", "Setzt die Vorschau auf die kleinste Größe, bei der noch kein Gadget verschwindet, herausragt oder überlappt.");
+inline constexpr QStringView kTipSmallestSize = u"" QT_TRANSLATE_NOOP(
+    "dw",
+    "Setzt die Vorschau auf die kleinste Größe, bei der noch kein Gadget verschwindet, herausragt oder überlappt.");
 inline constexpr QStringView kCopyBounds = u"" QT_TRANSLATE_NOOP("dw", "Kopieren");
 inline QString TipCopyBounds(const QString& statement) {
     return QCoreApplication::translate("dw", "Legt %1 in die Zwischenablage.").arg(statement);
@@ -114,22 +125,32 @@ inline constexpr QStringView kProjectLabel = u"" QT_TRANSLATE_NOOP("dw", "Aktuel
 
 // File dialogs: titles and pattern lists ("label|pattern|label|pattern").
 inline constexpr QStringView kOpenFormTitle = u"" QT_TRANSLATE_NOOP("dw", "FormDesinger Datei laden");
-inline constexpr QStringView kFormPatterns = u"" QT_TRANSLATE_NOOP("dw", "PureBasic (*.pbf)|*.pbf|Alle Dateien (*.*)|*.*");
+inline constexpr QStringView kFormPatterns =
+    u"" QT_TRANSLATE_NOOP("dw", "PureBasic (*.pbf)|*.pbf|Alle Dateien (*.*)|*.*");
 inline constexpr QStringView kOpenProjectTitle = u"" QT_TRANSLATE_NOOP("dw", "Projektdatei auswählen");
 inline constexpr QStringView kOpenProjectPatterns = u"" QT_TRANSLATE_NOOP("dw", "Dehnwerk Projekt (*.dwkp)|*.dwkp");
 inline constexpr QStringView kSaveProjectTitle = u"" QT_TRANSLATE_NOOP("dw", "Projektdatei speichern");
-inline constexpr QStringView kSaveProjectPatterns = u"" QT_TRANSLATE_NOOP("dw", "Dehnwerk Projekt (*.dwkp)|*.dwkp|Alle Dateien (*.*)|*.*");
+inline constexpr QStringView kSaveProjectPatterns =
+    u"" QT_TRANSLATE_NOOP("dw", "Dehnwerk Projekt (*.dwkp)|*.dwkp|Alle Dateien (*.*)|*.*");
 inline constexpr QStringView kSaveCommandsTitle = u"" QT_TRANSLATE_NOOP("dw", "Resitze Befehle speichern");
-inline constexpr QStringView kSaveCommandsPatterns = u"" QT_TRANSLATE_NOOP("dw", "Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
+inline constexpr QStringView kSaveCommandsPatterns =
+    u"" QT_TRANSLATE_NOOP("dw", "Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
 
 // The main window.
 inline constexpr QStringView kMainWindowTitle = u"" QT_TRANSLATE_NOOP("dw", "Dehnwerk 0.6beta");
 inline constexpr QStringView kMenuProject = u"" QT_TRANSLATE_NOOP("dw", "Projekt");
 inline constexpr QStringView kMenuHelp = u"" QT_TRANSLATE_NOOP("dw", "Hilfe");
-inline constexpr QStringView kMenuItems[] = {u"" QT_TRANSLATE_NOOP("dw", "Projekt laden"),        u"" QT_TRANSLATE_NOOP("dw", "Projekt speichern"), u"" QT_TRANSLATE_NOOP("dw", "Form Datei importiern"),
-                                             u"" QT_TRANSLATE_NOOP("dw", "Resize Befehle speichern"), u"" QT_TRANSLATE_NOOP("dw", "Über"),          u"" QT_TRANSLATE_NOOP("dw", "Anleitung")};
+inline constexpr QStringView kMenuItems[] = {u"" QT_TRANSLATE_NOOP("dw", "Projekt laden"),
+                                             u"" QT_TRANSLATE_NOOP("dw", "Projekt speichern"),
+                                             u"" QT_TRANSLATE_NOOP("dw", "Form Datei importiern"),
+                                             u"" QT_TRANSLATE_NOOP("dw", "Resize Befehle speichern"),
+                                             u"" QT_TRANSLATE_NOOP("dw", "Über"),
+                                             u"" QT_TRANSLATE_NOOP("dw", "Anleitung")};
 inline constexpr QStringView kGadgetListName = u"" QT_TRANSLATE_NOOP("dw", "Gadget Liste");
-inline constexpr QStringView kColumnTitles[] = {u"" QT_TRANSLATE_NOOP("dw", "Bezeichnung"), u"" QT_TRANSLATE_NOOP("dw", "Typ"), u"" QT_TRANSLATE_NOOP("dw", "xPos"), u"" QT_TRANSLATE_NOOP("dw", "yPos"), u"" QT_TRANSLATE_NOOP("dw", "Breite"), u"" QT_TRANSLATE_NOOP("dw", "Hoehe")};
+inline constexpr QStringView kColumnTitles[] = {
+    u"" QT_TRANSLATE_NOOP("dw", "Bezeichnung"), u"" QT_TRANSLATE_NOOP("dw", "Typ"),
+    u"" QT_TRANSLATE_NOOP("dw", "xPos"),        u"" QT_TRANSLATE_NOOP("dw", "yPos"),
+    u"" QT_TRANSLATE_NOOP("dw", "Breite"),      u"" QT_TRANSLATE_NOOP("dw", "Hoehe")};
 
 // Captions and tool tips of the main window's controls.
 inline constexpr QStringView kButtonXY = u"" QT_TRANSLATE_NOOP("dw", "XY ");
@@ -145,7 +166,8 @@ inline constexpr QStringView kTipQuit = u"" QT_TRANSLATE_NOOP("dw", "Das Program
 inline constexpr QStringView kButtonLoadProject = u"" QT_TRANSLATE_NOOP("dw", "Projekt laden");
 inline constexpr QStringView kTipLoadProject = u"" QT_TRANSLATE_NOOP("dw", "Eine Projekt Datei laden.");
 inline constexpr QStringView kButtonImportForm = u"" QT_TRANSLATE_NOOP("dw", "Import Form");
-inline constexpr QStringView kTipImportForm = u"" QT_TRANSLATE_NOOP("dw", "Eine FormDesinger Datei laden. PB 5.21 oder hoeher.");
+inline constexpr QStringView kTipImportForm =
+    u"" QT_TRANSLATE_NOOP("dw", "Eine FormDesinger Datei laden. PB 5.21 oder hoeher.");
 inline constexpr QStringView kPathLineForm = u"" QT_TRANSLATE_NOOP("dw", "Aktuelle FormDesinger Datei:");
 inline constexpr QStringView kPathLineProject = u"" QT_TRANSLATE_NOOP("dw", "Aktuelle Projekt Datei:");
 inline constexpr QStringView kButtonPreview = u"" QT_TRANSLATE_NOOP("dw", "Vorschau");
@@ -162,9 +184,11 @@ inline constexpr QStringView kCaptionSaveProject = u"" QT_TRANSLATE_NOOP("dw", "
 inline constexpr QStringView kCaptionSaveCommands = u"" QT_TRANSLATE_NOOP("dw", "Resize Befehle speichern");
 
 // The preview.
-inline constexpr QStringView kPreviewTitle = u"" QT_TRANSLATE_NOOP("dw", "Vorschau - ");  // followed by the form file's name
+inline constexpr QStringView kPreviewTitle =
+    u"" QT_TRANSLATE_NOOP("dw", "Vorschau - ");  // followed by the form file's name
 inline constexpr QStringView kOriginalSize = u"" QT_TRANSLATE_NOOP("dw", "Originalgröße");
-inline constexpr QStringView kTipOriginalSize = u"" QT_TRANSLATE_NOOP("dw", "Die Vorschau wieder auf die Fenstergröße der Form setzen.");
+inline constexpr QStringView kTipOriginalSize =
+    u"" QT_TRANSLATE_NOOP("dw", "Die Vorschau wieder auf die Fenstergröße der Form setzen.");
 inline constexpr QStringView kNoWindowSize =
     u"" QT_TRANSLATE_NOOP("dw", "Fenstergröße der Form fehlt oder ist keine Zahl: Startgröße umfasst alle Gadgets");
 inline QString WindowSizeLimited(int side) {
@@ -182,7 +206,8 @@ inline constexpr QStringView kNoHeight = u"" QT_TRANSLATE_NOOP("dw", "Höhe ist 
 inline constexpr QStringView kOutside = u"" QT_TRANSLATE_NOOP("dw", "Ragt aus dem Fenster");
 inline constexpr QStringView kOutsideParent = u"" QT_TRANSLATE_NOOP("dw", "Ragt aus seinem Container");
 inline QString PlacedBySplitter(const QString& splitter) {
-    return QCoreApplication::translate("dw", "Der Splitter %1 platziert dieses Gadget; Markierungen werden dafür nicht geschrieben.")
+    return QCoreApplication::translate(
+               "dw", "Der Splitter %1 platziert dieses Gadget; Markierungen werden dafür nicht geschrieben.")
         .arg(splitter);
 }
 inline QString NowCovers(const QString& name) {
@@ -209,8 +234,9 @@ inline QStringList InfoLines() {
         QString(34, u' ') + QStringLiteral("Dehnwerk Version 0.6 beta"),
         QString(37, u' ') + QCoreApplication::translate("dw", "(c) 2026 die Dehnwerk-Entwickler"),
         QStringLiteral("  "),
-        QCoreApplication::translate("dw", "Dehnwerk 0.6 beta ist freie Software: Sie dürfen das Programm kostenlos nutzen "
-                                          "und weitergeben, ohne jede Gewähr."),
+        QCoreApplication::translate("dw",
+                                    "Dehnwerk 0.6 beta ist freie Software: Sie dürfen das Programm kostenlos nutzen "
+                                    "und weitergeben, ohne jede Gewähr."),
         QStringLiteral(" "),
         QStringLiteral(" "),
         QString(),
@@ -221,4 +247,4 @@ inline QStringList InfoLines() {
     };
 }
 
-} // namespace dw::texts
+}  // namespace dw::texts

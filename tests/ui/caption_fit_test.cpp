@@ -112,7 +112,8 @@ void CaptionFitTest::everyCaptionFits() {
         else
             QCOMPARE(text, entry.text.toString());
         const int width = metrics.horizontalAdvance(text);
-        QVERIFY2(width <= room, qPrintable(QStringLiteral("\"%1\": %2 pixels, room for %3").arg(text).arg(width).arg(room)));
+        QVERIFY2(width <= room,
+                 qPrintable(QStringLiteral("\"%1\": %2 pixels, room for %3").arg(text).arg(width).arg(room)));
         ++checked;
     }
     QCOMPARE(checked, 27);  // six column titles and 21 controls with a text
