@@ -5,6 +5,7 @@
 #include "core/command_line.h"
 #include "text/platform_file.h"
 #include "ui/run_tool.h"
+#include "user/language.h"
 #include "user/texts.h"
 
 #include <QCoreApplication>
@@ -23,16 +24,29 @@ void Print(std::FILE* to, const QString& text) {
 
 int main(int argc, char** argv) {
     QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
+    QByteArray notUtf8;
+    for (int i = 1; i < argc && notUtf8.isNull(); ++i) {
         const QByteArray bytes(argv[i]);
         arguments << QFile::decodeName(bytes);
         // Bytes that do not come back from their text would name another file.
-        if (QFile::encodeName(arguments.back()) != bytes) {
-            Print(stderr, dw::MessageLine(dw::texts::NotUtf8(dw::ShownBytes(bytes))));
-            return 1;
-        }
+        if (QFile::encodeName(arguments.back()) != bytes)
+            notUtf8 = bytes;
     }
-    const dw::CommandLine line = dw::ParseCommandLine(arguments);
+    dw::CommandLine line = dw::ParseCommandLine(arguments);
+    if (notUtf8.isNull() && line.action == dw::CommandLine::Action::Window) {
+        dw::RunHooks hooks;
+        hooks.openPath = line.openPath;
+        return dw::RunTool(argc, argv, hooks);
+    }
+    // No window, no display: a terminal, ssh or a build script may run it.
+    QCoreApplication qt(argc, argv);
+    dw::InstallTranslation();
+    if (!notUtf8.isNull()) {
+        Print(stderr, dw::MessageLine(dw::texts::NotUtf8(dw::ShownBytes(notUtf8))));
+        return 1;
+    }
+    // Again, now that its messages speak the chosen language.
+    line = dw::ParseCommandLine(arguments);
     switch (line.action) {
     case dw::CommandLine::Action::Version:
         Print(stdout, dw::VersionText() + u'\n');
@@ -41,7 +55,7 @@ int main(int argc, char** argv) {
         Print(stdout, dw::HelpText());
         return 0;
     case dw::CommandLine::Action::Usage:
-        Print(stderr, dw::MessageLine(line.error + dw::texts::kUsageHint.toString()));
+        Print(stderr, dw::MessageLine(line.error + dw::texts::Tr(dw::texts::kUsageHint)));
         return 1;
     case dw::CommandLine::Action::Generate:
     case dw::CommandLine::Action::List:
@@ -50,14 +64,10 @@ int main(int argc, char** argv) {
         // No crash report without a window: a fault ends the process as it
         // would, only without leaving a temporary file behind.
         dw::platform::DropUnfinishedReplacementsOnEndingSignals(true);
-        // No window, no display: a terminal, ssh or a build script may run it.
-        QCoreApplication qt(argc, argv);
         return dw::RunHeadlessCommand(line, stdout, stderr);
     }
     case dw::CommandLine::Action::Window:
         break;
     }
-    dw::RunHooks hooks;
-    hooks.openPath = line.openPath;
-    return dw::RunTool(argc, argv, hooks);
+    return 1;
 }

@@ -20,7 +20,7 @@ namespace {
 // Whether everything printed reached standard output (a full disk, a closed pipe).
 int Delivered(std::FILE* out, HeadlessUser& user) {
     if (std::fflush(out) != 0 || std::ferror(out)) {
-        user.tell(texts::kOutputNotWritten.toString());
+        user.tell(texts::Tr(texts::kOutputNotWritten));
         return kOutputFailed;
     }
     return kDone;
@@ -47,7 +47,7 @@ int LoadForCommand(Tool& tool, const CommandLine& line, ProjectLoad& load, Headl
     }
     // Without a form there is nothing to work on: whatever the file is, it is no project for this.
     if (!load.formImported) {
-        user.tell(texts::kNotAProject.toString());
+        user.tell(texts::Tr(texts::kNotAProject));
         return kInputRefused;
     }
     return kDone;

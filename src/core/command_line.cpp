@@ -1,5 +1,7 @@
 #include "core/command_line.h"
 
+#include <QCoreApplication>
+
 namespace dw {
 
 namespace {
@@ -15,7 +17,7 @@ CommandLine Wrong(const QString& error) {
 struct CommandWords {
     CommandLine::Action action;
     const char* name;        // generate, suggest, bounds
-    const char* fileNeeded;  // the message when the file is missing
+    const char* fileNeeded;  // the message when the file is missing, a source text of the translation
     QStringList options;     // of "-o", "--form", "--strict", "--force"
 };
 
@@ -29,31 +31,35 @@ CommandLine ParseCommand(const QStringList& args, const CommandWords& words) {
         if (known && (arg == u"-o" || arg == u"--form")) {
             // An empty name too: for -o it would quietly mean standard output.
             if (i + 1 >= args.size() || args[i + 1].isEmpty())
-                return Wrong(arg + QStringLiteral(" braucht einen Dateinamen."));
+                return Wrong(QCoreApplication::translate("dw", "%1 braucht einen Dateinamen.").arg(arg));
             (arg == u"-o" ? line.outputPath : line.formPath) = args[++i];
         } else if (known && arg == u"--strict") {
             line.strict = true;
         } else if (known && arg == u"--force") {
             line.force = true;
         } else if (arg.startsWith(u'-') && arg != u"-") {
-            return Wrong(QStringLiteral("Unbekannte Option: ") + arg);
+            return Wrong(QCoreApplication::translate("dw", "Unbekannte Option: %1").arg(arg));
         } else if (!haveFile) {
             line.openPath = arg;
             haveFile = true;
         } else {
-            return Wrong(QString::fromLatin1(words.name) + QStringLiteral(" liest nur eine Datei, nicht auch: ") + arg);
+            return Wrong(QCoreApplication::translate("dw", "%1 liest nur eine Datei, nicht auch: %2")
+                             .arg(QString::fromLatin1(words.name), arg));
         }
     }
     if (!haveFile || line.openPath.isEmpty())
-        return Wrong(QString::fromUtf8(words.fileNeeded));
+        return Wrong(QCoreApplication::translate("dw", words.fileNeeded));
     return line;
 }
 
 const CommandWords kGenerate{CommandLine::Action::Generate, "generate",
-                             "generate braucht eine Projektdatei (.dwkp).", {"-o", "--form", "--strict"}};
-const CommandWords kSuggest{CommandLine::Action::Suggest, "suggest", "suggest braucht eine Form Datei (.pbf).",
+                             QT_TRANSLATE_NOOP("dw", "generate braucht eine Projektdatei (.dwkp)."),
+                             {"-o", "--form", "--strict"}};
+const CommandWords kSuggest{CommandLine::Action::Suggest, "suggest",
+                            QT_TRANSLATE_NOOP("dw", "suggest braucht eine Form Datei (.pbf)."),
                             {"-o", "--force"}};
-const CommandWords kBounds{CommandLine::Action::Bounds, "bounds", "bounds braucht eine Projektdatei (.dwkp).",
+const CommandWords kBounds{CommandLine::Action::Bounds, "bounds",
+                           QT_TRANSLATE_NOOP("dw", "bounds braucht eine Projektdatei (.dwkp)."),
                            {"--form"}};
 
 } // namespace
@@ -75,17 +81,17 @@ CommandLine ParseCommandLine(const QStringList& args) {
         return ParseCommand(args, kBounds);
     } else if (first == u"list") {
         if (args.size() != 2 || args[1].isEmpty())
-            return Wrong(QStringLiteral("list braucht genau eine Form Datei (.pbf)."));
+            return Wrong(QCoreApplication::translate("dw", "list braucht genau eine Form Datei (.pbf)."));
         line.action = CommandLine::Action::List;
         line.openPath = args[1];
         return line;
     } else if (first.startsWith(u'-')) {
-        return Wrong(QStringLiteral("Unbekannte Option: ") + first);
+        return Wrong(QCoreApplication::translate("dw", "Unbekannte Option: %1").arg(first));
     } else {
         line.openPath = first;
     }
     if (args.size() > 1)
-        return Wrong(QStringLiteral("Zu viele Argumente: ") + args[1]);
+        return Wrong(QCoreApplication::translate("dw", "Zu viele Argumente: %1").arg(args[1]));
     return line;
 }
 
@@ -94,7 +100,7 @@ QString VersionText() {
 }
 
 QString UsageText() {
-    return QStringLiteral(
+    return QCoreApplication::translate("dw",
         "Aufruf: dehnwerk [DATEI.pbf | DATEI.dwkp]\n"
         "        dehnwerk generate PROJEKT.dwkp [-o DATEI] [--form FORM.pbf] [--strict]\n"
         "        dehnwerk list FORM.pbf\n"
@@ -104,7 +110,7 @@ QString UsageText() {
 }
 
 QString HelpText() {
-    return UsageText() + QStringLiteral(
+    return UsageText() + QCoreApplication::translate("dw",
         "\n"
         "Ohne Argument startet das Fenster. Eine Form Datei (.pbf) wird importiert wie mit\n"
         "\"Import Form\", eine Projektdatei (.dwkp) geladen wie mit \"Projekt laden\".\n"

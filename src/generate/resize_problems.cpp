@@ -75,11 +75,11 @@ std::int64_t FindProblems(std::span<const GadgetRect> now, std::span<const Gadge
 QString ProblemText(const GadgetProblems& p, const std::function<QString(std::int32_t)>& nameOf, bool inContainer) {
     QStringList lines;
     if (p.kinds & kNoWidth)
-        lines << texts::kNoWidth.toString();
+        lines << texts::Tr(texts::kNoWidth);
     if (p.kinds & kNoHeight)
-        lines << texts::kNoHeight.toString();
+        lines << texts::Tr(texts::kNoHeight);
     if (p.kinds & kOutside)
-        lines << (inContainer ? texts::kOutsideParent : texts::kOutside).toString();
+        lines << texts::Tr(inContainer ? texts::kOutsideParent : texts::kOutside);
     if (p.kinds & kNewOverlap) {
         QString line = texts::NowCovers(nameOf(p.firstOverlapped));
         if (p.overlapCount > 1)

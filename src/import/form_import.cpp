@@ -26,7 +26,7 @@ void ImportFormFile(Tool& tool, bool fromProject) {
         // no line end at all, so the line is skimmed rather than kept.
         if (!form.skimLineFor({"Form Designer for Purebasic - 5.21", "Form Designer for Purebasic - 5.22"})) {
             form.close();
-            tool.user.showMessage(texts::kHeaderErrorTitle.toString(), texts::kFormRefused.toString());
+            tool.user.showMessage(texts::Tr(texts::kHeaderErrorTitle), texts::Tr(texts::kFormRefused));
             return;
         }
         OpenGadgetLists open;
@@ -35,13 +35,13 @@ void ImportFormFile(Tool& tool, bool fromProject) {
         form.close();
     }
 
-    tool.user.setFormFileLabel(texts::kFormLabel.toString() + tool.state.formPath);
+    tool.user.setFormFileLabel(texts::Tr(texts::kFormLabel) + tool.state.formPath);
     tool.state.dataLoaded = true;
-    tool.user.setProjectFileLabel(texts::kProjectLabel.toString());
+    tool.user.setProjectFileLabel(texts::Tr(texts::kProjectLabel));
     tool.user.appendGadgetRows(std::span<const GadgetRecord>(tool.records.begin(), tool.records.end()));
 
     if (!opened)
-        tool.user.showMessage(texts::kErrorTitle.toString(), texts::kFormNotOpened.toString());
+        tool.user.showMessage(texts::Tr(texts::kErrorTitle), texts::Tr(texts::kFormNotOpened));
 }
 
 } // namespace dw

@@ -22,7 +22,7 @@ constexpr QByteArrayView kFormKey = "Form Datei";
 constexpr std::array<QByteArrayView, 4> kMarkKeys = {"x", "y", "breite", "hoehe"};
 
 ProjectLoad Refuse(UserSeam& user) {
-    user.showMessage(texts::kHeaderErrorTitle.toString(), texts::kNotAProject.toString());
+    user.showMessage(texts::Tr(texts::kHeaderErrorTitle), texts::Tr(texts::kNotAProject));
     ProjectLoad refused;
     refused.outcome = ProjectLoad::Outcome::Refused;
     return refused;
@@ -64,7 +64,7 @@ void SaveProject(Tool& tool) {
         ReportWriteFailure(tool.user, path, project.problem());
         return;
     }
-    tool.user.setProjectFileLabel(texts::kProjectLabel.toString() + path);
+    tool.user.setProjectFileLabel(texts::Tr(texts::kProjectLabel) + path);
     FillProject(project, tool.records, tool.state);
     if (!project.close())
         ReportWriteFailure(tool.user, path, project.problem());
@@ -83,12 +83,12 @@ void OpenProject(Tool& tool, const QString& path) {
     if (names.isEmpty())
         return;
     constexpr qsizetype kShown = 20;
-    QString text = texts::kLeftOverMarks.toString();
+    QString text = texts::Tr(texts::kLeftOverMarks);
     for (const QString& name : names.first(std::min(kShown, names.size())))
         text += u'\n' + name;
     if (names.size() > kShown)
         text += u'\n' + texts::MoreNames(names.size() - kShown);
-    tool.user.showMessage(texts::kNoticeTitle.toString(), text);
+    tool.user.showMessage(texts::Tr(texts::kNoticeTitle), text);
 }
 
 ProjectLoad LoadProjectFrom(Tool& tool, const QString& path, const QString& formOverride) {
@@ -116,8 +116,8 @@ ProjectLoad LoadProjectFrom(Tool& tool, const QString& path, const QString& form
             ImportFormFile(tool, true);
             load.formImported = true;
             if (tool.records.isEmpty()) {
-                tool.user.setFormFileLabel(texts::kFormLabel.toString());
-                tool.user.setProjectFileLabel(texts::kProjectLabel.toString());
+                tool.user.setFormFileLabel(texts::Tr(texts::kFormLabel));
+                tool.user.setProjectFileLabel(texts::Tr(texts::kProjectLabel));
                 load.outcome = ProjectLoad::Outcome::FormFailed;
                 load.leftOverMarks.clear();
                 return load;
@@ -138,7 +138,7 @@ ProjectLoad LoadProjectFrom(Tool& tool, const QString& path, const QString& form
         if (!found && anyMark && group != kVersionGroup && group != kPathGroup)
             load.leftOverMarks << group;
     }
-    tool.user.setProjectFileLabel(texts::kProjectLabel.toString() + path);
+    tool.user.setProjectFileLabel(texts::Tr(texts::kProjectLabel) + path);
     return load;
 }
 

@@ -70,7 +70,7 @@ void Application::endProgram() {
 }
 
 void Application::confirmQuit() {
-    if (tool_->state.dataLoaded && !tool_->user.askYesNo(texts::kQuestionTitle.toString(), texts::kQuitWithData.toString()))
+    if (tool_->state.dataLoaded && !tool_->user.askYesNo(texts::Tr(texts::kQuestionTitle), texts::Tr(texts::kQuitWithData)))
         return;
     endProgram();
 }

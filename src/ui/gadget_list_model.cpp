@@ -23,7 +23,7 @@ QVariant GadgetListModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= static_cast<int>(kGadgetListColumns.size()))
         return {};
-    return kGadgetListColumns[static_cast<std::size_t>(section)].title.toString();
+    return texts::Tr(kGadgetListColumns[static_cast<std::size_t>(section)].title);
 }
 
 void GadgetListModel::clear() {

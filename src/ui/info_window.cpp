@@ -21,7 +21,7 @@ public:
         : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                              Qt::MSWindowsFixedSizeDialogHint),
           router_(router) {
-        setWindowTitle(texts::kInfoTitle.toString());
+        setWindowTitle(texts::Tr(texts::kInfoTitle));
         setFixedSize(470, 320);
         setAttribute(Qt::WA_DeleteOnClose, false);
         auto* text = new QPlainTextEdit(this);

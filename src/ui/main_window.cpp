@@ -27,7 +27,7 @@ QString CaptionBeside(std::size_t checkIndex) {
     const QRect box = table[checkIndex].designed;
     for (const ControlSpec& entry : table) {
         if (entry.kind == ControlKind::Caption && entry.designed.y() == box.y() && entry.designed.x() == box.right() + 1)
-            return entry.text.toString();
+            return texts::Tr(entry.text);
     }
     return QString();
 }
@@ -35,7 +35,7 @@ QString CaptionBeside(std::size_t checkIndex) {
 } // namespace
 
 MainWindow::MainWindow(EventSink sink) : sink_(std::move(sink)) {
-    setWindowTitle(texts::kMainWindowTitle.toString());
+    setWindowTitle(texts::Tr(texts::kMainWindowTitle));
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setCentralWidget(new QWidget(this));
     buildMenu();
@@ -45,13 +45,13 @@ MainWindow::MainWindow(EventSink sink) : sink_(std::move(sink)) {
 }
 
 void MainWindow::buildMenu() {
-    QMenu* project = menuBar()->addMenu(texts::kMenuProject.toString());
-    QMenu* help = menuBar()->addMenu(texts::kMenuHelp.toString());
+    QMenu* project = menuBar()->addMenu(texts::Tr(texts::kMenuProject));
+    QMenu* help = menuBar()->addMenu(texts::Tr(texts::kMenuHelp));
     for (int item = 0; item < 6; ++item) {
         QMenu* menu = item < 4 ? project : help;
         if (item == 2 || item == 3)
             menu->addSeparator();
-        QAction* action = menu->addAction(texts::kMenuItems[item].toString());
+        QAction* action = menu->addAction(texts::Tr(texts::kMenuItems[item]));
         connect(action, &QAction::triggered, this,
                 [this, item] { sink_(Event{EventKind::MenuItem, MenuItemSource(item), ControlEvent::None}); });
         menuItems_[static_cast<std::size_t>(item)] = action;
@@ -61,12 +61,12 @@ void MainWindow::buildMenu() {
     project->addSeparator();
     const QStringView assistant[] = {texts::kMenuSuggestMarks, texts::kMenuUndo};
     for (int item = 6; item < 8; ++item) {
-        QAction* action = project->addAction(assistant[item - 6].toString());
+        QAction* action = project->addAction(texts::Tr(assistant[item - 6]));
         connect(action, &QAction::triggered, this,
                 [this, item] { sink_(Event{EventKind::MenuItem, MenuItemSource(item), ControlEvent::None}); });
         menuItems_[static_cast<std::size_t>(item)] = action;
     }
-    menuItems_[6]->setToolTip(texts::kTipSuggestMarks.toString());
+    menuItems_[6]->setToolTip(texts::Tr(texts::kTipSuggestMarks));
     menuItems_[7]->setShortcut(QKeySequence::Undo);
     // The preview offers the suggestion too, so Ctrl+Z takes it back from there as well.
     menuItems_[7]->setShortcutContext(Qt::ApplicationShortcut);
@@ -77,7 +77,7 @@ void MainWindow::buildControls() {
     const auto& table = MainWindowControls();
     for (std::size_t i = 0; i < table.size(); ++i) {
         const ControlSpec& entry = table[i];
-        const QString text = entry.text.toString();
+        const QString text = texts::Tr(entry.text);
         const Source id = entry.id;
         QWidget* widget = nullptr;
         switch (entry.kind) {
@@ -95,7 +95,7 @@ void MainWindow::buildControls() {
             list_->horizontalHeader()->setHighlightSections(false);
             for (std::size_t c = 0; c < kGadgetListColumns.size(); ++c)
                 list_->horizontalHeader()->resizeSection(static_cast<int>(c), kGadgetListColumns[c].width);
-            list_->setAccessibleName(texts::kGadgetListName.toString());
+            list_->setAccessibleName(texts::Tr(texts::kGadgetListName));
             // Tab leaves the list for the next control; the arrow keys move within it.
             list_->setTabKeyNavigation(false);
             // Qt reports clicked() for the left button only, on a row.
@@ -148,7 +148,7 @@ void MainWindow::buildControls() {
         }
         widget->setGeometry(entry.designed);
         if (!entry.toolTip.isEmpty())
-            widget->setToolTip(entry.toolTip.toString());
+            widget->setToolTip(texts::Tr(entry.toolTip));
         widgets_[i] = widget;
     }
     // Frames are drawn behind what they frame, whatever their place in the Tab order.

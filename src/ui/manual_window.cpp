@@ -1,5 +1,6 @@
 #include "ui/manual_window.h"
 
+#include "user/language.h"
 #include "user/texts.h"
 
 #include <QAction>
@@ -19,8 +20,14 @@ static void RegisterManualResource() {
 
 namespace dw {
 
+// The English pages stand beside the German ones under the same names.
+QUrl ManualStartPage(Language language) {
+    return QUrl(language == Language::English ? QStringLiteral("qrc:/manual/en/index.html")
+                                              : QStringLiteral("qrc:/manual/index.html"));
+}
+
 QUrl ManualStartPage() {
-    return QUrl(QStringLiteral("qrc:/manual/index.html"));
+    return ManualStartPage(ChosenLanguage());
 }
 
 void LoadManualResources() {
@@ -29,13 +36,13 @@ void LoadManualResources() {
 
 ManualWindow::ManualWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     LoadManualResources();
-    setWindowTitle(texts::kManualTitle.toString());
+    setWindowTitle(texts::Tr(texts::kManualTitle));
 
     auto* tools = new QToolBar(this);
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    back_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack), texts::kManualBack.toString());
-    forward_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward), texts::kManualForward.toString());
-    QAction* home = tools->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), texts::kManualContents.toString());
+    back_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack), texts::Tr(texts::kManualBack));
+    forward_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward), texts::Tr(texts::kManualForward));
+    QAction* home = tools->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), texts::Tr(texts::kManualContents));
     back_->setShortcut(QKeySequence::Back);
     forward_->setShortcut(QKeySequence::Forward);
     home->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));

@@ -1,6 +1,9 @@
 #pragma once
-// The tool's own manual: German pages compiled into the binary, shown in a
-// browser window of the tool's own, so that help works on every machine.
+// The tool's own manual: German pages and their English counterparts (en/)
+// compiled into the binary, shown in a browser window of the tool's own, so
+// that help works on every machine.
+#include "user/language.h"
+
 #include <QUrl>
 #include <QWidget>
 #include <memory>
@@ -10,14 +13,15 @@ class QTextBrowser;
 
 namespace dw {
 
-// The contents page, where the manual opens.
+// The contents page, where the manual opens: in the language the tool speaks, or the one given.
 QUrl ManualStartPage();
+QUrl ManualStartPage(Language language);
 
 // Makes the pages reachable under qrc:/manual. They live in a static library,
 // whose registration the linker drops unless something asks for it.
 void LoadManualResources();
 
-// A top-level window with the pages and Zurück / Vor / Inhalt. Links between
+// A top-level window with the pages and Zurück / Vor / Inhalt (Back / Forward / Contents). Links between
 // pages open in the same window; every other link goes to the desktop.
 class ManualWindow : public QWidget {
 public:

@@ -53,17 +53,17 @@ PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     barLine_ = new BarLine(bar_);
     barLine_->setObjectName(QStringLiteral("PreviewBar"));
     barLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    original_ = new QPushButton(texts::kOriginalSize.toString(), bar_);
+    original_ = new QPushButton(texts::Tr(texts::kOriginalSize), bar_);
     original_->setAutoDefault(false);
-    original_->setToolTip(texts::kTipOriginalSize.toString());
+    original_->setToolTip(texts::Tr(texts::kTipOriginalSize));
 
-    suggest_ = new QPushButton(texts::kMenuSuggestMarks.toString(), bar_);
+    suggest_ = new QPushButton(texts::Tr(texts::kMenuSuggestMarks), bar_);
     suggest_->setAutoDefault(false);
-    suggest_->setToolTip(texts::kTipSuggestMarks.toString());
+    suggest_->setToolTip(texts::Tr(texts::kTipSuggestMarks));
     smallest_ = new QPushButton(bar_);
     smallest_->setAutoDefault(false);
-    smallest_->setToolTip(texts::kTipSmallestSize.toString());
-    copy_ = new QPushButton(texts::kCopyBounds.toString(), bar_);
+    smallest_->setToolTip(texts::Tr(texts::kTipSmallestSize));
+    copy_ = new QPushButton(texts::Tr(texts::kCopyBounds), bar_);
     copy_->setAutoDefault(false);
 
     // Two lines: the figures with the way back to the designed size, then the
@@ -97,14 +97,14 @@ PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 
 void PreviewWindow::showForm(const RecordList& records, const ToolState& state) {
     formPath_ = state.formPath;
-    setWindowTitle(texts::kPreviewTitle.toString() + FormFileName(state.formPath));
+    setWindowTitle(texts::Tr(texts::kPreviewTitle) + FormFileName(state.formPath));
     scene_.load(records, state);
     findSmallestSize(records, state);
     canvas_->sceneChanged(true);
     const PreviewStartSize& start = scene_.startSize();
     note_.clear();
     if (start.widthDerived || start.heightDerived)
-        note_ = texts::kNoWindowSize.toString();
+        note_ = texts::Tr(texts::kNoWindowSize);
     else if (start.limited)
         note_ = texts::WindowSizeLimited(kLargestPreviewSide);
     showFigures();

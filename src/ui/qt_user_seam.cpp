@@ -49,7 +49,7 @@ QString QtUserSeam::runFileDialog(const FileDialogRequest& request, bool forSavi
     // another file than the one chosen, or none. A name that really holds
     // the character names a file that is there.
     if (chosen.contains(QChar(QChar::ReplacementCharacter)) && platform::FileSizeOf(chosen) == -1) {
-        showMessage(texts::kErrorTitle.toString(), texts::NotUtf8(chosen));
+        showMessage(texts::Tr(texts::kErrorTitle), texts::NotUtf8(chosen));
         return QString();
     }
     return chosen;

@@ -3,6 +3,7 @@
 #include "crash/crash_handler.h"
 #include "text/platform_file.h"
 #include "ui/application.h"
+#include "user/language.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -14,9 +15,11 @@ namespace dw {
 
 int RunTool(int argc, char** argv, const RunHooks& hooks) {
     QApplication qt(argc, argv);
-    // The standard buttons and the file dialogs speak the platform's language.
+    // The standard buttons and the file dialogs speak the tool's language: Qt's own
+    // texts are English, so only German needs Qt's translation (where installed).
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (InstallTranslation() == Language::German &&
+        qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
     platform::DropUnfinishedReplacementsOnEndingSignals(false);

@@ -30,7 +30,7 @@ bool IsValidFileName(const QString& name) {
 
 FileDialogRequest MakeDialogRequest(QStringView title, const QString& defaultPath, QStringView patterns,
                                     int patternIndex) {
-    FileDialogRequest request{title.toString(), QString(), QString(), patterns.toString(), patternIndex};
+    FileDialogRequest request{texts::Tr(title), QString(), QString(), texts::Tr(patterns), patternIndex};
     const QChar separator = QDir::separator();
     const qsizetype last = defaultPath.lastIndexOf(separator);
     QString name = defaultPath;
@@ -51,7 +51,7 @@ QString AskOpenFile(UserSeam& user, QStringView title, const QString& defaultPat
     const QString chosen = user.chooseFileToOpen(MakeDialogRequest(title, defaultPath, patterns, patternIndex));
     if (chosen.isEmpty())
         return QString();
-    if (warnIfLoaded && !user.askYesNo(texts::kQuestionTitle.toString(), texts::kAlreadyOpen.toString()))
+    if (warnIfLoaded && !user.askYesNo(texts::Tr(texts::kQuestionTitle), texts::Tr(texts::kAlreadyOpen)))
         return QString();
     return chosen;
 }
@@ -68,7 +68,7 @@ QString AskSaveFile(UserSeam& user, QStringView title, const QString& defaultPat
         question = texts::OverwriteForm(chosen);
     else if (platform::SameFile(chosen, projectPath))
         question = texts::OverwriteProject(chosen);
-    if (!user.askYesNo(texts::kQuestionTitle.toString(), question))
+    if (!user.askYesNo(texts::Tr(texts::kQuestionTitle), question))
         return QString();
     return chosen;
 }
@@ -89,7 +89,7 @@ QStringView WriteProblemText(platform::WriteProblem problem) {
 }
 
 void ReportWriteFailure(UserSeam& user, const QString& path, platform::WriteProblem problem) {
-    user.showMessage(texts::kErrorTitle.toString(), texts::WriteFailed(path, WriteProblemText(problem)));
+    user.showMessage(texts::Tr(texts::kErrorTitle), texts::WriteFailed(path, WriteProblemText(problem)));
 }
 
 } // namespace dw

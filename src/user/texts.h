@@ -2,7 +2,10 @@
 // Every text the user sees, in one place: titles, messages, labels, dialog
 // patterns, menu items, captions and tool tips. The code and the tests both
 // read them from here, so changing a text is one edit. They are German and
-// kept exactly as users know them, spelling included.
+// kept exactly as users know them, spelling included; they are also the
+// source texts of the translation (dehnwerk_en.ts beside this file), so the code
+// shows them through Tr() and the functions below translate their own.
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -10,200 +13,238 @@
 
 namespace dw::texts {
 
+// The context of every text in the translation file.
+inline constexpr char kContext[] = "dw";
+
+// The text in the language chosen at start; the German source without a translation loaded.
+inline QString Tr(QStringView source) {
+    return QCoreApplication::translate(kContext, source.toUtf8().constData());
+}
+
 // Titles of the message boxes.
-inline constexpr QStringView kErrorTitle = u"Fehler!";
-inline constexpr QStringView kHeaderErrorTitle = u"FEHLER!";
-inline constexpr QStringView kQuestionTitle = u"Achtung!";
-inline constexpr QStringView kNoticeTitle = u"Hinweis";
+inline constexpr QStringView kErrorTitle = u"" QT_TRANSLATE_NOOP("dw", "Fehler!");
+inline constexpr QStringView kHeaderErrorTitle = u"" QT_TRANSLATE_NOOP("dw", "FEHLER!");
+inline constexpr QStringView kQuestionTitle = u"" QT_TRANSLATE_NOOP("dw", "Achtung!");
+inline constexpr QStringView kNoticeTitle = u"" QT_TRANSLATE_NOOP("dw", "Hinweis");
 
 // Messages.
-inline constexpr QStringView kFormRefused = u"Sie haben keine Purebasic 5.21 FormDesinger Datei ausgwählt.";
-inline constexpr QStringView kFormNotOpened = u"PBF- Datei konnte nicht geöffnet/gefunden werden.";
-inline constexpr QStringView kNotAProject = u"Sie haben kein Dehnwerk 0.6 Projekt ausgewählt.";
-inline constexpr QStringView kAlreadyOpen = u"Es ist bereits eine Datei geöffnet. Möchten Sie trotzdem fortfahren?";
-inline constexpr QStringView kQuitWithData = u"Sie haben Daten geladen. Trotzdem beenden?";
+inline constexpr QStringView kFormRefused =
+    u"" QT_TRANSLATE_NOOP("dw", "Sie haben keine Purebasic 5.21 FormDesinger Datei ausgwählt.");
+inline constexpr QStringView kFormNotOpened =
+    u"" QT_TRANSLATE_NOOP("dw", "PBF- Datei konnte nicht geöffnet/gefunden werden.");
+inline constexpr QStringView kNotAProject =
+    u"" QT_TRANSLATE_NOOP("dw", "Sie haben kein Dehnwerk 0.6 Projekt ausgewählt.");
+inline constexpr QStringView kAlreadyOpen =
+    u"" QT_TRANSLATE_NOOP("dw", "Es ist bereits eine Datei geöffnet. Möchten Sie trotzdem fortfahren?");
+inline constexpr QStringView kQuitWithData = u"" QT_TRANSLATE_NOOP("dw", "Sie haben Daten geladen. Trotzdem beenden?");
 // reason, when known, is one of the sentences below.
 inline QString WriteFailed(const QString& path, QStringView reason = {}) {
-    return QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geschrieben werden.") +
-           (reason.isEmpty() ? QString() : u' ' + reason.toString());
+    return QCoreApplication::translate("dw", "Die Datei %1 konnte nicht geschrieben werden.").arg(path) +
+           (reason.isEmpty() ? QString() : u' ' + Tr(reason));
 }
 // Why a file could not be written.
-inline constexpr QStringView kReadOnlyFile = u"Sie ist schreibgeschützt.";
-inline constexpr QStringView kIsFolder = u"Das ist ein Ordner.";
-inline constexpr QStringView kMissingFolder = u"Ihr Ordner fehlt.";
-inline constexpr QStringView kFolderTakesNoFile =
-    u"In ihrem Ordner kann keine neue Datei angelegt werden, und nur über eine neue ersetzt Dehnwerk eine Datei.";
-inline constexpr QStringView kNameTooLong = u"Der Name ist zu lang.";
-inline constexpr QStringView kDiskFull = u"Der Speicherplatz reicht nicht.";
+inline constexpr QStringView kReadOnlyFile = u"" QT_TRANSLATE_NOOP("dw", "Sie ist schreibgeschützt.");
+inline constexpr QStringView kIsFolder = u"" QT_TRANSLATE_NOOP("dw", "Das ist ein Ordner.");
+inline constexpr QStringView kMissingFolder = u"" QT_TRANSLATE_NOOP("dw", "Ihr Ordner fehlt.");
+inline constexpr QStringView kFolderTakesNoFile = u"" QT_TRANSLATE_NOOP(
+    "dw", "In ihrem Ordner kann keine neue Datei angelegt werden, und nur über eine neue ersetzt Dehnwerk eine Datei.");
+inline constexpr QStringView kNameTooLong = u"" QT_TRANSLATE_NOOP("dw", "Der Name ist zu lang.");
+inline constexpr QStringView kDiskFull = u"" QT_TRANSLATE_NOOP("dw", "Der Speicherplatz reicht nicht.");
 inline QString Overwrite(const QString& path) {
-    return QStringLiteral("Die Datei ") + path + QStringLiteral(" existiert bereits. Überschreiben?");
+    return QCoreApplication::translate("dw", "Die Datei %1 existiert bereits. Überschreiben?").arg(path);
 }
 // The same question when the chosen file is the form or the project the tool works on.
 inline QString OverwriteForm(const QString& path) {
-    return QStringLiteral("Die Datei ") + path + QStringLiteral(" ist die geladene Form Datei. Trotzdem überschreiben?");
+    return QCoreApplication::translate("dw", "Die Datei %1 ist die geladene Form Datei. Trotzdem überschreiben?")
+        .arg(path);
 }
 inline QString OverwriteProject(const QString& path) {
-    return QStringLiteral("Die Datei ") + path + QStringLiteral(" ist die aktuelle Projektdatei. Trotzdem überschreiben?");
+    return QCoreApplication::translate("dw", "Die Datei %1 ist die aktuelle Projektdatei. Trotzdem überschreiben?")
+        .arg(path);
 }
 // A file name whose bytes a text cannot hold: taking it would name another file.
 inline QString NotUtf8(const QString& name) {
-    return QStringLiteral("Der Dateiname ") + name +
-           QStringLiteral(" ist kein gültiges UTF-8. Dehnwerk liest und schreibt nur Dateien mit Namen in UTF-8.");
+    return QCoreApplication::translate(
+               "dw",
+               "Der Dateiname %1 ist kein gültiges UTF-8. Dehnwerk liest und schreibt nur Dateien mit Namen in UTF-8.")
+        .arg(name);
 }
 // After a project load: marks whose gadget is no longer in the form.
-inline constexpr QStringView kLeftOverMarks =
-    u"Diese Markierungen des Projekts gehören zu keinem Gadget der Form Datei mehr und wurden nicht übernommen:";
+inline constexpr QStringView kLeftOverMarks = u"" QT_TRANSLATE_NOOP(
+    "dw", "Diese Markierungen des Projekts gehören zu keinem Gadget der Form Datei mehr und wurden nicht übernommen:");
 inline QString MoreNames(qsizetype count) {
-    return QStringLiteral("und ") + QString::number(count) + QStringLiteral(" weitere");
+    return QCoreApplication::translate("dw", "und %1 weitere").arg(count);
 }
 // The same, one line per name, for the command line.
 inline QString LeftOverMark(const QString& name) {
-    return QStringLiteral("Warnung: Markierungen für \"") + name +
-           QStringLiteral("\" gehören zu keinem Gadget der Form Datei.");
+    return QCoreApplication::translate("dw",
+                                       "Warnung: Markierungen für \"%1\" gehören zu keinem Gadget der Form Datei.")
+        .arg(name);
 }
 
 // The command line's own messages, where the window has no box.
-inline constexpr QStringView kOutputNotWritten = u"Die Ausgabe konnte nicht geschrieben werden.";
+inline constexpr QStringView kOutputNotWritten =
+    u"" QT_TRANSLATE_NOOP("dw", "Die Ausgabe konnte nicht geschrieben werden.");
 inline QString NoGadgets(const QString& path) {
-    return QStringLiteral("Die Form Datei ") + path + QStringLiteral(" enthält keine Gadgets.");
+    return QCoreApplication::translate("dw", "Die Form Datei %1 enthält keine Gadgets.").arg(path);
 }
 inline QString OutputIsProject(const QString& path) {
-    return QStringLiteral("Die Ausgabe ") + path + QStringLiteral(" ist die Projektdatei selbst; nichts wurde geschrieben.");
+    return QCoreApplication::translate("dw", "Die Ausgabe %1 ist die Projektdatei selbst; nichts wurde geschrieben.")
+        .arg(path);
 }
 inline QString OutputIsForm(const QString& path) {
-    return QStringLiteral("Die Ausgabe ") + path + QStringLiteral(" ist die Form Datei selbst; nichts wurde geschrieben.");
+    return QCoreApplication::translate("dw", "Die Ausgabe %1 ist die Form Datei selbst; nichts wurde geschrieben.")
+        .arg(path);
 }
 // Follows a usage error on its line.
-inline constexpr QStringView kUsageHint = u" (Aufruf: dehnwerk --help)";
+inline constexpr QStringView kUsageHint = u"" QT_TRANSLATE_NOOP("dw", " (Aufruf: dehnwerk --help)");
 
 inline QString ProjectExists(const QString& path) {
-    return QStringLiteral("Die Datei ") + path + QStringLiteral(" gibt es schon; --force ersetzt sie.");
+    return QCoreApplication::translate("dw", "Die Datei %1 gibt es schon; --force ersetzt sie.").arg(path);
 }
 
 // The layout assistant.
-inline constexpr QStringView kMenuSuggestMarks = u"Markierungen vorschlagen";
-inline constexpr QStringView kMenuUndo = u"Rückgängig";
-inline constexpr QStringView kTipSuggestMarks =
-    u"Setzt Markierungen für jedes Gadget, das noch keine hat, nach seinem Platz im Fenster.";
+inline constexpr QStringView kMenuSuggestMarks = u"" QT_TRANSLATE_NOOP("dw", "Markierungen vorschlagen");
+inline constexpr QStringView kMenuUndo = u"" QT_TRANSLATE_NOOP("dw", "Rückgängig");
+inline constexpr QStringView kTipSuggestMarks = u"" QT_TRANSLATE_NOOP(
+    "dw", "Setzt Markierungen für jedes Gadget, das noch keine hat, nach seinem Platz im Fenster.");
 inline QString SmallestSize(std::int64_t width, std::int64_t height) {
-    return QStringLiteral("Kleinste Größe: %1 × %2").arg(width).arg(height);
+    return QCoreApplication::translate("dw", "Kleinste Größe: %1 × %2").arg(width).arg(height);
 }
-inline constexpr QStringView kTipSmallestSize =
-    u"Setzt die Vorschau auf die kleinste Größe, bei der noch kein Gadget verschwindet, herausragt oder überlappt.";
-inline constexpr QStringView kCopyBounds = u"Kopieren";
+inline constexpr QStringView kTipSmallestSize = u"" QT_TRANSLATE_NOOP(
+    "dw",
+    "Setzt die Vorschau auf die kleinste Größe, bei der noch kein Gadget verschwindet, herausragt oder überlappt.");
+inline constexpr QStringView kCopyBounds = u"" QT_TRANSLATE_NOOP("dw", "Kopieren");
 inline QString TipCopyBounds(const QString& statement) {
-    return QStringLiteral("Legt ") + statement + QStringLiteral(" in die Zwischenablage.");
+    return QCoreApplication::translate("dw", "Legt %1 in die Zwischenablage.").arg(statement);
 }
 
 // The path lines below the list.
-inline constexpr QStringView kFormLabel = u"Aktuelle FormDesinger Datei: ";
-inline constexpr QStringView kProjectLabel = u"Aktuelle Projekt Datei: ";
+inline constexpr QStringView kFormLabel = u"" QT_TRANSLATE_NOOP("dw", "Aktuelle FormDesinger Datei: ");
+inline constexpr QStringView kProjectLabel = u"" QT_TRANSLATE_NOOP("dw", "Aktuelle Projekt Datei: ");
 
 // File dialogs: titles and pattern lists ("label|pattern|label|pattern").
-inline constexpr QStringView kOpenFormTitle = u"FormDesinger Datei laden";
-inline constexpr QStringView kFormPatterns = u"PureBasic (*.pbf)|*.pbf|Alle Dateien (*.*)|*.*";
-inline constexpr QStringView kOpenProjectTitle = u"Projektdatei auswählen";
-inline constexpr QStringView kOpenProjectPatterns = u"Dehnwerk Projekt (*.dwkp)|*.dwkp";
-inline constexpr QStringView kSaveProjectTitle = u"Projektdatei speichern";
-inline constexpr QStringView kSaveProjectPatterns = u"Dehnwerk Projekt (*.dwkp)|*.dwkp|Alle Dateien (*.*)|*.*";
-inline constexpr QStringView kSaveCommandsTitle = u"Resitze Befehle speichern";
-inline constexpr QStringView kSaveCommandsPatterns = u"Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*";
+inline constexpr QStringView kOpenFormTitle = u"" QT_TRANSLATE_NOOP("dw", "FormDesinger Datei laden");
+inline constexpr QStringView kFormPatterns =
+    u"" QT_TRANSLATE_NOOP("dw", "PureBasic (*.pbf)|*.pbf|Alle Dateien (*.*)|*.*");
+inline constexpr QStringView kOpenProjectTitle = u"" QT_TRANSLATE_NOOP("dw", "Projektdatei auswählen");
+inline constexpr QStringView kOpenProjectPatterns = u"" QT_TRANSLATE_NOOP("dw", "Dehnwerk Projekt (*.dwkp)|*.dwkp");
+inline constexpr QStringView kSaveProjectTitle = u"" QT_TRANSLATE_NOOP("dw", "Projektdatei speichern");
+inline constexpr QStringView kSaveProjectPatterns =
+    u"" QT_TRANSLATE_NOOP("dw", "Dehnwerk Projekt (*.dwkp)|*.dwkp|Alle Dateien (*.*)|*.*");
+inline constexpr QStringView kSaveCommandsTitle = u"" QT_TRANSLATE_NOOP("dw", "Resitze Befehle speichern");
+inline constexpr QStringView kSaveCommandsPatterns =
+    u"" QT_TRANSLATE_NOOP("dw", "Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
 
 // The main window.
-inline constexpr QStringView kMainWindowTitle = u"Dehnwerk 0.6beta";
-inline constexpr QStringView kMenuProject = u"Projekt";
-inline constexpr QStringView kMenuHelp = u"Hilfe";
-inline constexpr QStringView kMenuItems[] = {u"Projekt laden",        u"Projekt speichern", u"Form Datei importiern",
-                                             u"Resize Befehle speichern", u"Über",          u"Anleitung"};
-inline constexpr QStringView kGadgetListName = u"Gadget Liste";
-inline constexpr QStringView kColumnTitles[] = {u"Bezeichnung", u"Typ", u"xPos", u"yPos", u"Breite", u"Hoehe"};
+inline constexpr QStringView kMainWindowTitle = u"" QT_TRANSLATE_NOOP("dw", "Dehnwerk 0.6beta");
+inline constexpr QStringView kMenuProject = u"" QT_TRANSLATE_NOOP("dw", "Projekt");
+inline constexpr QStringView kMenuHelp = u"" QT_TRANSLATE_NOOP("dw", "Hilfe");
+inline constexpr QStringView kMenuItems[] = {u"" QT_TRANSLATE_NOOP("dw", "Projekt laden"),
+                                             u"" QT_TRANSLATE_NOOP("dw", "Projekt speichern"),
+                                             u"" QT_TRANSLATE_NOOP("dw", "Form Datei importiern"),
+                                             u"" QT_TRANSLATE_NOOP("dw", "Resize Befehle speichern"),
+                                             u"" QT_TRANSLATE_NOOP("dw", "Über"),
+                                             u"" QT_TRANSLATE_NOOP("dw", "Anleitung")};
+inline constexpr QStringView kGadgetListName = u"" QT_TRANSLATE_NOOP("dw", "Gadget Liste");
+inline constexpr QStringView kColumnTitles[] = {
+    u"" QT_TRANSLATE_NOOP("dw", "Bezeichnung"), u"" QT_TRANSLATE_NOOP("dw", "Typ"),
+    u"" QT_TRANSLATE_NOOP("dw", "xPos"),        u"" QT_TRANSLATE_NOOP("dw", "yPos"),
+    u"" QT_TRANSLATE_NOOP("dw", "Breite"),      u"" QT_TRANSLATE_NOOP("dw", "Hoehe")};
 
 // Captions and tool tips of the main window's controls.
-inline constexpr QStringView kButtonXY = u"XY ";
-inline constexpr QStringView kTipXY = u"Setzt X und Y Position dynamisch.";
-inline constexpr QStringView kButtonSize = u"Size";
-inline constexpr QStringView kTipSize = u"Setzt Breite und Hoehe auf dynamisch.";
-inline constexpr QStringView kButtonNone = u"Keine";
-inline constexpr QStringView kTipNone = u"Deselektiert alle Markierungen.";
-inline constexpr QStringView kButtonSave = u"Speichern";
-inline constexpr QStringView kTipSave = u"Speichert Projekt und/oder Resize Befehle";
-inline constexpr QStringView kButtonQuit = u"Beenden";
-inline constexpr QStringView kTipQuit = u"Das Programm beenden.";
-inline constexpr QStringView kButtonLoadProject = u"Projekt laden";
-inline constexpr QStringView kTipLoadProject = u"Eine Projekt Datei laden.";
-inline constexpr QStringView kButtonImportForm = u"Import Form";
-inline constexpr QStringView kTipImportForm = u"Eine FormDesinger Datei laden. PB 5.21 oder hoeher.";
-inline constexpr QStringView kPathLineForm = u"Aktuelle FormDesinger Datei:";
-inline constexpr QStringView kPathLineProject = u"Aktuelle Projekt Datei:";
-inline constexpr QStringView kButtonPreview = u"Vorschau";
-inline constexpr QStringView kFrameBehaviour = u"Gadget verhalten festlegen";
-inline constexpr QStringView kFrameSave = u"Speichern";
-inline constexpr QStringView kFrameLoad = u"Laden";
-inline constexpr QStringView kFrameMisc = u"Diverses";
-inline constexpr QStringView kFrameInfo = u"Informationen";
-inline constexpr QStringView kCaptionXPos = u"xPos dynamisch";
-inline constexpr QStringView kCaptionYPos = u"yPos dynamisch";
-inline constexpr QStringView kCaptionWidth = u"Breite dynamisch";
-inline constexpr QStringView kCaptionHeight = u"Hoehe dynamisch";
-inline constexpr QStringView kCaptionSaveProject = u"Projekt speichern";
-inline constexpr QStringView kCaptionSaveCommands = u"Resize Befehle speichern";
+inline constexpr QStringView kButtonXY = u"" QT_TRANSLATE_NOOP("dw", "XY ");
+inline constexpr QStringView kTipXY = u"" QT_TRANSLATE_NOOP("dw", "Setzt X und Y Position dynamisch.");
+inline constexpr QStringView kButtonSize = u"" QT_TRANSLATE_NOOP("dw", "Size");
+inline constexpr QStringView kTipSize = u"" QT_TRANSLATE_NOOP("dw", "Setzt Breite und Hoehe auf dynamisch.");
+inline constexpr QStringView kButtonNone = u"" QT_TRANSLATE_NOOP("dw", "Keine");
+inline constexpr QStringView kTipNone = u"" QT_TRANSLATE_NOOP("dw", "Deselektiert alle Markierungen.");
+inline constexpr QStringView kButtonSave = u"" QT_TRANSLATE_NOOP("dw", "Speichern");
+inline constexpr QStringView kTipSave = u"" QT_TRANSLATE_NOOP("dw", "Speichert Projekt und/oder Resize Befehle");
+inline constexpr QStringView kButtonQuit = u"" QT_TRANSLATE_NOOP("dw", "Beenden");
+inline constexpr QStringView kTipQuit = u"" QT_TRANSLATE_NOOP("dw", "Das Programm beenden.");
+inline constexpr QStringView kButtonLoadProject = u"" QT_TRANSLATE_NOOP("dw", "Projekt laden");
+inline constexpr QStringView kTipLoadProject = u"" QT_TRANSLATE_NOOP("dw", "Eine Projekt Datei laden.");
+inline constexpr QStringView kButtonImportForm = u"" QT_TRANSLATE_NOOP("dw", "Import Form");
+inline constexpr QStringView kTipImportForm =
+    u"" QT_TRANSLATE_NOOP("dw", "Eine FormDesinger Datei laden. PB 5.21 oder hoeher.");
+inline constexpr QStringView kPathLineForm = u"" QT_TRANSLATE_NOOP("dw", "Aktuelle FormDesinger Datei:");
+inline constexpr QStringView kPathLineProject = u"" QT_TRANSLATE_NOOP("dw", "Aktuelle Projekt Datei:");
+inline constexpr QStringView kButtonPreview = u"" QT_TRANSLATE_NOOP("dw", "Vorschau");
+inline constexpr QStringView kFrameBehaviour = u"" QT_TRANSLATE_NOOP("dw", "Gadget verhalten festlegen");
+inline constexpr QStringView kFrameSave = u"" QT_TRANSLATE_NOOP("dw", "Speichern");
+inline constexpr QStringView kFrameLoad = u"" QT_TRANSLATE_NOOP("dw", "Laden");
+inline constexpr QStringView kFrameMisc = u"" QT_TRANSLATE_NOOP("dw", "Diverses");
+inline constexpr QStringView kFrameInfo = u"" QT_TRANSLATE_NOOP("dw", "Informationen");
+inline constexpr QStringView kCaptionXPos = u"" QT_TRANSLATE_NOOP("dw", "xPos dynamisch");
+inline constexpr QStringView kCaptionYPos = u"" QT_TRANSLATE_NOOP("dw", "yPos dynamisch");
+inline constexpr QStringView kCaptionWidth = u"" QT_TRANSLATE_NOOP("dw", "Breite dynamisch");
+inline constexpr QStringView kCaptionHeight = u"" QT_TRANSLATE_NOOP("dw", "Hoehe dynamisch");
+inline constexpr QStringView kCaptionSaveProject = u"" QT_TRANSLATE_NOOP("dw", "Projekt speichern");
+inline constexpr QStringView kCaptionSaveCommands = u"" QT_TRANSLATE_NOOP("dw", "Resize Befehle speichern");
 
 // The preview.
-inline constexpr QStringView kPreviewTitle = u"Vorschau - ";  // followed by the form file's name
-inline constexpr QStringView kOriginalSize = u"Originalgröße";
-inline constexpr QStringView kTipOriginalSize = u"Die Vorschau wieder auf die Fenstergröße der Form setzen.";
+inline constexpr QStringView kPreviewTitle =
+    u"" QT_TRANSLATE_NOOP("dw", "Vorschau - ");  // followed by the form file's name
+inline constexpr QStringView kOriginalSize = u"" QT_TRANSLATE_NOOP("dw", "Originalgröße");
+inline constexpr QStringView kTipOriginalSize =
+    u"" QT_TRANSLATE_NOOP("dw", "Die Vorschau wieder auf die Fenstergröße der Form setzen.");
 inline constexpr QStringView kNoWindowSize =
-    u"Fenstergröße der Form fehlt oder ist keine Zahl: Startgröße umfasst alle Gadgets";
+    u"" QT_TRANSLATE_NOOP("dw", "Fenstergröße der Form fehlt oder ist keine Zahl: Startgröße umfasst alle Gadgets");
 inline QString WindowSizeLimited(int side) {
-    return QStringLiteral("Fenstergröße der Form auf %1 begrenzt").arg(side);
+    return QCoreApplication::translate("dw", "Fenstergröße der Form auf %1 begrenzt").arg(side);
 }
 inline QString PreviewSize(int width, int height) {
     return QStringLiteral("%1 × %2").arg(width).arg(height);
 }
 inline QString ProblemCount(int count) {
-    return count == 0 ? QStringLiteral("Keine Probleme") : QStringLiteral("Probleme: %1").arg(count);
+    return count == 0 ? QCoreApplication::translate("dw", "Keine Probleme")
+                      : QCoreApplication::translate("dw", "Probleme: %1").arg(count);
 }
-inline constexpr QStringView kNoWidth = u"Breite ist 0 oder negativ";
-inline constexpr QStringView kNoHeight = u"Höhe ist 0 oder negativ";
-inline constexpr QStringView kOutside = u"Ragt aus dem Fenster";
-inline constexpr QStringView kOutsideParent = u"Ragt aus seinem Container";
+inline constexpr QStringView kNoWidth = u"" QT_TRANSLATE_NOOP("dw", "Breite ist 0 oder negativ");
+inline constexpr QStringView kNoHeight = u"" QT_TRANSLATE_NOOP("dw", "Höhe ist 0 oder negativ");
+inline constexpr QStringView kOutside = u"" QT_TRANSLATE_NOOP("dw", "Ragt aus dem Fenster");
+inline constexpr QStringView kOutsideParent = u"" QT_TRANSLATE_NOOP("dw", "Ragt aus seinem Container");
 inline QString PlacedBySplitter(const QString& splitter) {
-    return QStringLiteral("Der Splitter ") + splitter +
-           QStringLiteral(" platziert dieses Gadget; Markierungen werden dafür nicht geschrieben.");
+    return QCoreApplication::translate(
+               "dw", "Der Splitter %1 platziert dieses Gadget; Markierungen werden dafür nicht geschrieben.")
+        .arg(splitter);
 }
 inline QString NowCovers(const QString& name) {
-    return QStringLiteral("Überdeckt jetzt „%1“").arg(name);
+    return QCoreApplication::translate("dw", "Überdeckt jetzt „%1“").arg(name);
 }
 inline QString AndMoreGadgets(int count) {
-    return count == 1 ? QStringLiteral(" und 1 weiteres Gadget") : QStringLiteral(" und %1 weitere Gadgets").arg(count);
+    return count == 1 ? QCoreApplication::translate("dw", " und 1 weiteres Gadget")
+                      : QCoreApplication::translate("dw", " und %1 weitere Gadgets").arg(count);
 }
 inline QString GadgetGeometry(int x, int y, int width, int height) {
-    return QStringLiteral("x %1, y %2, Breite %3, Höhe %4").arg(x).arg(y).arg(width).arg(height);
+    return QCoreApplication::translate("dw", "x %1, y %2, Breite %3, Höhe %4").arg(x).arg(y).arg(width).arg(height);
 }
 
 // The manual window.
-inline constexpr QStringView kManualTitle = u"Dehnwerk - Anleitung";
-inline constexpr QStringView kManualBack = u"Zurück";
-inline constexpr QStringView kManualForward = u"Vor";
-inline constexpr QStringView kManualContents = u"Inhalt";
+inline constexpr QStringView kManualTitle = u"" QT_TRANSLATE_NOOP("dw", "Dehnwerk - Anleitung");
+inline constexpr QStringView kManualBack = u"" QT_TRANSLATE_NOOP("dw", "Zurück");
+inline constexpr QStringView kManualForward = u"" QT_TRANSLATE_NOOP("dw", "Vor");
+inline constexpr QStringView kManualContents = u"" QT_TRANSLATE_NOOP("dw", "Inhalt");
 
 // The info window: its lines, indented with blanks as the window shows them.
-inline constexpr QStringView kInfoTitle = u"Dehnwerk Info";
+inline constexpr QStringView kInfoTitle = u"" QT_TRANSLATE_NOOP("dw", "Dehnwerk Info");
 inline QStringList InfoLines() {
     return {
         QString(34, u' ') + QStringLiteral("Dehnwerk Version 0.6 beta"),
-        QString(37, u' ') + QStringLiteral("(c) 2026 die Dehnwerk-Entwickler"),
+        QString(37, u' ') + QCoreApplication::translate("dw", "(c) 2026 die Dehnwerk-Entwickler"),
         QStringLiteral("  "),
-        QStringLiteral("Dehnwerk 0.6 beta ist freie Software: Sie dürfen das Programm kostenlos nutzen und "
-                       "weitergeben, ohne jede Gewähr."),
+        QCoreApplication::translate("dw",
+                                    "Dehnwerk 0.6 beta ist freie Software: Sie dürfen das Programm kostenlos nutzen "
+                                    "und weitergeben, ohne jede Gewähr."),
         QStringLiteral(" "),
         QStringLiteral(" "),
         QString(),
         QStringLiteral(" "),
         QStringLiteral(" "),
-        QStringLiteral("Fragen oder Feedback bitte gerne an:"),
+        QCoreApplication::translate("dw", "Fragen oder Feedback bitte gerne an:"),
         QStringLiteral("feedback@dehnwerk.invalid"),
     };
 }
 
-} // namespace dw::texts
+}  // namespace dw::texts

@@ -1,5 +1,6 @@
 // The tool as a command: generate and list run as whole processes, with no
 // display, and are judged by their output bytes, their messages and their exit code.
+#include "core/command_line.h"
 #include "user/texts.h"
 
 #include "support/files.h"
@@ -25,13 +26,20 @@ struct Finished {
     QString err;
 };
 
-Finished Dehnwerk(const QStringList& arguments) {
+// language: a desktop's language settings ("LANG=en_US.UTF-8"); none keeps the test's own.
+Finished Dehnwerk(const QStringList& arguments, const QStringList& language = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // As in a terminal over ssh or in CI: no display, no platform chosen.
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
+    if (!language.isEmpty()) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            env.remove(QString::fromLatin1(name));
+        for (const QString& setting : language)
+            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    }
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(DW_TOOL), arguments);
     EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(' ').toStdString();
@@ -247,6 +255,64 @@ TEST(CommandLine, VersionAndHelpNeedNoDisplay) {
     EXPECT_EQ(help.exitCode, 0);
     for (const char* part : {"generate", "--strict", "list", "--form", "  4  "})
         EXPECT_TRUE(help.out.contains(part)) << part;
+}
+
+
+// The languages of the desktops the tests stand for.
+const QStringList kEnglishDesktops[] = {{"LANGUAGE=en"}, {"LANG=en_US.UTF-8"}, {"LANG=de_DE.UTF-8", "LANGUAGE=en"},
+                                        {"LANG=fr_FR.UTF-8"}};
+const QStringList kGermanDesktops[] = {{"LANG=de_DE.UTF-8"}, {"LANG=C"}, {"LC_ALL=POSIX"}, {"LANG=de_AT.UTF-8"}};
+
+TEST(CommandLineLanguage, WrittenStatementsProjectsAndListsAreTheSameBytesInEveryLanguage) {
+    const QDir cases(test::DataPath("cases"));
+    for (const QString& name : cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        SCOPED_TRACE(name.toStdString());
+        const QDir dir(cases.filePath(name));
+        if (dir.exists("form.fixture") && !test::HaveFixtures())
+            continue;
+        Scratch scratch;
+        const QString project = CaseProject(dir, scratch);
+        const QByteArray expected = ReadBytes(dir.filePath("expected.txt"));
+        const Finished german = Dehnwerk({"suggest", scratch.path("form.pbf")});
+        const Finished germanList = Dehnwerk({"list", scratch.path("form.pbf")});
+        ASSERT_EQ(german.exitCode, 0) << german.err.toStdString();
+        for (const QStringList& desktop : kEnglishDesktops) {
+            SCOPED_TRACE(desktop.join(' ').toStdString());
+            EXPECT_EQ(Dehnwerk({"generate", project}, desktop).out, expected);
+            EXPECT_EQ(Dehnwerk({"suggest", scratch.path("form.pbf")}, desktop).out, german.out);
+            EXPECT_EQ(Dehnwerk({"list", scratch.path("form.pbf")}, desktop).out, germanList.out);
+        }
+    }
+}
+
+TEST(CommandLineLanguage, HelpAndMessagesAreGermanForGermanOrNoLanguageAndEnglishOtherwise) {
+    Scratch scratch;
+    const QString form = test::DataPath("forms/duplicate_names.pbf");
+    WriteBytes(scratch.path("lost.dwkp"),
+               "[Version]\r\nVersion = 0.6\r\n[Pfad]\r\nForm Datei = " + form.toUtf8() + "\r\n[Gone_1]\r\nx = 1\r\n");
+    for (const QStringList& desktop : kGermanDesktops) {
+        SCOPED_TRACE(desktop.join(' ').toStdString());
+        // The test itself runs without a translation: these are the German texts.
+        EXPECT_EQ(Dehnwerk({"--help"}, desktop).out, HelpText().toUtf8());
+        EXPECT_EQ(Dehnwerk({"generate"}, desktop).err,
+                  "dehnwerk: generate braucht eine Projektdatei (.dwkp). (Aufruf: dehnwerk --help)\n");
+        EXPECT_EQ(Dehnwerk({"generate", scratch.path("lost.dwkp")}, desktop).err,
+                  "dehnwerk: " + texts::LeftOverMark("Gone_1") + "\n");
+    }
+    for (const QStringList& desktop : kEnglishDesktops) {
+        SCOPED_TRACE(desktop.join(' ').toStdString());
+        const Finished help = Dehnwerk({"--help"}, desktop);
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_TRUE(help.out.startsWith("Usage: dehnwerk [FILE.pbf | FILE.dwkp]\n")) << help.out.toStdString();
+        EXPECT_TRUE(help.out.contains("\nExit codes:\n")) << help.out.toStdString();
+        const Finished wrong = Dehnwerk({"generate", "a.dwkp", "b.dwkp"}, desktop);
+        EXPECT_EQ(wrong.exitCode, 1);
+        EXPECT_EQ(wrong.err, "dehnwerk: generate reads only one file, not also: b.dwkp (usage: dehnwerk --help)\n");
+        EXPECT_EQ(Dehnwerk({"generate", scratch.path("lost.dwkp")}, desktop).err,
+                  "dehnwerk: Warning: marks for \"Gone_1\" belong to no gadget of the form file.\n");
+        EXPECT_EQ(Dehnwerk({"list", scratch.path("none.pbf")}, desktop).err,
+                  "dehnwerk: The PBF file could not be opened or found.\n");
+    }
 }
 
 } // namespace

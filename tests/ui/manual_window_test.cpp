@@ -132,13 +132,40 @@ public slots:
 class ManualWindowTest : public QObject {
     Q_OBJECT
 
+    // Paths below qrc:/manual: the German pages, then the English ones in en/.
     QStringList pages_;
-    QStringList contentsOrder_;
+    // Per folder ("" and "en/"), the file names in the order of the contents page.
+    QMap<QString, QStringList> contentsOrder_;
 
     QString pageText(const QString& page) {
         ManualWindow window;
         window.browser()->setSource(PageUrl(page));
         return window.browser()->toPlainText();
+    }
+
+    void checkContentsAndNeighbours(const QString& folder, const QStringList& order) {
+        QSet<QString> inFolder;
+        for (const QString& page : pages_)
+            if (page.startsWith(folder) && !page.mid(folder.size()).contains(u'/'))
+                inFolder.insert(page.mid(folder.size()));
+        QCOMPARE(QSet<QString>(order.begin(), order.end()), inFolder);
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            const QString& page = order[i];
+            ManualWindow window;
+            window.browser()->setSource(PageUrl(folder + page));
+            QStringList targets;
+            for (const QString& href : ReadParts(*window.browser()->document()).hrefs)
+                targets << PageUrl(folder + page).resolved(QUrl(href)).fileName();
+            QStringList expected{QStringLiteral("index.html")};
+            if (i > 0)
+                expected << order[i - 1];
+            if (i + 1 < order.size())
+                expected << order[i + 1];
+            for (const QString& neighbour : expected) {
+                if (neighbour != page)
+                    QVERIFY2(targets.contains(neighbour), qPrintable(page + QStringLiteral(" lacks ") + neighbour));
+            }
+        }
     }
 
 private slots:
@@ -147,15 +174,50 @@ private slots:
         pages_ = QDir(QStringLiteral(":/manual")).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
         QVERIFY(pages_.contains(QStringLiteral("index.html")));
         QVERIFY2(pages_.size() > 5, qPrintable(pages_.join(u' ')));
+        const QStringList english =
+            QDir(QStringLiteral(":/manual/en")).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+        // Every German page has its English counterpart under the same name, and no other.
+        QCOMPARE(english, pages_);
+        for (const QString& page : english)
+            pages_ << QStringLiteral("en/") + page;
 
         // The contents page lists the other pages in reading order.
+        for (const Language language : {Language::German, Language::English}) {
+            const QUrl start = ManualStartPage(language);
+            const QString folder = language == Language::English ? QStringLiteral("en/") : QString();
+            QCOMPARE(start, PageUrl(folder + QStringLiteral("index.html")));
+            ManualWindow window;
+            window.browser()->setSource(start);
+            QStringList& order = contentsOrder_[folder];
+            order << QStringLiteral("index.html");
+            for (const QString& href : ReadParts(*window.browser()->document()).hrefs) {
+                const QString page = start.resolved(QUrl(href)).fileName();
+                if (!order.contains(page))
+                    order << page;
+            }
+        }
+        // Without a language chosen (as in the tests) the manual opens in German.
         ManualWindow window;
         QCOMPARE(window.browser()->source(), ManualStartPage());
-        contentsOrder_ << QStringLiteral("index.html");
-        for (const QString& href : ReadParts(*window.browser()->document()).hrefs) {
-            const QString page = ManualStartPage().resolved(QUrl(href)).fileName();
-            if (!contentsOrder_.contains(page))
-                contentsOrder_ << page;
+        QCOMPARE(ManualStartPage(), ManualStartPage(Language::German));
+    }
+
+    // An English page leads only to English pages, with the same anchors as its German one.
+    void theEnglishPagesStayEnglishAndOfferTheSameAnchors() {
+        for (const QString& page : pages_) {
+            if (!page.startsWith(QStringLiteral("en/")))
+                continue;
+            ManualWindow english, german;
+            english.browser()->setSource(PageUrl(page));
+            german.browser()->setSource(PageUrl(page.mid(3)));
+            const PageParts parts = ReadParts(*english.browser()->document());
+            QCOMPARE(parts.anchorNames, ReadParts(*german.browser()->document()).anchorNames);
+            QVERIFY2(english.browser()->documentTitle() != german.browser()->documentTitle(), qPrintable(page));
+            for (const QString& href : parts.hrefs) {
+                const QUrl target = PageUrl(page).resolved(QUrl(href));
+                if (target.path().endsWith(QStringLiteral(".html")))
+                    QVERIFY2(target.path().startsWith(QStringLiteral("/manual/en/")), qPrintable(page + u' ' + href));
+            }
         }
     }
 
@@ -211,24 +273,10 @@ private slots:
     }
 
     void everyPageIsInTheContentsAndLinksBackAndToItsNeighbours() {
-        QCOMPARE(QSet<QString>(contentsOrder_.begin(), contentsOrder_.end()),
-                 QSet<QString>(pages_.begin(), pages_.end()));
-        for (qsizetype i = 0; i < contentsOrder_.size(); ++i) {
-            const QString& page = contentsOrder_[i];
-            ManualWindow window;
-            window.browser()->setSource(PageUrl(page));
-            QStringList targets;
-            for (const QString& href : ReadParts(*window.browser()->document()).hrefs)
-                targets << PageUrl(page).resolved(QUrl(href)).fileName();
-            QStringList expected{QStringLiteral("index.html")};
-            if (i > 0)
-                expected << contentsOrder_[i - 1];
-            if (i + 1 < contentsOrder_.size())
-                expected << contentsOrder_[i + 1];
-            for (const QString& neighbour : expected) {
-                if (neighbour != page)
-                    QVERIFY2(targets.contains(neighbour), qPrintable(page + QStringLiteral(" lacks ") + neighbour));
-            }
+        for (auto folder = contentsOrder_.cbegin(); folder != contentsOrder_.cend(); ++folder) {
+            checkContentsAndNeighbours(folder.key(), folder.value());
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 

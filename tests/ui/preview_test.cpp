@@ -2,6 +2,7 @@
 #include "ui/preview_canvas.h"
 #include "ui/preview_link.h"
 #include "ui/preview_window.h"
+#include "user/language.h"
 
 #include "support/files.h"
 #include "support/running_tool.h"
@@ -11,6 +12,7 @@
 #include <QHelpEvent>
 #include <QPushButton>
 #include <QToolTip>
+#include <QTranslator>
 
 using namespace dw;
 using dw::test::DataFile;
@@ -104,6 +106,36 @@ private slots:
         t.click(Source::ButtonPreview);
         QCOMPARE(t.preview(), preview);
         QCOMPARE(FormFileName(QStringLiteral("C:\\Formulare\\haupt.pbf")), QStringLiteral("haupt.pbf"));
+    }
+
+    // With the English translation loaded (a desktop that is not German), the preview speaks English.
+    void inEnglishTitleBarButtonsAndToolTipsAreEnglish() {
+        QTranslator english;
+        QVERIFY(english.load(QString::fromLatin1(kEnglishTranslation)));
+        QCoreApplication::installTranslator(&english);
+        {
+            PreviewTool t;
+            t.importForm(DataFile("forms/designer_layout.pbf"));
+            PreviewWindow* preview = t.open();
+            QVERIFY(preview);
+            QCOMPARE(preview->windowTitle(), QStringLiteral("Preview - designer_layout.pbf"));
+            QCOMPARE(preview->barText(), QStringLiteral("600 × 400 · Problems: 1"));
+            QCOMPARE(preview->originalSizeButton()->text(), QStringLiteral("Original size"));
+            QCOMPARE(preview->suggestButton()->text(), QStringLiteral("Suggest marks"));
+            QCOMPARE(preview->copyBoundsButton()->text(), QStringLiteral("Copy"));
+            QVERIFY2(preview->smallestSizeButton()->text().startsWith(QStringLiteral("Smallest size: ")),
+                     qPrintable(preview->smallestSizeButton()->text()));
+            QVERIFY(preview->copyBoundsButton()->toolTip().startsWith(QStringLiteral("Puts WindowBounds(")));
+            int outside = 0;
+            for (qsizetype i = 0; i < t.scene().size(); ++i) {
+                const QString tip = t.scene().toolTip(i);
+                QVERIFY2(tip.contains(QStringLiteral(", width ")) && !tip.contains(QStringLiteral("Breite")),
+                         qPrintable(tip));
+                outside += tip.contains(QStringLiteral("\nReaches out of the window"));
+            }
+            QCOMPARE(outside, 1);
+        }
+        QCoreApplication::removeTranslator(&english);
     }
 
     void marksInTheMainWindowMoveTheGadgetsAtOnce() {

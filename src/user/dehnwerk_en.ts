@@ -1,0 +1,561 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>dw</name>
+    <message>
+        <source>%1 braucht einen Dateinamen.</source>
+        <translation>%1 needs a file name.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>%1 liest nur eine Datei, nicht auch: %2</source>
+        <translation>%1 reads only one file, not also: %2</translation>
+    </message>
+    <message>
+        <source>generate braucht eine Projektdatei (.dwkp).</source>
+        <translation>generate needs a project file (.dwkp).</translation>
+    </message>
+    <message>
+        <source>suggest braucht eine Form Datei (.pbf).</source>
+        <translation>suggest needs a form file (.pbf).</translation>
+    </message>
+    <message>
+        <source>bounds braucht eine Projektdatei (.dwkp).</source>
+        <translation>bounds needs a project file (.dwkp).</translation>
+    </message>
+    <message>
+        <source>list braucht genau eine Form Datei (.pbf).</source>
+        <translation>list needs exactly one form file (.pbf).</translation>
+    </message>
+    <message>
+        <source>Zu viele Argumente: %1</source>
+        <translation>Too many arguments: %1</translation>
+    </message>
+    <message>
+        <source>Aufruf: dehnwerk [DATEI.pbf | DATEI.dwkp]
+        dehnwerk generate PROJEKT.dwkp [-o DATEI] [--form FORM.pbf] [--strict]
+        dehnwerk list FORM.pbf
+        dehnwerk suggest FORM.pbf [-o PROJEKT.dwkp] [--force]
+        dehnwerk bounds PROJEKT.dwkp [--form FORM.pbf]
+        dehnwerk --version | --help
+</source>
+        <translation>Usage: dehnwerk [FILE.pbf | FILE.dwkp]
+       dehnwerk generate PROJECT.dwkp [-o FILE] [--form FORM.pbf] [--strict]
+       dehnwerk list FORM.pbf
+       dehnwerk suggest FORM.pbf [-o PROJECT.dwkp] [--force]
+       dehnwerk bounds PROJECT.dwkp [--form FORM.pbf]
+       dehnwerk --version | --help
+</translation>
+    </message>
+    <message>
+        <source>
+Ohne Argument startet das Fenster. Eine Form Datei (.pbf) wird importiert wie mit
+&quot;Import Form&quot;, eine Projektdatei (.dwkp) geladen wie mit &quot;Projekt laden&quot;.
+
+generate  liest das Projekt, importiert die Form Datei, die es nennt (oder die
+          mit --form angegebene), setzt die Markierungen wie &quot;Projekt laden&quot; und
+          schreibt die ResizeGadget Befehle wie &quot;Speichern&quot; mit &quot;Resize Befehle
+          speichern&quot;: nach DATEI (-o, ersetzt die Datei erst, wenn alles
+          geschrieben ist) oder auf die Standardausgabe (ohne -o oder mit -o -).
+          Gruppen des Projekts ohne passendes Gadget werden als Warnung gemeldet;
+          mit --strict ist das ein Fehler und nichts wird geschrieben.
+list      gibt die Gadgets einer Form Datei aus, eines je Zeile, durch Tabulatoren
+          getrennt: Name, Typ, x, y, Breite, Hoehe und der Container, in dem es
+          steht (leer für das Fenster).
+suggest   schlägt für jedes Gadget der Form Datei Markierungen vor, wie
+          &quot;Markierungen vorschlagen&quot;, und schreibt das Projekt wie &quot;Projekt
+          speichern&quot; nach PROJEKT (-o) oder auf die Standardausgabe. Ein vorhandenes
+          Projekt wird nur mit --force ersetzt.
+bounds    gibt für das Projekt die Zeile WindowBounds(Fenster, B, H, #PB_Ignore,
+          #PB_Ignore) aus: die kleinste Fenstergröße, bei der die Markierungen noch
+          kein Gadget verschwinden, herausragen oder überlappen lassen.
+
+Meldungen stehen auf der Standardfehlerausgabe, eine Zeile je Meldung, mit
+&quot;dehnwerk: &quot; davor; Steuerzeichen in Namen und Pfaden stehen dort als \n, \t, \xHH.
+Rueckgabewerte:
+  0  erledigt
+  1  falscher Aufruf, oder -o nennt das Projekt oder die Form Datei selbst
+  2  Projekt oder Form Datei fehlt, ist nicht lesbar oder wird abgelehnt
+  3  die Ausgabe kann nicht geschrieben werden (eine vorhandene Datei bleibt, wie sie war),
+     oder suggest ohne --force auf ein vorhandenes Projekt
+  4  mit --strict: Markierungen ohne Gadget, nichts geschrieben
+</source>
+        <translation>
+Without an argument the window starts. A form file (.pbf) is imported as with
+&quot;Import Form&quot;, a project file (.dwkp) loaded as with &quot;Load project&quot;.
+
+generate  reads the project, imports the form file it names (or the one given
+          with --form), puts the marks back as &quot;Load project&quot; does and writes
+          the ResizeGadget statements as &quot;Save&quot; with &quot;Save resize statements&quot;
+          does: to FILE (-o, the file is replaced only once everything is
+          written) or to standard output (no -o, or -o -).
+          Groups of the project without a matching gadget are reported as a
+          warning; with --strict that is an error and nothing is written.
+list      prints the gadgets of a form file, one a line, separated by tabs:
+          name, type, x, y, width, height and the container it stands in
+          (empty for the window).
+suggest   suggests marks for every gadget of the form file, as &quot;Suggest marks&quot;
+          does, and writes the project as &quot;Save project&quot; does to PROJECT (-o)
+          or to standard output. An existing project is replaced only with
+          --force.
+bounds    prints the line WindowBounds(Window, W, H, #PB_Ignore, #PB_Ignore)
+          for the project: the smallest window size at which the marks let no
+          gadget vanish, reach out or overlap.
+
+Messages go to standard error, one line a message, with &quot;dehnwerk: &quot; in
+front; control characters in names and paths show there as \n, \t, \xHH.
+Exit codes:
+  0  done
+  1  wrong usage, or -o names the project or the form file itself
+  2  project or form file missing, unreadable or refused
+  3  the output cannot be written (an existing file stays as it was),
+     or suggest without --force onto an existing project
+  4  with --strict: marks without a gadget, nothing written
+</translation>
+    </message>
+    <message>
+        <source>Fehler!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>FEHLER!</source>
+        <translation>ERROR!</translation>
+    </message>
+    <message>
+        <source>Achtung!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Purebasic 5.21 FormDesinger Datei ausgwählt.</source>
+        <translation>You have not chosen a PureBasic 5.21 Form Designer file.</translation>
+    </message>
+    <message>
+        <source>PBF- Datei konnte nicht geöffnet/gefunden werden.</source>
+        <translation>The PBF file could not be opened or found.</translation>
+    </message>
+    <message>
+        <source>Sie haben kein Dehnwerk 0.6 Projekt ausgewählt.</source>
+        <translation>You have not chosen a Dehnwerk 0.6 project.</translation>
+    </message>
+    <message>
+        <source>Es ist bereits eine Datei geöffnet. Möchten Sie trotzdem fortfahren?</source>
+        <translation>A file is already open. Do you want to continue anyway?</translation>
+    </message>
+    <message>
+        <source>Sie haben Daten geladen. Trotzdem beenden?</source>
+        <translation>You have loaded data. Quit anyway?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Sie ist schreibgeschützt.</source>
+        <translation>It is read-only.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner.</source>
+        <translation>It is a folder.</translation>
+    </message>
+    <message>
+        <source>Ihr Ordner fehlt.</source>
+        <translation>Its folder is missing.</translation>
+    </message>
+    <message>
+        <source>In ihrem Ordner kann keine neue Datei angelegt werden, und nur über eine neue ersetzt Dehnwerk eine Datei.</source>
+        <translation>Its folder takes no new file, and Dehnwerk replaces a file only through a new one.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>Der Speicherplatz reicht nicht.</source>
+        <translation>There is not enough disk space.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 existiert bereits. Überschreiben?</source>
+        <translation>The file %1 already exists. Overwrite?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist die geladene Form Datei. Trotzdem überschreiben?</source>
+        <translation>The file %1 is the loaded form file. Overwrite anyway?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist die aktuelle Projektdatei. Trotzdem überschreiben?</source>
+        <translation>The file %1 is the current project file. Overwrite anyway?</translation>
+    </message>
+    <message>
+        <source>Der Dateiname %1 ist kein gültiges UTF-8. Dehnwerk liest und schreibt nur Dateien mit Namen in UTF-8.</source>
+        <translation>The file name %1 is no valid UTF-8. Dehnwerk reads and writes only files with names in UTF-8.</translation>
+    </message>
+    <message>
+        <source>Diese Markierungen des Projekts gehören zu keinem Gadget der Form Datei mehr und wurden nicht übernommen:</source>
+        <translation>These marks of the project belong to no gadget of the form file any more and were not taken over:</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>Warnung: Markierungen für &quot;%1&quot; gehören zu keinem Gadget der Form Datei.</source>
+        <translation>Warning: marks for &quot;%1&quot; belong to no gadget of the form file.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe konnte nicht geschrieben werden.</source>
+        <translation>The output could not be written.</translation>
+    </message>
+    <message>
+        <source>Die Form Datei %1 enthält keine Gadgets.</source>
+        <translation>The form file %1 holds no gadgets.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe %1 ist die Projektdatei selbst; nichts wurde geschrieben.</source>
+        <translation>The output %1 is the project file itself; nothing was written.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe %1 ist die Form Datei selbst; nichts wurde geschrieben.</source>
+        <translation>The output %1 is the form file itself; nothing was written.</translation>
+    </message>
+    <message>
+        <source> (Aufruf: dehnwerk --help)</source>
+        <translation> (usage: dehnwerk --help)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon; --force ersetzt sie.</source>
+        <translation>The file %1 exists already; --force replaces it.</translation>
+    </message>
+    <message>
+        <source>Markierungen vorschlagen</source>
+        <translation>Suggest marks</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Setzt Markierungen für jedes Gadget, das noch keine hat, nach seinem Platz im Fenster.</source>
+        <translation>Marks every gadget that has no mark yet, after its place in the window.</translation>
+    </message>
+    <message>
+        <source>Kleinste Größe: %1 × %2</source>
+        <translation>Smallest size: %1 × %2</translation>
+    </message>
+    <message>
+        <source>Setzt die Vorschau auf die kleinste Größe, bei der noch kein Gadget verschwindet, herausragt oder überlappt.</source>
+        <translation>Sets the preview to the smallest size at which no gadget vanishes, reaches out or overlaps.</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Legt %1 in die Zwischenablage.</source>
+        <translation>Puts %1 on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Aktuelle FormDesinger Datei: </source>
+        <translation>Current Form Designer file: </translation>
+    </message>
+    <message>
+        <source>Aktuelle Projekt Datei: </source>
+        <translation>Current project file: </translation>
+    </message>
+    <message>
+        <source>FormDesinger Datei laden</source>
+        <translation>Load Form Designer file</translation>
+    </message>
+    <message>
+        <source>PureBasic (*.pbf)|*.pbf|Alle Dateien (*.*)|*.*</source>
+        <translation>PureBasic (*.pbf)|*.pbf|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Projektdatei auswählen</source>
+        <translation>Choose project file</translation>
+    </message>
+    <message>
+        <source>Dehnwerk Projekt (*.dwkp)|*.dwkp</source>
+        <translation>Dehnwerk project (*.dwkp)|*.dwkp</translation>
+    </message>
+    <message>
+        <source>Projektdatei speichern</source>
+        <translation>Save project file</translation>
+    </message>
+    <message>
+        <source>Dehnwerk Projekt (*.dwkp)|*.dwkp|Alle Dateien (*.*)|*.*</source>
+        <translation>Dehnwerk project (*.dwkp)|*.dwkp|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Resitze Befehle speichern</source>
+        <translation>Save resize statements</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*</source>
+        <translation>Text (*.txt)|*.txt|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Dehnwerk 0.6beta</source>
+        <translation>Dehnwerk 0.6beta</translation>
+    </message>
+    <message>
+        <source>Projekt</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Form Datei importiern</source>
+        <translation>Import form file</translation>
+    </message>
+    <message>
+        <source>Resize Befehle speichern</source>
+        <translation>Save resize statements</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Anleitung</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Gadget Liste</source>
+        <translation>Gadget list</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>xPos</source>
+        <translation>xPos</translation>
+    </message>
+    <message>
+        <source>yPos</source>
+        <translation>yPos</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Hoehe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>XY </source>
+        <translation>XY </translation>
+    </message>
+    <message>
+        <source>Setzt X und Y Position dynamisch.</source>
+        <translation>Makes the X and Y position dynamic.</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Setzt Breite und Hoehe auf dynamisch.</source>
+        <translation>Makes width and height dynamic.</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Deselektiert alle Markierungen.</source>
+        <translation>Clears every mark.</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Speichert Projekt und/oder Resize Befehle</source>
+        <translation>Saves the project and/or the resize statements</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Das Programm beenden.</source>
+        <translation>Quit the program.</translation>
+    </message>
+    <message>
+        <source>Eine Projekt Datei laden.</source>
+        <translation>Load a project file.</translation>
+    </message>
+    <message>
+        <source>Import Form</source>
+        <translation>Import Form</translation>
+    </message>
+    <message>
+        <source>Eine FormDesinger Datei laden. PB 5.21 oder hoeher.</source>
+        <translation>Load a Form Designer file. PB 5.21 or later.</translation>
+    </message>
+    <message>
+        <source>Aktuelle FormDesinger Datei:</source>
+        <translation>Current Form Designer file:</translation>
+    </message>
+    <message>
+        <source>Aktuelle Projekt Datei:</source>
+        <translation>Current project file:</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Gadget verhalten festlegen</source>
+        <translation>Set gadget behaviour</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Diverses</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>xPos dynamisch</source>
+        <translation>xPos dynamic</translation>
+    </message>
+    <message>
+        <source>yPos dynamisch</source>
+        <translation>yPos dynamic</translation>
+    </message>
+    <message>
+        <source>Breite dynamisch</source>
+        <translation>Width dynamic</translation>
+    </message>
+    <message>
+        <source>Hoehe dynamisch</source>
+        <translation>Height dynamic</translation>
+    </message>
+    <message>
+        <source>Vorschau - </source>
+        <translation>Preview - </translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>Die Vorschau wieder auf die Fenstergröße der Form setzen.</source>
+        <translation>Set the preview back to the form&apos;s window size.</translation>
+    </message>
+    <message>
+        <source>Fenstergröße der Form fehlt oder ist keine Zahl: Startgröße umfasst alle Gadgets</source>
+        <translation>The form&apos;s window size is missing or no number: the start size holds every gadget</translation>
+    </message>
+    <message>
+        <source>Fenstergröße der Form auf %1 begrenzt</source>
+        <translation>The form&apos;s window size limited to %1</translation>
+    </message>
+    <message>
+        <source>Keine Probleme</source>
+        <translation>No problems</translation>
+    </message>
+    <message>
+        <source>Probleme: %1</source>
+        <translation>Problems: %1</translation>
+    </message>
+    <message>
+        <source>Breite ist 0 oder negativ</source>
+        <translation>Width is 0 or negative</translation>
+    </message>
+    <message>
+        <source>Höhe ist 0 oder negativ</source>
+        <translation>Height is 0 or negative</translation>
+    </message>
+    <message>
+        <source>Ragt aus dem Fenster</source>
+        <translation>Reaches out of the window</translation>
+    </message>
+    <message>
+        <source>Ragt aus seinem Container</source>
+        <translation>Reaches out of its container</translation>
+    </message>
+    <message>
+        <source>Der Splitter %1 platziert dieses Gadget; Markierungen werden dafür nicht geschrieben.</source>
+        <translation>The splitter %1 places this gadget; no marks are written for it.</translation>
+    </message>
+    <message>
+        <source>Überdeckt jetzt „%1“</source>
+        <translation>Now covers “%1”</translation>
+    </message>
+    <message>
+        <source> und 1 weiteres Gadget</source>
+        <translation> and 1 more gadget</translation>
+    </message>
+    <message>
+        <source> und %1 weitere Gadgets</source>
+        <translation> and %1 more gadgets</translation>
+    </message>
+    <message>
+        <source>x %1, y %2, Breite %3, Höhe %4</source>
+        <translation>x %1, y %2, width %3, height %4</translation>
+    </message>
+    <message>
+        <source>Dehnwerk - Anleitung</source>
+        <translation>Dehnwerk - Manual</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Vor</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Dehnwerk Info</source>
+        <translation>Dehnwerk Info</translation>
+    </message>
+    <message>
+        <source>(c) 2026 die Dehnwerk-Entwickler</source>
+        <translation>(c) 2026 the Dehnwerk developers</translation>
+    </message>
+    <message>
+        <source>Dehnwerk 0.6 beta ist freie Software: Sie dürfen das Programm kostenlos nutzen und weitergeben, ohne jede Gewähr.</source>
+        <translation>Dehnwerk 0.6 beta is free software: you may use and pass on the program free of charge, without any warranty.</translation>
+    </message>
+    <message>
+        <source>Fragen oder Feedback bitte gerne an:</source>
+        <translation>Questions or feedback are welcome at:</translation>
+    </message>
+</context>
+</TS>
