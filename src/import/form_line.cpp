@@ -9,24 +9,8 @@ namespace dw {
 
 namespace {
 
-bool IsBlankOrTab(char c) {
-    return c == ' ' || c == '\t';
-}
-
-QByteArrayView TrimmedRight(QByteArrayView text) {
-    while (!text.isEmpty() && IsBlankOrTab(text.back()))
-        text.chop(1);
-    return text;
-}
-
-QByteArrayView TrimmedLeft(QByteArrayView text) {
-    while (!text.isEmpty() && IsBlankOrTab(text.front()))
-        text = text.sliced(1);
-    return text;
-}
-
 bool IsComment(QByteArrayView line) {
-    const QByteArrayView rest = TrimmedLeft(line);
+    const QByteArrayView rest = TrimBlanksAndTabs(line);
     return !rest.isEmpty() && rest.front() == ';';
 }
 
@@ -57,7 +41,7 @@ bool CallsKeywordEndingAt(QByteArrayView line, qsizetype end) {
     for (QLatin1StringView keyword : GadgetKeywords) {
         if (!upToParen.ends_with(std::string_view(keyword.data(), static_cast<std::size_t>(keyword.size()))))
             continue;
-        const QByteArrayView before = TrimmedRight(line.first(end - keyword.size()));
+        const QByteArrayView before = TrimBlanksAndTabs(line.first(end - keyword.size()));
         if (before.isEmpty() || before.back() == '=')
             return true;
     }
@@ -112,12 +96,12 @@ QString ConstantName(QByteArrayView line, qsizetype open) {
 
 // The text of a tab: the quoted third argument of AddGadgetItem, or the argument as it stands.
 QString TabText(QByteArrayView fromThirdArgument) {
-    const QByteArrayView text = TrimmedLeft(fromThirdArgument);
+    const QByteArrayView text = TrimBlanksAndTabs(fromThirdArgument);
     if (text.startsWith('"')) {
         const qsizetype close = IndexOf(text, "\"", 1);
         return DecodeUtf8(text.sliced(1, (close < 0 ? text.size() : close) - 1));
     }
-    return DecodeUtf8(TrimmedRight(FieldViewAt(FieldViewAt(text, 1, ","), 1, ")")));
+    return DecodeUtf8(TrimBlanksAndTabs(FieldViewAt(FieldViewAt(text, 1, ","), 1, ")")));
 }
 
 bool OpensGadgetList(const QString& type) {
@@ -168,7 +152,7 @@ void PlaceInSplitter(QByteArrayView line, RecordList& records, std::int32_t spli
     GadgetRecord& split = records[splitter];
     split.splitsVertically = IndexOf(line, "#PB_Splitter_Vertical", 0) >= 0;
     for (std::int32_t pane = 1; pane <= 2; ++pane) {
-        const QString name = WithoutBlanksAndTabs(TrimmedRight(FieldViewAt(FieldViewAt(line, 5 + pane, ","), 1, ")")));
+        const QString name = WithoutBlanksAndTabs(FieldViewAt(FieldViewAt(line, 5 + pane, ","), 1, ")"));
         std::int32_t child = -1;
         records.forEachNamed(name, [&](const GadgetRecord& r) {
             const auto at = static_cast<std::int32_t>(&r - &records[0]);
@@ -229,7 +213,7 @@ void ProcessFormLine(QByteArrayView line, ToolState& state, RecordList& records,
     if (FindText(line, "= OpenWindow") > 0) {
         line = FieldViewAt(line, 1, "=");
         state.windowVar = WithoutBlanks(line);
-    } else if (TrimmedLeft(line).startsWith("OpenWindow(")) {
+    } else if (TrimBlanksAndTabs(line).startsWith("OpenWindow(")) {
         // A window made with a constant: OpenWindow(#Window_0, ...).
         const QString name = ConstantName(line, IndexOf(line, "(", 0));
         if (!name.isEmpty())

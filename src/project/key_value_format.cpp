@@ -118,14 +118,6 @@ bool NamesEqual(QByteArrayView a, QByteArrayView b) {
     return true;
 }
 
-QByteArrayView TrimBlanksAndTabs(QByteArrayView text) {
-    while (!text.isEmpty() && IsBlankOrTab(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && IsBlankOrTab(text.back()))
-        text.chop(1);
-    return text;
-}
-
 std::int32_t ParseLeadingDecimal(QByteArrayView text) {
     qsizetype i = 0;
     const qsizetype n = text.size();

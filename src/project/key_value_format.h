@@ -38,7 +38,6 @@ QByteArray SerializeKeyValueText(const std::vector<KeyValueGroup>& groups);
 std::string FoldedName(std::string_view name);
 bool NamesEqual(QByteArrayView a, QByteArrayView b);
 
-QByteArrayView TrimBlanksAndTabs(QByteArrayView text);
 
 // Leading white space, one sign, decimal digits; wraps in 64 bits and keeps
 // the low 32. No digits give 0.

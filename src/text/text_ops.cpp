@@ -102,6 +102,15 @@ QByteArrayView TrimLeadingSpaces(QByteArrayView text) {
     return text.sliced(start);
 }
 
+QByteArrayView TrimBlanksAndTabs(QByteArrayView text) {
+    const auto blankOrTab = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.isEmpty() && blankOrTab(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && blankOrTab(text.back()))
+        text.chop(1);
+    return text;
+}
+
 QString RemoveText(QString text, QStringView part) {
     // In place: most texts hold no occurrence and are handed back as they are.
     qsizetype at = part.isEmpty() ? -1 : text.indexOf(part);

@@ -28,6 +28,9 @@ QByteArrayView FieldViewAt(QByteArrayView text, int index, QByteArrayView separa
 // text without the blanks (U+0020, nothing else) at its start.
 QByteArrayView TrimLeadingSpaces(QByteArrayView text);
 
+// text without the blanks and tabs at its start and its end.
+QByteArrayView TrimBlanksAndTabs(QByteArrayView text);
+
 // text without any occurrence of part, in one left-to-right pass.
 QString RemoveText(QString text, QStringView part);
 
