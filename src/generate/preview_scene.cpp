@@ -95,17 +95,14 @@ void PreviewScene::load(const RecordList& records, const ToolState& state) {
     const std::size_t n = static_cast<std::size_t>(records.size());
     names_.clear();
     looks_.clear();
-    tabOf_.clear();
     tabs_.clear();
     panels_.clear();
     names_.reserve(n);
     looks_.reserve(n);
-    tabOf_.reserve(n);
     std::vector<GadgetRect> windowGadgets;
     for (const GadgetRecord& r : records) {
         names_.push_back(r.name);
         looks_.push_back(LookOfGadget(r.type, r.name));
-        tabOf_.push_back(r.splitter >= 0 ? r.pane : r.tab);
         tabs_.push_back(r.tabs);
         panels_.push_back(r.type == u"PanelGadget");
         if (HolderOf(r) < 0)
@@ -163,14 +160,7 @@ void PreviewScene::layout(std::int32_t width, std::int32_t height) {
     width_ = width;
     height_ = height;
     PlaceAll(resizes_, holding_, width, height, now_);
-    places_.resize(now_.size());
-    for (std::size_t i = 0; i < now_.size(); ++i) {
-        const std::int32_t h = holding_[i].holder;
-        GadgetPlace& place = places_[i];
-        place.areaWidth = h < 0 ? width : now_[Index(h)].width;
-        place.areaHeight = h < 0 ? height : now_[Index(h)].height;
-        place.group = (std::int64_t(h) + 1) * (std::int64_t(1) << 32) + std::uint32_t(tabOf_[i]);
-    }
+    PlacesAt(holding_, now_, width, height, places_);
     problemCount_ = FindProblems(now_, designed_, places_, problems_, order_);
     placeInDrawing();
     placed_ = true;
@@ -214,7 +204,7 @@ void PreviewScene::placeInDrawing() {
             drawn_[k] = {Clamped(std::int64_t(inner.x) + local.x, kLow, kHigh),
                          Clamped(std::int64_t(inner.y) + local.y, kLow, kHigh), local.width, local.height};
             clips_[k] = Intersection(inner, clips_[Index(h)]);
-            shown_[k] = shown_[Index(h)] && (below == 0 || tabOf_[k] == currentTab_[Index(h)]);
+            shown_[k] = shown_[Index(h)] && (below == 0 || holding_[k].tab == currentTab_[Index(h)]);
         }
         const GadgetRect& r = drawn_[k];
         markers_[k] = r.isEmpty() || Intersection(r, clips_[k]).isEmpty();
@@ -238,8 +228,8 @@ void PreviewScene::bringForward(qsizetype i) {
     bool changed = false;
     for (qsizetype at = i; holder(at) >= 0; at = holder(at)) {
         const qsizetype h = holder(at);
-        if (isPanel(h) && !inSplitter(at) && currentTab_[Index(h)] != tabOf_[Index(at)]) {
-            currentTab_[Index(h)] = tabOf_[Index(at)];
+        if (isPanel(h) && !inSplitter(at) && currentTab_[Index(h)] != holding_[Index(at)].tab) {
+            currentTab_[Index(h)] = holding_[Index(at)].tab;
             changed = true;
         }
     }

@@ -122,7 +122,6 @@ private:
 
     std::vector<GadgetResize> resizes_;
     std::vector<Holding> holding_;
-    std::vector<std::int32_t> tabOf_;
     std::vector<QStringList> tabs_;
     std::vector<std::uint8_t> panels_;
     std::vector<std::int32_t> currentTab_;

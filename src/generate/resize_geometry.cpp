@@ -86,7 +86,7 @@ void ResizesOf(const RecordList& records, const ToolState& state, std::vector<Ga
     holding.reserve(static_cast<std::size_t>(records.size()));
     for (qsizetype i = 0; i < records.size(); ++i) {
         const GadgetRecord& r = records[i];
-        Holding h{HolderOf(r), r.splitter >= 0 ? r.pane : 0, false};
+        Holding h{HolderOf(r), r.splitter >= 0 ? r.pane : 0, false, r.splitter >= 0 ? r.pane : r.tab};
         if (r.splitter >= 0) {
             h.sideBySide = records[r.splitter].splitsVertically;
             // The splitter places it; its statement leaves it alone.

@@ -84,6 +84,8 @@ struct Holding {
     std::int32_t holder = -1;  // HolderOf the record
     std::int32_t pane = 0;     // 1 or 2 in a splitter, else 0
     bool sideBySide = false;   // the splitter's panes
+    // The tab of its panel it stands on, or its pane: gadgets of another one never meet.
+    std::int32_t tab = 0;
 };
 
 // How every record of the list follows its area, and what holds it.

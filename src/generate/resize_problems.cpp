@@ -24,6 +24,17 @@ bool Overlaps(const GadgetRect& a, const GadgetRect& b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
+void PlacesAt(std::span<const Holding> holding, std::span<const GadgetRect> now, std::int64_t width,
+              std::int64_t height, std::vector<GadgetPlace>& places) {
+    places.resize(now.size());
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const std::int32_t h = holding[i].holder;
+        places[i].areaWidth = h < 0 ? width : now[std::size_t(h)].width;
+        places[i].areaHeight = h < 0 ? height : now[std::size_t(h)].height;
+        places[i].group = (std::int64_t(h) + 1) * (std::int64_t(1) << 32) + std::uint32_t(holding[i].tab);
+    }
+}
+
 std::int64_t FindProblems(std::span<const GadgetRect> now, std::span<const GadgetRect> designed,
                           std::span<const GadgetPlace> places, std::vector<GadgetProblems>& problems,
                           std::vector<ProblemOrder>& order) {

@@ -33,6 +33,10 @@ struct GadgetPlace {
     std::int64_t group = 0;
 };
 
+// Each gadget's place at a window of width x height, its rectangles now placed there.
+void PlacesAt(std::span<const Holding> holding, std::span<const GadgetRect> now, std::int64_t width,
+              std::int64_t height, std::vector<GadgetPlace>& places);
+
 // Scratch space for FindProblems, kept by the caller between calls.
 struct ProblemOrder {
     std::int64_t group;

@@ -13,9 +13,6 @@ constexpr std::uint8_t kOwnKinds = kNoWidth | kNoHeight | kOutside;
 SizeCheck::SizeCheck(const RecordList& records, const ToolState& state)
     : width_(DesignedWindowWidth(state)), height_(DesignedWindowHeight(state)) {
     ResizesOf(records, state, resizes_, holding_);
-    tabs_.reserve(static_cast<std::size_t>(records.size()));
-    for (const GadgetRecord& r : records)
-        tabs_.push_back(r.splitter >= 0 ? r.pane : r.tab);
     PlaceAll(resizes_, holding_, width_, height_, designed_, true);
     find(width_, height_);
     alreadyThere_.resize(problems_.size());
@@ -25,13 +22,7 @@ SizeCheck::SizeCheck(const RecordList& records, const ToolState& state)
 
 void SizeCheck::find(std::int64_t width, std::int64_t height) {
     PlaceAll(resizes_, holding_, width, height, now_);
-    places_.resize(now_.size());
-    for (std::size_t i = 0; i < now_.size(); ++i) {
-        const std::int32_t h = holding_[i].holder;
-        places_[i].areaWidth = h < 0 ? width : now_[std::size_t(h)].width;
-        places_[i].areaHeight = h < 0 ? height : now_[std::size_t(h)].height;
-        places_[i].group = (std::int64_t(h) + 1) * (std::int64_t(1) << 32) + std::uint32_t(tabs_[i]);
-    }
+    PlacesAt(holding_, now_, width, height, places_);
     FindProblems(now_, designed_, places_, problems_, order_);
 }
 

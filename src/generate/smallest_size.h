@@ -32,7 +32,6 @@ private:
 
     std::vector<GadgetResize> resizes_;
     std::vector<Holding> holding_;
-    std::vector<std::int32_t> tabs_;
     std::vector<GadgetRect> designed_;
     std::vector<std::uint8_t> alreadyThere_;  // the kinds each gadget has at the designed size
     std::vector<GadgetRect> now_;
