@@ -131,7 +131,7 @@ int Suggest(const CommandLine& line, std::FILE* out, HeadlessUser& user) {
     // The project names its form as a dialog would: wherever the project goes, it finds it.
     tool.state.formPath = QFileInfo(line.openPath).absoluteFilePath();
     ApplySuggestedMarks(tool.records, tool.state);
-    if (line.outputPath.isEmpty() || line.outputPath == u"-") {
+    if (ToStandardOutput(line)) {
         const QByteArray bytes = ProjectBytes(tool.records, tool.state);
         std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out);
         return Delivered(out, user);
