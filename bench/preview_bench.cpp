@@ -2,10 +2,10 @@
 // runs them with the others and prints them in its table.
 #include "bench/bench_seam.h"
 #include "model/tool.h"
-#include "generate/preview_scene.h"
+#include "preview/preview_scene.h"
 #include "project/project_file.h"
-#include "ui/preview_canvas.h"
-#include "ui/preview_window.h"
+#include "ui/preview/preview_canvas.h"
+#include "ui/preview/preview_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

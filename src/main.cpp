@@ -2,7 +2,7 @@
 // values follow the window size, and writes the ResizeGadget statements.
 #include "cli/headless_user.h"
 #include "cli/run_headless.h"
-#include "core/command_line.h"
+#include "cli/command_line.h"
 #include "text/platform_file.h"
 #include "ui/run_tool.h"
 #include "user/language.h"

@@ -1,13 +1,14 @@
 #include "cli/run_headless.h"
 
+#include "model/gadget_row.h"
 #include "cli/headless_user.h"
 #include "user/texts.h"
 #include "model/tool.h"
 #include "generate/resize_command.h"
 #include "generate/resize_commands_file.h"
 #include "import/form_import.h"
-#include "generate/smallest_size.h"
-#include "generate/suggested_marks.h"
+#include "assistant/smallest_size.h"
+#include "assistant/suggested_marks.h"
 #include "project/project_file.h"
 #include "text/platform_file.h"
 

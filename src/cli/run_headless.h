@@ -1,6 +1,6 @@
 #pragma once
 // The commands that run without a window: generate and list.
-#include "core/command_line.h"
+#include "cli/command_line.h"
 
 #include <cstdio>
 

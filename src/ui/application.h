@@ -4,7 +4,7 @@
 #include "core/commands.h"
 #include "core/event_router.h"
 #include "model/tool.h"
-#include "ui/help_viewer.h"
+#include "ui/help/help_viewer.h"
 #include "ui/main_window.h"
 #include "ui/qt_user_seam.h"
 

@@ -1,6 +1,7 @@
 #include "ui/gadget_list_model.h"
 
-#include "ui/display_text.h"
+#include "model/gadget_row.h"
+#include "user/display_text.h"
 #include "ui/main_window_layout.h"
 
 namespace dw {

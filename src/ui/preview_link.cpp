@@ -1,7 +1,7 @@
 #include "ui/preview_link.h"
 
 #include "ui/main_window.h"
-#include "ui/preview_window.h"
+#include "ui/preview/preview_window.h"
 
 #include <QItemSelectionModel>
 #include <QTableView>

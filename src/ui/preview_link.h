@@ -5,7 +5,7 @@
 #include "core/commands.h"
 #include "core/event_router.h"
 #include "model/tool.h"
-#include "ui/preview_window.h"
+#include "ui/preview/preview_window.h"
 
 #include <QObject>
 #include <QPointer>

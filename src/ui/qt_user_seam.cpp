@@ -1,6 +1,6 @@
 #include "ui/qt_user_seam.h"
 
-#include "ui/display_text.h"
+#include "user/display_text.h"
 #include "ui/main_window.h"
 #include "user/texts.h"
 #include "text/platform_file.h"

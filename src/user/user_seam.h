@@ -17,11 +17,6 @@ struct FileDialogRequest {
     int patternIndex = 0;
 };
 
-// The text of column 0 to 5 of a record's row in the gadget list: name, type,
-// x, y, width, height in plain decimal. The numbers become text only when a row
-// is drawn, so that filling the list with many rows stays cheap.
-QString GadgetRowText(const GadgetRecord& record, int column);
-
 class UserSeam {
 public:
     virtual ~UserSeam() = default;

@@ -1,6 +1,6 @@
 // The tool as a command: generate and list run as whole processes, with no
 // display, and are judged by their output bytes, their messages and their exit code.
-#include "core/command_line.h"
+#include "cli/command_line.h"
 #include "user/texts.h"
 
 #include "support/files.h"

@@ -1,4 +1,5 @@
 #include "model/record_list.h"
+#include "model/gadget_row.h"
 #include "user/user_seam.h"
 #include "support/tool_fixture.h"
 

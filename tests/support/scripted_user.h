@@ -1,6 +1,7 @@
 #pragma once
 // Answers the operations' dialogs and questions from a script and records
 // everything they showed, in order.
+#include "model/gadget_row.h"
 #include "user/user_seam.h"
 #include "support/qt_print.h"
 

@@ -1,8 +1,8 @@
 #include "user/texts.h"
 #include "ui/application.h"
-#include "ui/display_text.h"
+#include "user/display_text.h"
 #include "ui/preview_link.h"
-#include "ui/info_window.h"
+#include "ui/help/info_window.h"
 #include "ui/main_window_layout.h"
 #include "ui/qt_user_seam.h"
 

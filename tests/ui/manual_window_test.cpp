@@ -1,6 +1,6 @@
 #include "ui/application.h"
-#include "ui/help_viewer.h"
-#include "ui/manual_window.h"
+#include "ui/help/help_viewer.h"
+#include "ui/help/manual_window.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "generate/resize_geometry.h"
-#include "ui/preview_canvas.h"
+#include "ui/preview/preview_canvas.h"
 #include "ui/preview_link.h"
-#include "ui/preview_window.h"
+#include "ui/preview/preview_window.h"
 #include "user/language.h"
 
 #include "support/files.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The drawing area of the preview: its size is the window size the gadgets are
 // placed for, and every paint shows them where the statements would put them.
-#include "generate/preview_scene.h"
-#include "ui/gadget_looks.h"
-#include "ui/name_labels.h"
+#include "preview/preview_scene.h"
+#include "ui/preview/gadget_looks.h"
+#include "ui/preview/name_labels.h"
 
 #include <QWidget>
 

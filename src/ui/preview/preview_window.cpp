@@ -1,9 +1,9 @@
-#include "ui/preview_window.h"
+#include "ui/preview/preview_window.h"
 
 #include "user/texts.h"
 #include "text/text_ops.h"
-#include "ui/display_text.h"
-#include "ui/preview_canvas.h"
+#include "user/display_text.h"
+#include "ui/preview/preview_canvas.h"
 
 #include <QBoxLayout>
 #include <QClipboard>

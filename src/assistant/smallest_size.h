@@ -2,7 +2,7 @@
 // How small the window may get before a gadget collapses, leaves its area or
 // runs into another one: the numbers for WindowBounds.
 #include "generate/resize_geometry.h"
-#include "generate/resize_problems.h"
+#include "preview/resize_problems.h"
 #include "model/record_list.h"
 #include "model/tool_state.h"
 

@@ -1,4 +1,4 @@
-#include "generate/smallest_size.h"
+#include "assistant/smallest_size.h"
 
 #include "text/text_ops.h"
 

@@ -2,7 +2,7 @@
 // The platform's look of each kind of gadget, drawn once by the style and cut
 // into corners, edges and a centre: a gadget of any size then costs a few
 // unscaled copies, so that a thousand of them repaint within a frame.
-#include "generate/preview_scene.h"
+#include "preview/preview_scene.h"
 
 #include <QColor>
 #include <QMargins>

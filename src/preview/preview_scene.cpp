@@ -1,4 +1,4 @@
-#include "generate/preview_scene.h"
+#include "preview/preview_scene.h"
 
 #include "model/gadget_keywords.h"
 #include "user/texts.h"

@@ -1,4 +1,4 @@
-#include "ui/info_window.h"
+#include "ui/help/info_window.h"
 
 #include "core/event_router.h"
 #include "user/texts.h"

@@ -1,5 +1,5 @@
-#include "generate/preview_scene.h"
-#include "generate/resize_problems.h"
+#include "preview/preview_scene.h"
+#include "preview/resize_problems.h"
 #include "import/form_line.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ui/gadget_looks.h"
+#include "ui/preview/gadget_looks.h"
 
 #include <QPainter>
 #include <QPainterPath>

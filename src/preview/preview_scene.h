@@ -5,7 +5,7 @@
 #include "model/record_list.h"
 #include "model/tool_state.h"
 #include "generate/resize_geometry.h"
-#include "generate/resize_problems.h"
+#include "preview/resize_problems.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "generate/suggested_marks.h"
+#include "assistant/suggested_marks.h"
 
 #include "generate/resize_geometry.h"
 

@@ -1,4 +1,4 @@
-#include "ui/display_text.h"
+#include "user/display_text.h"
 
 #include <QStringList>
 

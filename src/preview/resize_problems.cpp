@@ -1,4 +1,4 @@
-#include "generate/resize_problems.h"
+#include "preview/resize_problems.h"
 
 #include "user/texts.h"
 

@@ -1,7 +1,7 @@
 // The layout assistant: the marks it suggests for typical layouts, and the
 // smallest window size at which the marks still work.
-#include "generate/smallest_size.h"
-#include "generate/suggested_marks.h"
+#include "assistant/smallest_size.h"
+#include "assistant/suggested_marks.h"
 #include "import/form_line.h"
 
 #include "support/tool_fixture.h"

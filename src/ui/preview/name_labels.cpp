@@ -1,6 +1,6 @@
-#include "ui/name_labels.h"
+#include "ui/preview/name_labels.h"
 
-#include "ui/display_text.h"
+#include "user/display_text.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "user/user_seam.h"
+#include "model/gadget_row.h"
 
 #include "text/text_ops.h"
 

@@ -4,8 +4,8 @@
 // statements will; a bar below tells the size and how many gadgets have problems.
 #include "model/record_list.h"
 #include "model/tool_state.h"
-#include "generate/preview_scene.h"
-#include "generate/smallest_size.h"
+#include "preview/preview_scene.h"
+#include "assistant/smallest_size.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "ui/help_viewer.h"
+#include "ui/help/help_viewer.h"
 
 #include "crash/crash_handler.h"
-#include "ui/manual_window.h"
+#include "ui/help/manual_window.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "ui/preview_canvas.h"
+#include "ui/preview/preview_canvas.h"
 
-#include "ui/display_text.h"
+#include "user/display_text.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

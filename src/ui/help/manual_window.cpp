@@ -1,4 +1,4 @@
-#include "ui/manual_window.h"
+#include "ui/help/manual_window.h"
 
 #include "user/language.h"
 #include "user/texts.h"
