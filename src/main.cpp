@@ -1,6 +1,6 @@
 // Dehnwerk: reads a Form Designer form, lets the user mark which geometry
 // values follow the window size, and writes the ResizeGadget statements.
-#include "cli/headless_user.h"
+#include "cli/message_line.h"
 #include "cli/run_headless.h"
 #include "cli/command_line.h"
 #include "text/platform_file.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The commands that run without a window: generate and list.
+// The commands that run without a window: generate, list, suggest and bounds.
 #include "cli/command_line.h"
 
 #include <cstdio>
@@ -15,7 +15,7 @@ enum ExitCode : int {
     kLeftOverMarks = 4,  // with --strict: marks without their gadget, nothing written
 };
 
-// Runs a generate or list command line; output goes to out, messages to errors.
+// Runs a generate, list, suggest or bounds command line; output goes to out, messages to errors.
 int RunHeadlessCommand(const CommandLine& line, std::FILE* out, std::FILE* errors);
 
 } // namespace dw

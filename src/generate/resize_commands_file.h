@@ -1,13 +1,14 @@
 #pragma once
 #include "model/tool.h"
+#include "text/platform_file.h"
+
+#include <QString>
 
 namespace dw {
 
-// Asks for a target and writes one ResizeGadget line per record, in list order.
-void SaveResizeCommands(Tool& tool);
-
-// SaveResizeCommands after the dialog: writes to path, replacing what it holds
-// only once every line is written. A failure reaches the user as a message.
-bool WriteResizeCommandsTo(Tool& tool, const QString& path);
+// Writes one ResizeGadget line per record, in list order, to path, replacing
+// what it holds only once every line is written. WriteProblem::None when
+// the file was written.
+platform::WriteProblem WriteResizeCommandsFile(const Tool& tool, const QString& path);
 
 } // namespace dw

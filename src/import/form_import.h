@@ -1,10 +1,21 @@
 #pragma once
 #include "model/tool.h"
 
+#include <QString>
+
 namespace dw {
 
-// Reads a form file into the record list and the gadget list. With fromProject
-// the file is the one formPath names; otherwise the user chooses it.
-void ImportFormFile(Tool& tool, bool fromProject);
+enum class FormRead {
+    Read,
+    NotOpened,  // missing, unreadable, or no regular file
+    NotAForm,   // the first line names no Form Designer 5.21 or 5.22
+};
+
+// Reads the form file at path into the tool: its records replace the old ones
+// (also when it fails), its window lines set the window values, and the path
+// becomes the form the tool works on. A file that is no form leaves the path
+// lines and dataLoaded alone; one that does not open is still taken as the
+// loaded form, empty. Asks and shows nothing: the caller tells the user.
+FormRead ImportFormFile(Tool& tool, const QString& path);
 
 } // namespace dw

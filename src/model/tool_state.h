@@ -10,6 +10,11 @@ struct ToolState {
     QString windowWidthText;
     QString windowHeightText;
     bool dataLoaded = false;  // set by the form import, never cleared
+    // The form and the project the window's two path lines name. They differ
+    // from formPath and projectPath after a failure: a path that could not be
+    // used is kept there (a later save suggests its name), but no line claims it.
+    QString shownFormPath;
+    QString shownProjectPath;
 };
 
 } // namespace dw

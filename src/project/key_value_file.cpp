@@ -1,8 +1,10 @@
 #include "project/key_value_file.h"
 
+#include "text/text_file.h"
 #include "text/text_ops.h"
 
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace dw {
 
@@ -20,164 +22,86 @@ std::string Utf8(QStringView text) {
     return out;
 }
 
-} // namespace
-
-KeyValueFile::~KeyValueFile() {
-    if (mode_ == Mode::Created)
-        platform::AbortReplace(target_);
-}
-
-void KeyValueFile::reset() {
-    mode_ = Mode::None;
-    groups_.assign(1, KeyValueGroup{});
-    groupByFoldedName_.clear();
-    group_ = 0;
-    pendingGroup_.clear();
-    modified_ = false;
-}
-
-void KeyValueFile::addGroup(KeyValueGroup group) {
-    groups_.push_back(std::move(group));
-    indexGroup(groups_.size() - 1);
-}
-
-void KeyValueFile::indexGroup(std::size_t at) {
-    groupByFoldedName_.emplace(FoldedName(groups_[at].name), at);  // keeps the first of a name
-}
-
-bool KeyValueFile::create(const QString& path) {
-    close();
-    if (!platform::BeginReplace(path, target_))
-        return false;
-    mode_ = Mode::Created;
-    return true;
-}
-
-void KeyValueFile::createInMemory() {
-    close();
-    mode_ = Mode::InMemory;
-}
-
-QByteArray KeyValueFile::serialized() const {
-    return modified_ ? SerializeKeyValueText(groups_) : QByteArray();
-}
-
-bool KeyValueFile::open(const QString& path) {
-    close();
-    QByteArray bytes;
-    if (!platform::ReadRegularFile(path, bytes))
-        return false;
-    groups_ = ParseKeyValueText(bytes);
-    groupByFoldedName_.reserve(groups_.size());
-    for (std::size_t i = 1; i < groups_.size(); ++i)
-        indexGroup(i);
-    mode_ = Mode::Opened;
-    return true;
-}
-
-bool KeyValueFile::close() {
-    bool ok = true;
-    if (mode_ == Mode::Created) {
-        const QByteArray bytes = serialized();
-        if (platform::WriteAll(target_.fd, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                               static_cast<std::size_t>(bytes.size()), target_.problem)) {
-            ok = platform::CommitReplace(target_);
-        } else {
-            platform::AbortReplace(target_);
-            ok = false;
-        }
-    }
-    reset();
-    return ok;
-}
-
-void KeyValueFile::reserveGroups(std::size_t count) {
-    groups_.reserve(count + 1);
-    groupByFoldedName_.reserve(count);
-}
-
-bool KeyValueFile::selectGroup(const QString& name) {
-    pendingGroup_.clear();
-    if (mode_ == Mode::None)
-        return false;
-    if (name.isEmpty()) {
-        group_ = 0;
-        return true;
-    }
-    std::string bytes = Utf8(name);
-    const auto found = groupByFoldedName_.find(FoldedName(bytes));
-    if (found != groupByFoldedName_.end()) {
-        group_ = found->second;
-        return true;
-    }
-    pendingGroup_ = std::move(bytes);
-    return false;
-}
-
-void KeyValueFile::writeKey(QByteArrayView key, std::string value) {
-    if (mode_ == Mode::None)
-        return;
-    if (!pendingGroup_.empty()) {
-        KeyValueGroup group{std::move(pendingGroup_), {}};
-        group.entries.reserve(4);  // a project's gadget groups hold four keys
-        addGroup(std::move(group));
-        group_ = groups_.size() - 1;
-        pendingGroup_.clear();
-    }
-    modified_ = true;
-    std::string name(key.data(), static_cast<std::size_t>(key.size()));
-    for (KeyValueEntry& entry : groups_[group_].entries) {
-        if (!entry.comment && NamesEqual(Bytes(entry.name), Bytes(name))) {
-            entry = KeyValueEntry{std::move(name), std::move(value), false};
-            return;
-        }
-    }
-    groups_[group_].entries.push_back(KeyValueEntry{std::move(name), std::move(value), false});
-}
-
-void KeyValueFile::writeTextKey(QByteArrayView key, const QString& value) {
-    writeKey(key, Utf8(value));
-}
-
-void KeyValueFile::writeIntegerKey(QByteArrayView key, std::int32_t value) {
-    writeKey(key, std::to_string(value));
-}
-
-void KeyValueFile::rewindGroups() {
-    group_ = 0;
-}
-
-bool KeyValueFile::nextGroup() {
-    if (mode_ == Mode::None || group_ + 1 >= groups_.size())
-        return false;
-    ++group_;
-    return true;
-}
-
-QString KeyValueFile::currentGroupName() const {
-    if (mode_ == Mode::None || group_ == 0)
-        return QString();
-    return DecodeUtf8(Bytes(groups_[group_].name));
-}
-
-const KeyValueEntry* KeyValueFile::findKey(QByteArrayView key) const {
-    if (mode_ == Mode::None)
-        return nullptr;
-    for (const KeyValueEntry& entry : groups_[group_].entries) {
+const KeyValueEntry* FindKey(const KeyValueGroup& group, QByteArrayView key) {
+    for (const KeyValueEntry& entry : group.entries) {
         if (!entry.comment && NamesEqual(Bytes(entry.name), key))
             return &entry;
     }
     return nullptr;
 }
 
-QString KeyValueFile::readTextKey(QByteArrayView key, const QString& defaultValue) const {
-    const KeyValueEntry* entry = findKey(key);
+void SetKey(KeyValueGroup& group, QByteArrayView key, std::string value) {
+    std::string name(key.data(), static_cast<std::size_t>(key.size()));
+    for (KeyValueEntry& entry : group.entries) {
+        if (!entry.comment && NamesEqual(Bytes(entry.name), key)) {
+            entry = KeyValueEntry{std::move(name), std::move(value), false};
+            return;
+        }
+    }
+    group.entries.push_back(KeyValueEntry{std::move(name), std::move(value), false});
+}
+
+} // namespace
+
+bool ReadKeyValueFile(const QString& path, std::vector<KeyValueGroup>& groups) {
+    QByteArray bytes;
+    if (!platform::ReadRegularFile(path, bytes))
+        return false;
+    groups = ParseKeyValueText(bytes);
+    return true;
+}
+
+platform::WriteProblem WriteKeyValueFile(const QString& path, const std::vector<KeyValueGroup>& groups) {
+    return WriteWholeFile(path, SerializeKeyValueText(groups));
+}
+
+QString GroupName(const KeyValueGroup& group) {
+    return DecodeUtf8(Bytes(group.name));
+}
+
+QString TextValue(const KeyValueGroup& group, QByteArrayView key, const QString& defaultValue) {
+    const KeyValueEntry* entry = FindKey(group, key);
     return entry ? DecodeUtf8(TrimBlanksAndTabs(Bytes(entry->value))) : defaultValue;
 }
 
-std::int32_t KeyValueFile::readIntegerKey(QByteArrayView key, std::int32_t defaultValue) const {
-    const KeyValueEntry* entry = findKey(key);
+std::int32_t IntegerValue(const KeyValueGroup& group, QByteArrayView key, std::int32_t defaultValue) {
+    const KeyValueEntry* entry = FindKey(group, key);
     return entry ? ParseLeadingDecimal(Bytes(entry->value)) : defaultValue;
+}
+
+void SetText(KeyValueGroup& group, QByteArrayView key, const QString& value) {
+    SetKey(group, key, Utf8(value));
+}
+
+void SetInteger(KeyValueGroup& group, QByteArrayView key, std::int32_t value) {
+    SetKey(group, key, std::to_string(value));
+}
+
+void KeyValueGroups::reserve(std::size_t count) {
+    groups_.reserve(count + 1);
+    byFoldedName_.reserve(count);
+}
+
+KeyValueGroup& KeyValueGroups::group(const QString& name) {
+    if (name.isEmpty())
+        return groups_.front();
+    std::string bytes = Utf8(name);
+    const auto [at, added] = byFoldedName_.try_emplace(FoldedName(bytes), groups_.size());
+    if (added) {
+        groups_.push_back(KeyValueGroup{std::move(bytes), {}});
+        groups_.back().entries.reserve(4);  // a project's gadget groups hold four keys
+    }
+    return groups_[at->second];
+}
+
+std::vector<KeyValueGroup> KeyValueGroups::take() {
+    std::vector<KeyValueGroup> kept = std::move(groups_);
+    // The area before the first group stays, empty or not: it is no group.
+    kept.erase(std::remove_if(kept.begin() + 1, kept.end(), [](const KeyValueGroup& g) { return g.entries.empty(); }),
+               kept.end());
+    groups_.assign(1, KeyValueGroup{});
+    byFoldedName_.clear();
+    return kept;
 }
 
 } // namespace dw

@@ -1,13 +1,13 @@
 #pragma once
-// One sectioned key-value file, read whole or written whole: a created file
-// reaches its path only when close() writes it, an opened one is read at once.
-// Group and key names match without regard to the case of ASCII letters.
-// Written files are UTF-8 with a byte-order mark, an empty first line and
-// CR LF after every line.
+// Key-value files as plain data: a file is read whole into its groups and
+// written whole from groups, replacing the file only once every byte is
+// written. Group and key names match without regard to the case of ASCII
+// letters. Written files are UTF-8 with a byte-order mark, an empty first line
+// and CR LF after every line.
 #include "project/key_value_format.h"
 #include "text/platform_file.h"
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -16,70 +16,39 @@
 
 namespace dw {
 
-class KeyValueFile {
+// The groups of the file at path, the area before the first group line
+// first. Only a regular file is read: a folder, a pipe or a device gives false
+// at once.
+bool ReadKeyValueFile(const QString& path, std::vector<KeyValueGroup>& groups);
+
+// Writes the groups to path; what the path held stays until the new bytes are
+// all there. WriteProblem::None when the file was written.
+platform::WriteProblem WriteKeyValueFile(const QString& path, const std::vector<KeyValueGroup>& groups);
+
+QString GroupName(const KeyValueGroup& group);
+// The value of the group's first key of that name, trimmed of blanks and
+// tabs, or the number at its start; the default when the group has no such key.
+QString TextValue(const KeyValueGroup& group, QByteArrayView key, const QString& defaultValue);
+std::int32_t IntegerValue(const KeyValueGroup& group, QByteArrayView key, std::int32_t defaultValue);
+
+// Sets a key, replacing the value of the key of that name when the group has one.
+void SetText(KeyValueGroup& group, QByteArrayView key, const QString& value);
+void SetInteger(KeyValueGroup& group, QByteArrayView key, std::int32_t value);
+
+// Groups being put together for writing: a name given again, in any ASCII
+// case, is the group already there. Groups that get no key are not written.
+class KeyValueGroups {
 public:
-    KeyValueFile() = default;
-    // A created file not closed is dropped: its path keeps what it held, also
-    // on a fatal fault or an ending signal.
-    ~KeyValueFile();
-    KeyValueFile(const KeyValueFile&) = delete;
-    KeyValueFile& operator=(const KeyValueFile&) = delete;
-
-    // Starts a new file at path; an existing file keeps its content until
-    // close() has written the new one completely.
-    bool create(const QString& path);
-
-    // Starts a new file that only lives in memory: its bytes are what
-    // serialized() gives, as close() would write them.
-    void createInMemory();
-    QByteArray serialized() const;
-
-    // Reads the whole file at path. Only a regular file opens: a folder, a
-    // pipe or a device is refused at once.
-    bool open(const QString& path);
-
-    // Writes a created, modified file and forgets the current one. False only
-    // when a created file could not be written completely; its path then keeps
-    // what it held before.
-    bool close();
-
-    // Why create() or close() failed.
-    platform::WriteProblem problem() const { return target_.problem; }
-
-    // Makes room for this many groups of a created file, so that a large
-    // project is not moved in memory group by group. Changes nothing else.
-    void reserveGroups(std::size_t count);
-
-    // Selects the group later key writes and reads go to (an empty name: the
-    // area before the first group). True when the group exists; a new group
-    // comes into the file with its first key.
-    bool selectGroup(const QString& name);
-    // Key names are UTF-8; the tool's own are ASCII literals.
-    void writeTextKey(QByteArrayView key, const QString& value);
-    void writeIntegerKey(QByteArrayView key, std::int32_t value);
-
-    void rewindGroups();
-    bool nextGroup();
-    QString currentGroupName() const;
-    QString readTextKey(QByteArrayView key, const QString& defaultValue) const;
-    std::int32_t readIntegerKey(QByteArrayView key, std::int32_t defaultValue) const;
+    void reserve(std::size_t count);
+    // The group of that name, added at the end when new; the empty name is the
+    // area before the first group. Valid until the next call.
+    KeyValueGroup& group(const QString& name);
+    // The groups in order, without those that got no key.
+    std::vector<KeyValueGroup> take();
 
 private:
-    enum class Mode { None, Created, InMemory, Opened };
-
-    void reset();
-    void addGroup(KeyValueGroup group);
-    void indexGroup(std::size_t at);
-    void writeKey(QByteArrayView key, std::string value);
-    const KeyValueEntry* findKey(QByteArrayView key) const;
-
-    Mode mode_ = Mode::None;
-    platform::ReplaceTarget target_;
     std::vector<KeyValueGroup> groups_{1};
-    std::unordered_map<std::string, std::size_t> groupByFoldedName_;  // the first group of each name
-    std::size_t group_ = 0;
-    std::string pendingGroup_;  // selected, not in the file until its first key
-    bool modified_ = false;
+    std::unordered_map<std::string, std::size_t> byFoldedName_;
 };
 
 } // namespace dw

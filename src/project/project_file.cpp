@@ -1,11 +1,7 @@
 #include "project/project_file.h"
 
-#include "user/file_requester.h"
-#include "user/texts.h"
-#include "import/form_import.h"
 #include "project/key_value_file.h"
 #include "text/platform_file.h"
-#include "text/text_ops.h"
 
 #include <array>
 
@@ -21,103 +17,63 @@ constexpr QByteArrayView kFormKey = "Form Datei";
 // The keys of a gadget's four marks, in the order they are written.
 constexpr std::array<QByteArrayView, 4> kMarkKeys = {"x", "y", "breite", "hoehe"};
 
-ProjectLoad Refuse(UserSeam& user) {
-    user.showMessage(texts::Tr(texts::kHeaderErrorTitle), texts::Tr(texts::kNotAProject));
-    ProjectLoad refused;
-    refused.outcome = ProjectLoad::Outcome::Refused;
-    return refused;
+std::vector<KeyValueGroup> ProjectGroups(const RecordList& records, const ToolState& state) {
+    KeyValueGroups project;
+    project.reserve(static_cast<std::size_t>(records.size()) + 2);
+    SetText(project.group(kVersionGroup), kVersionKey, kVersion);
+    SetText(project.group(kPathGroup), kFormKey, state.formPath);
+    for (const GadgetRecord& record : records) {
+        KeyValueGroup& group = project.group(record.name);
+        SetInteger(group, kMarkKeys[0], record.dynX);
+        SetInteger(group, kMarkKeys[1], record.dynY);
+        SetInteger(group, kMarkKeys[2], record.dynWidth);
+        SetInteger(group, kMarkKeys[3], record.dynHeight);
+    }
+    return project.take();
 }
 
-void FillProject(KeyValueFile& project, const RecordList& records, const ToolState& state) {
-    project.reserveGroups(static_cast<std::size_t>(records.size()) + 2);
-    project.selectGroup(kVersionGroup);
-    project.writeTextKey(kVersionKey, kVersion);
-    project.selectGroup(kPathGroup);
-    project.writeTextKey(kFormKey, state.formPath);
-    for (const GadgetRecord& record : records) {
-        project.selectGroup(record.name);
-        project.writeIntegerKey(kMarkKeys[0], record.dynX);
-        project.writeIntegerKey(kMarkKeys[1], record.dynY);
-        project.writeIntegerKey(kMarkKeys[2], record.dynWidth);
-        project.writeIntegerKey(kMarkKeys[3], record.dynHeight);
-    }
+ProjectLoad Refused(ProjectLoad load) {
+    load.outcome = ProjectLoad::Outcome::Refused;
+    return load;
 }
 
 } // namespace
 
 QByteArray ProjectBytes(const RecordList& records, const ToolState& state) {
-    KeyValueFile project;
-    project.createInMemory();
-    FillProject(project, records, state);
-    return project.serialized();
+    return SerializeKeyValueText(ProjectGroups(records, state));
 }
 
-void SaveProject(Tool& tool) {
-    const QString suggested = RemoveText(tool.state.formPath, u".pbf") + QStringLiteral(".dwkp");
-    const QString path =
-        AskSaveFile(tool.user, texts::kSaveProjectTitle, suggested, texts::kSaveProjectPatterns, 0, tool.state.formPath);
-    if (path.isEmpty())
-        return;
+platform::WriteProblem SaveProjectFile(Tool& tool, const QString& path) {
     tool.state.projectPath = path;
-    KeyValueFile project;
-    if (!project.create(path)) {
-        ReportWriteFailure(tool.user, path, project.problem());
-        return;
-    }
-    tool.user.setProjectFileLabel(texts::Tr(texts::kProjectLabel) + path);
-    FillProject(project, tool.records, tool.state);
-    if (!project.close())
-        ReportWriteFailure(tool.user, path, project.problem());
+    const platform::WriteProblem problem = WriteKeyValueFile(path, ProjectGroups(tool.records, tool.state));
+    if (problem == platform::WriteProblem::None)
+        tool.state.shownProjectPath = path;
+    return problem;
 }
 
-void LoadProject(Tool& tool) {
-    const QString path =
-        AskOpenFile(tool.user, texts::kOpenProjectTitle, QString(), texts::kOpenProjectPatterns, 0, tool.state.dataLoaded);
-    if (path.isEmpty())
-        return;
-    OpenProject(tool, path);
-}
-
-void OpenProject(Tool& tool, const QString& path) {
-    const QStringList names = LoadProjectFrom(tool, path).leftOverMarks;
-    if (names.isEmpty())
-        return;
-    constexpr qsizetype kShown = 20;
-    QString text = texts::Tr(texts::kLeftOverMarks);
-    for (const QString& name : names.first(std::min(kShown, names.size())))
-        text += u'\n' + name;
-    if (names.size() > kShown)
-        text += u'\n' + texts::MoreNames(names.size() - kShown);
-    tool.user.showMessage(texts::Tr(texts::kNoticeTitle), text);
-}
-
-ProjectLoad LoadProjectFrom(Tool& tool, const QString& path, const QString& formOverride) {
+ProjectLoad LoadProjectFile(Tool& tool, const QString& path, const QString& formOverride) {
     tool.state.projectPath = path;
-    KeyValueFile project;
-    if (!project.open(path))
-        return Refuse(tool.user);
+    ProjectLoad load;
+    std::vector<KeyValueGroup> groups;
     // An empty file, or text without a single group, holds nothing a project
     // would: loading it without a word would look like success.
-    project.rewindGroups();
-    if (!project.nextGroup())
-        return Refuse(tool.user);
-    ProjectLoad load;
-    project.rewindGroups();
-    while (project.nextGroup()) {
-        const QString group = project.currentGroupName();
-        if (group == kVersionGroup && project.readTextKey(kVersionKey, QString()) != kVersion)
-            return Refuse(tool.user);
-        if (group == kPathGroup) {
+    if (!ReadKeyValueFile(path, groups) || groups.size() < 2)
+        return Refused(load);
+    for (std::size_t g = 1; g < groups.size(); ++g) {
+        const KeyValueGroup& group = groups[g];
+        const QString name = GroupName(group);
+        if (name == kVersionGroup && TextValue(group, kVersionKey, QString()) != kVersion)
+            return Refused(load);
+        if (name == kPathGroup) {
             // A relative path counts from the project's folder, so a project moved
             // together with its form still finds it; one given here counts as given.
-            tool.state.formPath = formOverride.isEmpty()
-                                      ? platform::PathBeside(path, project.readTextKey(kFormKey, QString()))
-                                      : formOverride;
-            ImportFormFile(tool, true);
+            const QString form = formOverride.isEmpty() ? platform::PathBeside(path, TextValue(group, kFormKey, QString()))
+                                                        : formOverride;
+            load.form = ImportFormFile(tool, form);
             load.formImported = true;
             if (tool.records.isEmpty()) {
-                tool.user.setFormFileLabel(texts::Tr(texts::kFormLabel));
-                tool.user.setProjectFileLabel(texts::Tr(texts::kProjectLabel));
+                tool.state.shownFormPath.clear();
+                tool.state.shownProjectPath.clear();
                 load.outcome = ProjectLoad::Outcome::FormFailed;
                 load.leftOverMarks.clear();
                 return load;
@@ -125,9 +81,9 @@ ProjectLoad LoadProjectFrom(Tool& tool, const QString& path, const QString& form
         }
         std::array<std::int32_t, 4> marks{};
         for (std::size_t k = 0; k < marks.size(); ++k)
-            marks[k] = project.readIntegerKey(kMarkKeys[k], 0);
+            marks[k] = IntegerValue(group, kMarkKeys[k], 0);
         bool found = false;
-        tool.records.forEachNamed(group, [&](GadgetRecord& record) {
+        tool.records.forEachNamed(name, [&](GadgetRecord& record) {
             record.dynX = marks[0];
             record.dynY = marks[1];
             record.dynWidth = marks[2];
@@ -135,12 +91,11 @@ ProjectLoad LoadProjectFrom(Tool& tool, const QString& path, const QString& form
             found = true;
         });
         const bool anyMark = marks != std::array<std::int32_t, 4>{};
-        if (!found && anyMark && group != kVersionGroup && group != kPathGroup)
-            load.leftOverMarks << group;
+        if (!found && anyMark && name != kVersionGroup && name != kPathGroup)
+            load.leftOverMarks << name;
     }
-    tool.user.setProjectFileLabel(texts::Tr(texts::kProjectLabel) + path);
+    tool.state.shownProjectPath = path;
     return load;
 }
-
 
 } // namespace dw

@@ -1,41 +1,42 @@
 #pragma once
+#include "import/form_import.h"
 #include "model/tool.h"
+#include "text/platform_file.h"
 
 #include <QByteArray>
 #include <QStringList>
 
 namespace dw {
 
-// Stores the form path and the four marks of every record, keyed by name.
-void SaveProject(Tool& tool);
-
-// The bytes SaveProject writes for these records and this form.
+// The bytes of the project of these records and this form: the form path and
+// the four marks of every record, keyed by name.
 QByteArray ProjectBytes(const RecordList& records, const ToolState& state);
 
-// Asks for a project, then loads it as LoadProjectFrom does and tells the
-// user about marks that found no gadget.
-void LoadProject(Tool& tool);
+// Writes the project of the tool's records to path, replacing a file there
+// only once every byte is written. The path becomes the tool's project
+// whatever happens; the project line names it once it is written.
+// WriteProblem::None when it was written.
+platform::WriteProblem SaveProjectFile(Tool& tool, const QString& path);
 
 struct ProjectLoad {
     enum class Outcome {
         Loaded,
-        Refused,     // not readable, or not a project of this version
+        Refused,     // not readable, no group at all, or not a project of this version
         FormFailed,  // the form it names could not be read or holds no gadget
     };
     Outcome outcome = Outcome::Loaded;
     bool formImported = false;  // false for a project without a "Pfad" group
+    FormRead form = FormRead::Read;  // how the import went, when there was one
     // Groups whose marks found no record of their name (with at least one
     // mark set), in file order.
     QStringList leftOverMarks;
 };
 
-// Imports the form the project at path names again (or formOverride, when
-// given) and puts its marks back onto the records whose names are unchanged.
-// Refusals and the import's own failures reach the user as messages.
-ProjectLoad LoadProjectFrom(Tool& tool, const QString& path, const QString& formOverride = QString());
-
-// LoadProjectFrom, then the box that names the marks left without their
-// gadget (at most 20 names) when there are any: "Projekt laden" after its dialog.
-void OpenProject(Tool& tool, const QString& path);
+// Loads the project at path into the tool: imports the form it names again
+// (or formOverride, when given) and puts its marks back onto the records whose
+// names are unchanged. The groups are taken in file order, so a group before
+// "Pfad" meets the records that were there before. Asks and shows nothing:
+// the caller tells the user.
+ProjectLoad LoadProjectFile(Tool& tool, const QString& path, const QString& formOverride = QString());
 
 } // namespace dw

@@ -20,6 +20,11 @@ enum class WriteProblem {
     DiskFull,
 };
 
+// How a write that failed is reported: as Unknown when the system named no reason.
+inline WriteProblem FailureOf(WriteProblem problem) {
+    return problem == WriteProblem::None ? WriteProblem::Unknown : problem;
+}
+
 // A file being written so that the old content survives whatever happens: the
 // bytes go to a temporary file beside the target, which is renamed over the
 // target only when everything reached it. A regular file is never written in

@@ -134,4 +134,18 @@ bool TextWriter::close() {
     return platform::CommitReplace(target_);
 }
 
+platform::WriteProblem WriteWholeFile(const QString& path, QByteArrayView bytes) {
+    platform::ReplaceTarget target;
+    if (!platform::BeginReplace(path, target))
+        return platform::FailureOf(target.problem);
+    if (!platform::WriteAll(target.fd, reinterpret_cast<const unsigned char*>(bytes.data()),
+                            static_cast<std::size_t>(bytes.size()), target.problem)) {
+        platform::AbortReplace(target);
+        return platform::FailureOf(target.problem);
+    }
+    if (!platform::CommitReplace(target))
+        return platform::FailureOf(target.problem);
+    return platform::WriteProblem::None;
+}
+
 } // namespace dw

@@ -81,4 +81,8 @@ private:
     std::size_t used_ = 0;
 };
 
+// Writes bytes to path in one replacement: what the path held stays until
+// every byte is there. WriteProblem::None when the file was written.
+platform::WriteProblem WriteWholeFile(const QString& path, QByteArrayView bytes);
+
 } // namespace dw

@@ -1,36 +1,77 @@
 #include "ui/application.h"
 
-#include "user/texts.h"
-#include "crash/crash_handler.h"
-#include "generate/resize_commands_file.h"
 #include "assistant/suggested_marks.h"
-#include "import/form_import.h"
-#include "project/project_file.h"
+#include "crash/crash_handler.h"
 #include "ui/behaviour_panel.h"
 #include "ui/control_states.h"
+#include "ui/file_operations.h"
 #include "ui/help/info_window.h"
 #include "ui/main_window_layout.h"
 #include "ui/preview_link.h"
 
-#include <QCoreApplication>
+#include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
 
 namespace dw {
 
-Application::Application(UserSeam* userForTests)
-    : window_(std::make_unique<MainWindow>([this](const Event& event) { router_.deliver(event); })),
-      qtUser_(std::make_unique<QtUserSeam>(*window_)),
-      tool_(std::make_unique<Tool>(userForTests ? *userForTests : *qtUser_)),
-      help_(CreateHelpViewer()) {
-    exitProcess = [] { QCoreApplication::exit(0); };
-    timer_.setInterval(300);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { router_.deliver(Event{EventKind::TimerTick}); });
+namespace {
+
+// The operation each action starts.
+struct Route {
+    Operation operation;
+    void (Application::*run)();
+};
+
+} // namespace
+
+Application::Application(UserSeam& user)
+    : user_(user), window_(std::make_unique<MainWindow>(tool_)), help_(CreateHelpViewer()) {
+    connectActions();
+    connect(window_.get(), &MainWindow::closeRequested, this, &Application::closeRequested);
+    // While the info window is open the main window's controls stay where they are.
+    connect(window_.get(), &MainWindow::sizeChanged, this, [this] {
+        if (!info_)
+            window_->resizeMainWindow();
+    });
+    connect(window_.get(), &MainWindow::saveBoxesChanged, this, &Application::updateControlStates);
+    connect(this, &Application::toolChanged, window_.get(), &MainWindow::showTool);
 }
 
 Application::~Application() {
     release();
+}
+
+void Application::connectActions() {
+    const Route routes[] = {
+        {Operation::LoadProject, &Application::loadProject},
+        {Operation::SaveProject, &Application::saveProject},
+        {Operation::ImportForm, &Application::importFormFile},
+        {Operation::SaveCommands, &Application::saveResizeCommands},
+        {Operation::About, &Application::showInfoWindow},
+        {Operation::Manual, &Application::openHelpFile},
+        {Operation::SuggestMarks, &Application::suggestMarks},
+        {Operation::Undo, &Application::undoMarks},
+        {Operation::Save, &Application::saveTicked},
+        {Operation::Quit, &Application::confirmQuit},
+        {Operation::MarkXY, &Application::setXYDynamic},
+        {Operation::MarkSize, &Application::setSizeDynamic},
+        {Operation::MarkNone, &Application::clearAllMarks},
+        {Operation::Preview, &Application::showPreview},
+        {Operation::ApplyChecks, &Application::applyChecksToRecord},
+        {Operation::ShowMarks, &Application::showRecordInChecks},
+    };
+    static_assert(std::size(routes) == kOperationCount);
+    for (const Route& route : routes)
+        connect(window_->action(route.operation), &QAction::triggered, this, [this, route] { run(route.run); });
+}
+
+void Application::run(void (Application::*operation)()) {
+    queue_.run([this, operation] {
+        (this->*operation)();
+        updateControlStates();
+    });
 }
 
 void Application::start() {
@@ -45,72 +86,89 @@ void Application::start() {
         placed.moveTop(std::max(placed.top(), available.top()));
         w.move(placed.topLeft());
     }
+    updateControlStates();
     w.show();
     w.activateWindow();
-    timer_.start();
 }
 
 void Application::release() {
-    timer_.stop();
-    router_.stopForGood();
+    queue_.stopForGood();
     preview_.reset();
     RestoreCrashHandler();
     if (help_)
         help_->closeAll();
-    qtUser_.reset();
     window_.reset();
 }
 
 void Application::endProgram() {
-    router_.stopForGood();
-    timer_.stop();
+    queue_.stopForGood();
     if (preview_)
         preview_->close();
-    exitProcess();
+    emit ended();
+}
+
+void Application::closeRequested() {
+    // With the info window open, the close box closes that one instead.
+    if (info_)
+        info_->end();
+    else
+        run(&Application::confirmQuit);
+}
+
+void Application::changed(ToolChange change) {
+    if (change == ToolChange::Records) {
+        // Other records: what a suggestion changed is gone with them.
+        canUndo_ = false;
+        beforeSuggestion_.clear();
+    }
+    emit toolChanged(change);
 }
 
 void Application::confirmQuit() {
-    if (tool_->state.dataLoaded && !tool_->user.askYesNo(texts::Tr(texts::kQuestionTitle), texts::Tr(texts::kQuitWithData)))
-        return;
-    endProgram();
-}
-
-void Application::resizeMainWindow() {
-    window_->resizeMainWindow();
+    if (MayQuit(tool_, user_))
+        endProgram();
 }
 
 void Application::openFromCommandLine(const QString& path) {
-    router_.run([this, path] {
-        if (path.endsWith(QStringLiteral(".dwkp"), Qt::CaseInsensitive)) {
-            OpenProject(*tool_, path);
-        } else {
-            tool_->state.formPath = path;
-            ImportFormFile(*tool_, true);
-        }
-        recordsChanged();
+    queue_.run([this, path] {
+        OpenNamedFile(tool_, user_, path, [this] { changed(ToolChange::Records); });
+        updateControlStates();
     });
 }
 
 void Application::loadProject() {
-    LoadProject(*tool_);
-    recordsChanged();
+    LoadProject(tool_, user_, [this] { changed(ToolChange::Records); });
 }
 
 void Application::saveProject() {
-    SaveProject(*tool_);
+    SaveProject(tool_, user_, [this] { changed(ToolChange::Paths); });
 }
 
 void Application::importFormFile() {
-    ImportFormFile(*tool_, false);
-    recordsChanged();
+    ImportForm(tool_, user_, [this] { changed(ToolChange::Records); });
 }
 
 void Application::saveResizeCommands() {
-    SaveResizeCommands(*tool_);
+    SaveResizeCommands(tool_, user_);
+}
+
+void Application::saveTicked() {
+    // Two independent steps: the second box is read only after the first step,
+    // and its step runs whatever the first one did.
+    if (window_->isChecked(Source::CheckSaveProject))
+        saveProject();
+    if (window_->isChecked(Source::CheckSaveCommands))
+        saveResizeCommands();
 }
 
 void Application::showInfoWindow() {
-    ShowInfoWindow(window_.get(), router_);
+    InfoWindow info(window_.get());
+    info_ = &info;
+    // Whatever the main window asks for meanwhile is dropped, not kept for later.
+    queue_.setDropping(true);
+    info.exec();
+    queue_.setDropping(false);
+    info_ = nullptr;
 }
 
 void Application::openHelpFile() {
@@ -118,53 +176,46 @@ void Application::openHelpFile() {
 }
 
 void Application::setXYDynamic() {
-    SetXYDynamic(tool_->records, *window_);
-    marksChanged();
+    SetXYDynamic(tool_.records, *window_);
+    changed(ToolChange::Marks);
 }
 
 void Application::setSizeDynamic() {
-    SetSizeDynamic(tool_->records, *window_);
-    marksChanged();
+    SetSizeDynamic(tool_.records, *window_);
+    changed(ToolChange::Marks);
 }
 
 void Application::clearAllMarks() {
-    ClearAllMarks(tool_->records, *window_);
-    marksChanged();
+    ClearAllMarks(tool_.records, *window_);
+    changed(ToolChange::Marks);
 }
 
 void Application::applyChecksToRecord() {
-    ApplyChecksToRecord(tool_->records, *window_);
-    marksChanged();
+    ApplyChecksToRecord(tool_.records, *window_);
+    changed(ToolChange::Marks);
 }
 
 void Application::showRecordInChecks() {
-    ShowRecordInChecks(tool_->records, *window_);
-    // The same route for every change of the selection, so the preview follows it too.
+    ShowRecordInChecks(tool_.records, *window_);
     if (preview_)
         preview_->followSelection();
 }
 
 void Application::updateControlStates() {
+    if (!window_)
+        return;
     ControlInputs in;
-    in.dataLoaded = tool_->state.dataLoaded;
+    in.dataLoaded = tool_.state.dataLoaded;
     in.selectedRow = window_->selectedRow();
-    in.saveProjectTicked = saveProjectTicked();
-    in.saveCommandsTicked = !in.saveProjectTicked && saveCommandsTicked();
-    in.haveRecords = tool_->records.size() > 0;
+    in.saveProjectTicked = window_->isChecked(Source::CheckSaveProject);
+    in.saveCommandsTicked = !in.saveProjectTicked && window_->isChecked(Source::CheckSaveCommands);
+    in.haveRecords = tool_.records.size() > 0;
     in.canUndo = canUndo_;
     window_->applyControlStates(ComputeControlStates(in));
 }
 
-bool Application::saveProjectTicked() {
-    return window_->isChecked(Source::CheckSaveProject);
-}
-
-bool Application::saveCommandsTicked() {
-    return window_->isChecked(Source::CheckSaveCommands);
-}
-
 void Application::suggestMarks() {
-    RecordList& records = tool_->records;
+    RecordList& records = tool_.records;
     if (records.isEmpty())
         return;
     std::vector<std::array<std::int32_t, 4>> before;
@@ -172,18 +223,17 @@ void Application::suggestMarks() {
     for (const GadgetRecord& r : records)
         before.push_back({r.dynX, r.dynY, r.dynWidth, r.dynHeight});
     // A suggestion that changes nothing leaves the last one to be undone.
-    if (ApplySuggestedMarks(records, tool_->state) == 0)
+    if (ApplySuggestedMarks(records, tool_.state) == 0)
         return;
     beforeSuggestion_ = std::move(before);
     canUndo_ = true;
     // The boxes show the selected gadget's marks, which may be new now.
     ShowRecordInChecks(records, *window_);
-    marksChanged();
-    updateControlStates();
+    changed(ToolChange::Marks);
 }
 
 void Application::undoMarks() {
-    RecordList& records = tool_->records;
+    RecordList& records = tool_.records;
     if (!canUndo_ || static_cast<qsizetype>(beforeSuggestion_.size()) != records.size())
         return;
     for (qsizetype i = 0; i < records.size(); ++i) {
@@ -196,27 +246,14 @@ void Application::undoMarks() {
     canUndo_ = false;
     beforeSuggestion_.clear();
     ShowRecordInChecks(records, *window_);
-    marksChanged();
-    updateControlStates();
-}
-
-// The preview, once it exists, follows every change of the records and their marks.
-void Application::recordsChanged() {
-    // Other records: what a suggestion changed is gone with them.
-    canUndo_ = false;
-    beforeSuggestion_.clear();
-    if (preview_)
-        preview_->recordsChanged();
-}
-
-void Application::marksChanged() {
-    if (preview_)
-        preview_->marksChanged();
+    changed(ToolChange::Marks);
 }
 
 void Application::showPreview() {
-    if (!preview_)
-        preview_ = std::make_unique<PreviewLink>(*tool_, *window_, router_, *this);
+    if (!preview_) {
+        preview_ = std::make_unique<PreviewLink>(tool_, *window_, queue_);
+        connect(this, &Application::toolChanged, preview_.get(), &PreviewLink::showTool);
+    }
     preview_->open();
 }
 

@@ -1,86 +1,87 @@
 #pragma once
-// The running tool: the model, the main window, the loop's router and the
-// timer, and the operations the dispatcher starts.
-#include "core/commands.h"
-#include "core/event_router.h"
+// The running tool: the model, the main window and the operations its
+// actions start, one at a time.
 #include "model/tool.h"
 #include "ui/help/help_viewer.h"
 #include "ui/main_window.h"
-#include "ui/qt_user_seam.h"
+#include "ui/operation_queue.h"
+#include "user/user_seam.h"
 
-#include <QTimer>
+#include <QObject>
 #include <array>
-#include <functional>
-#include <vector>
 #include <memory>
+#include <vector>
 
 namespace dw {
 
+class InfoWindow;
 class PreviewLink;
 
-class Application : public Commands {
+class Application : public QObject {
+    Q_OBJECT
 public:
-    // Builds the empty model and the main window (OpenMainWindow), not yet shown.
-    explicit Application(UserSeam* userForTests = nullptr);
+    // Builds the empty model and the main window, not yet shown. The user is
+    // asked and told everything through the seam.
+    explicit Application(UserSeam& user);
     ~Application() override;
 
-    // Shows the window centred on the primary screen and starts timer 1.
+    // Shows the window centred on the primary screen.
     void start();
 
     MainWindow& window() { return *window_; }
-    Tool& tool() { return *tool_; }
-    EventRouter& router() { return router_; }
-    QTimer& timer() { return timer_; }
-    QtUserSeam& windowSeam() { return *qtUser_; }
-
-    // What ending the process means; tests replace it.
-    std::function<void()> exitProcess;
-
-    // Releases files, hooks, viewers and windows, in that order.
-    void release();
-
-    // Commands
-    void confirmQuit() override;
-    void resizeMainWindow() override;
-    void loadProject() override;
-    void saveProject() override;
-    void importFormFile() override;
-    void saveResizeCommands() override;
-    void showInfoWindow() override;
-    void openHelpFile() override;
-    void setXYDynamic() override;
-    void setSizeDynamic() override;
-    void clearAllMarks() override;
-    void applyChecksToRecord() override;
-    void showRecordInChecks() override;
-    void updateControlStates() override;
-    bool saveProjectTicked() override;
-    bool saveCommandsTicked() override;
-    void showPreview() override;
-    // "Markierungen vorschlagen" and its "Rückgängig".
-    void suggestMarks() override;
-    void undoMarks() override;
+    Tool& tool() { return tool_; }
 
     // The preview, once it has been opened.
     PreviewLink* preview() { return preview_.get(); }
-
-    void endProgram();
 
     // A path given on the command line: a project (.dwkp) is loaded, anything
     // else imported as a form, each as its menu item would after the dialog.
     void openFromCommandLine(const QString& path);
 
-private:
-    void recordsChanged();
-    void marksChanged();
+    // Releases hooks, viewers and windows, in that order.
+    void release();
 
-    EventRouter router_{*this};
+signals:
+    // The user chose to end the tool; nothing runs afterwards.
+    void ended();
+    // One notification for everyone who shows the tool.
+    void toolChanged(dw::ToolChange change);
+
+private:
+    void connectActions();
+    void run(void (Application::*operation)());
+    void updateControlStates();
+    void closeRequested();
+
+    // The operations.
+    void confirmQuit();
+    void loadProject();
+    void saveProject();
+    void importFormFile();
+    void saveResizeCommands();
+    void saveTicked();
+    void showInfoWindow();
+    void openHelpFile();
+    void setXYDynamic();
+    void setSizeDynamic();
+    void clearAllMarks();
+    void applyChecksToRecord();
+    void showRecordInChecks();
+    void showPreview();
+    // "Markierungen vorschlagen" and its "Rückgängig".
+    void suggestMarks();
+    void undoMarks();
+
+    void endProgram();
+    void changed(ToolChange change);
+
+    UserSeam& user_;
+    Tool tool_;
+    OperationQueue queue_;
     std::unique_ptr<MainWindow> window_;
-    std::unique_ptr<QtUserSeam> qtUser_;
-    std::unique_ptr<Tool> tool_;
     std::unique_ptr<HelpViewer> help_;
-    QTimer timer_;
     std::unique_ptr<PreviewLink> preview_;  // built when first opened
+    InfoWindow* info_ = nullptr;            // while it is open
     // Every record's marks as they were before the last suggestion, while it
     // can be undone: until the next import, load, suggestion or undo.
     std::vector<std::array<std::int32_t, 4>> beforeSuggestion_;

@@ -7,7 +7,7 @@
 namespace dw {
 
 int GadgetListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : rows_;
 }
 
 int GadgetListModel::columnCount(const QModelIndex& parent) const {
@@ -15,9 +15,9 @@ int GadgetListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant GadgetListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+    if (role != Qt::DisplayRole || !index.isValid() || !holds(index.row()))
         return {};
-    return ShownText(GadgetRowText(rows_[static_cast<std::size_t>(index.row())], index.column()));
+    return ShownText(GadgetRowText(records_[index.row()], index.column()));
 }
 
 QVariant GadgetListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -27,25 +27,14 @@ QVariant GadgetListModel::headerData(int section, Qt::Orientation orientation, i
     return texts::Tr(kGadgetListColumns[static_cast<std::size_t>(section)].title);
 }
 
-void GadgetListModel::clear() {
+void GadgetListModel::showRecords() {
     beginResetModel();
-    rows_.clear();
+    rows_ = static_cast<int>(records_.size());
     endResetModel();
 }
 
-void GadgetListModel::append(std::span<const GadgetRecord> records) {
-    if (records.empty())
-        return;
-    const int first = rowCount();
-    beginInsertRows(QModelIndex(), first, first + static_cast<int>(records.size()) - 1);
-    rows_.insert(rows_.end(), records.begin(), records.end());
-    endInsertRows();
-}
-
 QString GadgetListModel::name(int row) const {
-    if (row < 0 || row >= rowCount())
-        return QString();
-    return rows_[static_cast<std::size_t>(row)].name;
+    return holds(row) ? records_[row].name : QString();
 }
 
 } // namespace dw

@@ -1,29 +1,35 @@
 #pragma once
-// The rows of the gadget list: copies of the records as the import made them,
-// six texts each. A model, so the view only ever draws the rows on screen.
-#include "user/user_seam.h"
+// The rows of the gadget list: a view of the tool's records, six texts each,
+// made only for the rows on screen. The rows follow the records when
+// showRecords() is called, after an import or a load.
+#include "model/record_list.h"
 
 #include <QAbstractTableModel>
-#include <vector>
 
 namespace dw {
 
 class GadgetListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit GadgetListModel(const RecordList& records) : records_(records) {}
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    void clear();
-    void append(std::span<const GadgetRecord> records);
+    // Shows the records as they are now.
+    void showRecords();
     QString name(int row) const;
 
 private:
-    std::vector<GadgetRecord> rows_;
+    bool holds(int row) const { return row >= 0 && row < rows_ && row < records_.size(); }
+
+    const RecordList& records_;
+    // The rows the view was told of: the records may change before the view
+    // hears of it (while an operation shows its message), and then it must
+    // not be told another number than it knows.
+    int rows_ = 0;
 };
 
 } // namespace dw

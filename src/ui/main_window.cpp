@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include "user/display_text.h"
+#include "user/outcome_messages.h"
 #include "user/texts.h"
 
 #include <QAction>
@@ -21,6 +23,26 @@ namespace {
 
 constexpr Source kBoxSources[] = {Source::CheckXPos, Source::CheckYPos, Source::CheckWidth, Source::CheckHeight};
 
+// The operation each button starts.
+struct ButtonOperation {
+    Source button;
+    Operation operation;
+};
+constexpr ButtonOperation kButtonOperations[] = {
+    {Source::ButtonXY, Operation::MarkXY},           {Source::ButtonSize, Operation::MarkSize},
+    {Source::ButtonNone, Operation::MarkNone},       {Source::ButtonSave, Operation::Save},
+    {Source::ButtonQuit, Operation::Quit},           {Source::ButtonLoadProject, Operation::LoadProject},
+    {Source::ButtonImportForm, Operation::ImportForm}, {Source::ButtonPreview, Operation::Preview},
+};
+
+Operation OperationOfButton(Source button) {
+    for (const ButtonOperation& entry : kButtonOperations) {
+        if (entry.button == button)
+            return entry.operation;
+    }
+    return Operation::Preview;  // every button of the table has its row above
+}
+
 // The caption that stands beside each check box, for screen readers.
 QString CaptionBeside(std::size_t checkIndex) {
     const auto& table = MainWindowControls();
@@ -34,14 +56,20 @@ QString CaptionBeside(std::size_t checkIndex) {
 
 } // namespace
 
-MainWindow::MainWindow(EventSink sink) : sink_(std::move(sink)) {
+MainWindow::MainWindow(const Tool& tool) : tool_(tool), model_(tool.records) {
     setWindowTitle(texts::Tr(texts::kMainWindowTitle));
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setCentralWidget(new QWidget(this));
+    buildActions();
     buildMenu();
     buildControls();
     // The area below the menu bar never gets smaller than the designed size.
     centralWidget()->setMinimumSize(kDesignedWidth, kDesignedHeight);
+}
+
+void MainWindow::buildActions() {
+    for (QAction*& action : actions_)
+        action = new QAction(this);
 }
 
 void MainWindow::buildMenu() {
@@ -51,25 +79,20 @@ void MainWindow::buildMenu() {
         QMenu* menu = item < 4 ? project : help;
         if (item == 2 || item == 3)
             menu->addSeparator();
-        QAction* action = menu->addAction(texts::Tr(texts::kMenuItems[item]));
-        connect(action, &QAction::triggered, this,
-                [this, item] { sink_(Event{EventKind::MenuItem, MenuItemSource(item), ControlEvent::None}); });
-        menuItems_[static_cast<std::size_t>(item)] = action;
+        menuItem(item)->setText(texts::Tr(texts::kMenuItems[item]));
+        menu->addAction(menuItem(item));
     }
-    menuItems_[5]->setShortcut(QKeySequence::HelpContents);
+    menuItem(5)->setShortcut(QKeySequence::HelpContents);
     // The layout assistant's two items close the project menu.
     project->addSeparator();
-    const QStringView assistant[] = {texts::kMenuSuggestMarks, texts::kMenuUndo};
-    for (int item = 6; item < 8; ++item) {
-        QAction* action = project->addAction(texts::Tr(assistant[item - 6]));
-        connect(action, &QAction::triggered, this,
-                [this, item] { sink_(Event{EventKind::MenuItem, MenuItemSource(item), ControlEvent::None}); });
-        menuItems_[static_cast<std::size_t>(item)] = action;
-    }
-    menuItems_[6]->setToolTip(texts::Tr(texts::kTipSuggestMarks));
-    menuItems_[7]->setShortcut(QKeySequence::Undo);
+    menuItem(6)->setText(texts::Tr(texts::kMenuSuggestMarks));
+    menuItem(7)->setText(texts::Tr(texts::kMenuUndo));
+    project->addAction(menuItem(6));
+    project->addAction(menuItem(7));
+    menuItem(6)->setToolTip(texts::Tr(texts::kTipSuggestMarks));
+    menuItem(7)->setShortcut(QKeySequence::Undo);
     // The preview offers the suggestion too, so Ctrl+Z takes it back from there as well.
-    menuItems_[7]->setShortcutContext(Qt::ApplicationShortcut);
+    menuItem(7)->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void MainWindow::buildControls() {
@@ -98,20 +121,19 @@ void MainWindow::buildControls() {
             list_->setAccessibleName(texts::Tr(texts::kGadgetListName));
             // Tab leaves the list for the next control; the arrow keys move within it.
             list_->setTabKeyNavigation(false);
-            // Qt reports clicked() for the left button only, on a row.
-            connect(list_, &QTableView::clicked, this,
-                    [this] { sink_(Event{EventKind::Control, Source::GadgetList, ControlEvent::LeftClick}); });
-            connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-                sink_(Event{EventKind::Control, Source::GadgetList, ControlEvent::SelectionChanged});
-            });
+            // Whichever way a row becomes chosen (a click, also on the chosen row,
+            // or the keys), the boxes show its marks: boxes left showing another
+            // gadget's marks would write those into this one.
+            QAction* showMarks = action(Operation::ShowMarks);
+            connect(list_, &QTableView::clicked, showMarks, &QAction::trigger);
+            connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, showMarks, &QAction::trigger);
             widget = list_;
             break;
         }
         case ControlKind::Button: {
             auto* button = new QPushButton(text, area);
             button->setAutoDefault(false);
-            connect(button, &QPushButton::clicked, this,
-                    [this, id] { sink_(Event{EventKind::Control, id, ControlEvent::LeftClick}); });
+            connect(button, &QPushButton::clicked, action(OperationOfButton(id)), &QAction::trigger);
             widget = button;
             break;
         }
@@ -133,8 +155,10 @@ void MainWindow::buildControls() {
             auto* check = new QCheckBox(area);
             check->setAccessibleName(CaptionBeside(i));
             // clicked() comes from the user only; states the tool sets raise nothing.
-            connect(check, &QCheckBox::clicked, this,
-                    [this, id] { sink_(Event{EventKind::Control, id, ControlEvent::Change}); });
+            if (id == Source::CheckSaveProject || id == Source::CheckSaveCommands)
+                connect(check, &QCheckBox::clicked, this, &MainWindow::saveBoxesChanged);
+            else
+                connect(check, &QCheckBox::clicked, action(Operation::ApplyChecks), &QAction::trigger);
             widget = check;
             break;
         }
@@ -185,10 +209,23 @@ void MainWindow::applyControlStates(const ControlStates& s) {
     control(Source::ButtonSave)->setEnabled(s.buttonSave);
     control(Source::ButtonPreview)->setEnabled(s.buttonPreview);
     control(Source::GadgetList)->setEnabled(s.gadgetList);
-    menuItems_[1]->setEnabled(s.menuSaveProject);
-    menuItems_[3]->setEnabled(s.menuSaveCommands);
-    menuItems_[6]->setEnabled(s.menuSuggestMarks);
-    menuItems_[7]->setEnabled(s.menuUndo);
+    menuItem(1)->setEnabled(s.menuSaveProject);
+    menuItem(3)->setEnabled(s.menuSaveCommands);
+    menuItem(6)->setEnabled(s.menuSuggestMarks);
+    menuItem(7)->setEnabled(s.menuUndo);
+}
+
+void MainWindow::showTool(ToolChange change) {
+    if (change == ToolChange::Marks)
+        return;
+    if (change == ToolChange::Records)
+        model_.showRecords();
+    const QString lines[] = {FormLineText(tool_.state), ProjectLineText(tool_.state)};
+    QLineEdit* const edits[] = {formFileLine(), projectFileLine()};
+    for (int i = 0; i < 2; ++i) {
+        edits[i]->setText(ShownText(lines[i]));
+        edits[i]->setCursorPosition(0);
+    }
 }
 
 QWidget* MainWindow::control(Source id) const {
@@ -236,12 +273,12 @@ void MainWindow::setTicked(Box which, bool ticked) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The window never closes by itself: the quit question decides.
     event->ignore();
-    sink_(Event{EventKind::CloseRequest, Source::MainWindow, ControlEvent::None});
+    emit closeRequested();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    sink_(Event{EventKind::SizeChanged, Source::MainWindow, ControlEvent::None});
+    emit sizeChanged();
 }
 
 } // namespace dw

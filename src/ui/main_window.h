@@ -1,16 +1,17 @@
 #pragma once
 // The main window: menu, list, frames, buttons, boxes and path lines at their
 // pixel positions, placed again from the anchor table on every size change.
-// It turns what the user does into events for the router.
-#include "core/event.h"
+// Every menu item and button triggers the action of its operation; the list
+// and the path lines show the tool's model.
+#include "model/tool.h"
 #include "ui/behaviour_panel.h"
 #include "ui/control_states.h"
 #include "ui/gadget_list_model.h"
 #include "ui/main_window_layout.h"
+#include "ui/operation.h"
 
 #include <QMainWindow>
 #include <array>
-#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -22,23 +23,25 @@ namespace dw {
 class MainWindow : public QMainWindow, public PanelControls {
     Q_OBJECT
 public:
-    using EventSink = std::function<void(const Event&)>;
-
-    explicit MainWindow(EventSink sink);
+    explicit MainWindow(const Tool& tool);
 
     // Places every control for the window's current size.
     void resizeMainWindow();
     void applyControlStates(const ControlStates& states);
+    // The list and the path lines show the tool as it is now.
+    void showTool(ToolChange change);
 
     // W and H as the layout counts them: the width, and the height including the menu bar.
     int layoutWidth() const;
     int layoutHeight() const;
 
+    // The one action of each operation: its menu item and its button trigger it.
+    QAction* action(Operation operation) const { return actions_[static_cast<std::size_t>(operation)]; }
+    QAction* menuItem(int number) const { return action(kMenuItems[static_cast<std::size_t>(number)]); }
+
     QWidget* control(Source id) const;
     QWidget* controlAt(std::size_t tableIndex) const { return widgets_[tableIndex]; }
-    QAction* menuItem(int number) const { return menuItems_[static_cast<std::size_t>(number)]; }
     QTableView* gadgetList() const { return list_; }
-    GadgetListModel& gadgetRows() { return model_; }
     QLineEdit* formFileLine() const;
     QLineEdit* projectFileLine() const;
     bool isChecked(Source box) const;
@@ -49,20 +52,28 @@ public:
     bool isTicked(Box box) const override;
     void setTicked(Box box, bool ticked) override;
 
+signals:
+    // The close box or the system menu: the quit question decides.
+    void closeRequested();
+    void sizeChanged();
+    // A save box was ticked or cleared: the save button may change.
+    void saveBoxesChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildActions();
     void buildMenu();
     void buildControls();
     QCheckBox* box(Box which) const;
 
-    EventSink sink_;
+    const Tool& tool_;
     GadgetListModel model_;
     QTableView* list_ = nullptr;
     std::array<QWidget*, MainWindowControls().size()> widgets_{};
-    std::array<QAction*, 8> menuItems_{};
+    std::array<QAction*, kOperationCount> actions_{};
 };
 
 } // namespace dw

@@ -1,7 +1,6 @@
 #pragma once
 // What stands where in the main window, in creation order (which is also the
 // Tab order), and how each control follows the window's size.
-#include "core/event.h"
 #include "user/texts.h"
 
 #include <QRect>
@@ -9,6 +8,29 @@
 #include <array>
 
 namespace dw {
+
+// The controls of the main window that the tool reads or changes; None for
+// the frames and captions.
+enum class Source {
+    None,
+    GadgetList,
+    ButtonXY,
+    ButtonSize,
+    ButtonNone,
+    ButtonSave,
+    ButtonQuit,
+    ButtonLoadProject,
+    ButtonImportForm,
+    ButtonPreview,
+    CheckXPos,
+    CheckYPos,
+    CheckWidth,
+    CheckHeight,
+    CheckSaveProject,
+    CheckSaveCommands,
+    LabelFormFile,  // the two path lines
+    LabelProjectFile,
+};
 
 enum class ControlKind { List, Button, PathLine, Frame, Check, Caption };
 
@@ -23,7 +45,7 @@ constexpr Anchor W(int n) { return {Anchor::FromWidth, n}; }
 constexpr Anchor H(int n) { return {Anchor::FromHeight, n}; }
 
 struct ControlSpec {
-    Source id;  // Source::None for frames and captions, which send nothing
+    Source id;
     ControlKind kind;
     QRect designed;  // at W = 980, H = 600
     QStringView text;

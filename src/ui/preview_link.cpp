@@ -1,15 +1,16 @@
 #include "ui/preview_link.h"
 
 #include "ui/main_window.h"
-#include "ui/preview/preview_window.h"
+#include "ui/operation_queue.h"
 
+#include <QAction>
 #include <QItemSelectionModel>
 #include <QTableView>
 
 namespace dw {
 
-PreviewLink::PreviewLink(Tool& tool, MainWindow& window, EventRouter& router, Commands& commands)
-    : tool_(tool), main_(window), router_(router), commands_(commands) {}
+PreviewLink::PreviewLink(const Tool& tool, MainWindow& window, OperationQueue& queue)
+    : tool_(tool), main_(window), queue_(queue) {}
 
 PreviewLink::~PreviewLink() {
     delete preview_.data();
@@ -21,9 +22,8 @@ void PreviewLink::open() {
     if (!preview_) {
         preview_ = new PreviewWindow(&main_);
         connect(preview_, &PreviewWindow::gadgetClicked, this, &PreviewLink::selectGadget);
-        // As if chosen in the menu: one operation of the loop, after any that runs.
-        connect(preview_, &PreviewWindow::suggestRequested, this,
-                [this] { router_.run([this] { commands_.suggestMarks(); }); });
+        // The same action as the menu item.
+        connect(preview_, &PreviewWindow::suggestRequested, main_.action(Operation::SuggestMarks), &QAction::trigger);
     }
     if (!preview_->isVisible()) {
         preview_->showForm(tool_.records, tool_.state);
@@ -34,20 +34,19 @@ void PreviewLink::open() {
     preview_->activateWindow();
 }
 
-void PreviewLink::marksChanged() {
-    if (preview_ && preview_->isVisible())
-        preview_->takeMarks(tool_.records, tool_.state);
-}
-
-void PreviewLink::recordsChanged() {
+void PreviewLink::showTool(ToolChange change) {
     if (!preview_ || !preview_->isVisible())
         return;
-    if (tool_.records.size() == 0) {
-        preview_->close();
-        return;
+    if (change == ToolChange::Marks) {
+        preview_->takeMarks(tool_.records, tool_.state);
+    } else if (change == ToolChange::Records) {
+        if (tool_.records.size() == 0) {
+            preview_->close();
+            return;
+        }
+        preview_->followForm(tool_.records, tool_.state);
+        followSelection();
     }
-    preview_->followForm(tool_.records, tool_.state);
-    followSelection();
 }
 
 void PreviewLink::close() {
@@ -63,15 +62,15 @@ void PreviewLink::followSelection() {
 }
 
 void PreviewLink::selectGadget(qsizetype index) {
-    // As if the row had been clicked: one operation of the loop, after any that runs.
-    router_.run([this, index] {
+    // As if the row had been clicked: one operation, after any that runs.
+    queue_.run([this, index] {
         QTableView* list = main_.gadgetList();
         if (index < 0 || index >= list->model()->rowCount() || !list->isEnabled())
             return;
         const QModelIndex cell = list->model()->index(static_cast<int>(index), 0);
         list->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         list->scrollTo(cell);
-        commands_.showRecordInChecks();
+        main_.action(Operation::ShowMarks)->trigger();
     });
 }
 

@@ -1,12 +1,10 @@
 #include "ui/qt_user_seam.h"
 
 #include "user/display_text.h"
-#include "ui/main_window.h"
 #include "user/texts.h"
 #include "text/platform_file.h"
 
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 
 namespace dw {
@@ -28,7 +26,7 @@ QStringList NameFiltersFromPatterns(const QString& patterns) {
 }
 
 QString QtUserSeam::runFileDialog(const FileDialogRequest& request, bool forSaving) {
-    QFileDialog dialog(&window_, request.title, request.folder);
+    QFileDialog dialog(owner_, request.title, request.folder);
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // The open dialog takes names of files that are not there; the caller reports them.
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -64,34 +62,16 @@ QString QtUserSeam::chooseFileToSave(const FileDialogRequest& request) {
 }
 
 void QtUserSeam::showMessage(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title, ShownText(text), QMessageBox::Ok, &window_);
+    QMessageBox box(QMessageBox::NoIcon, title, ShownText(text), QMessageBox::Ok, owner_);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
 bool QtUserSeam::askYesNo(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title, ShownText(text), QMessageBox::Yes | QMessageBox::No, &window_);
+    QMessageBox box(QMessageBox::NoIcon, title, ShownText(text), QMessageBox::Yes | QMessageBox::No, owner_);
     box.setDefaultButton(QMessageBox::Yes);
     box.setWindowModality(Qt::ApplicationModal);
     return box.exec() == QMessageBox::Yes;
-}
-
-void QtUserSeam::clearGadgetRows() {
-    window_.gadgetRows().clear();
-}
-
-void QtUserSeam::appendGadgetRows(std::span<const GadgetRecord> records) {
-    window_.gadgetRows().append(records);
-}
-
-void QtUserSeam::setFormFileLabel(const QString& text) {
-    window_.formFileLine()->setText(ShownText(text));
-    window_.formFileLine()->setCursorPosition(0);
-}
-
-void QtUserSeam::setProjectFileLabel(const QString& text) {
-    window_.projectFileLine()->setText(ShownText(text));
-    window_.projectFileLine()->setCursorPosition(0);
 }
 
 } // namespace dw

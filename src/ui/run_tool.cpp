@@ -3,6 +3,7 @@
 #include "crash/crash_handler.h"
 #include "text/platform_file.h"
 #include "ui/application.h"
+#include "ui/qt_user_seam.h"
 #include "user/language.h"
 
 #include <QApplication>
@@ -26,7 +27,10 @@ int RunTool(int argc, char** argv, const RunHooks& hooks) {
     InstallCrashHandler();
     int exitCode = 0;
     {
-        Application tool;
+        QtUserSeam dialogs;
+        Application tool(dialogs);
+        dialogs.setOwner(&tool.window());
+        QObject::connect(&tool, &Application::ended, [] { QCoreApplication::exit(0); });
         tool.start();
         if (!hooks.openPath.isEmpty())
             QTimer::singleShot(0, [&tool, path = hooks.openPath] { tool.openFromCommandLine(path); });

@@ -1,5 +1,6 @@
 #include "user/file_requester.h"
 
+#include "user/outcome_messages.h"
 #include "user/texts.h"
 #include "text/platform_file.h"
 
@@ -73,23 +74,9 @@ QString AskSaveFile(UserSeam& user, QStringView title, const QString& defaultPat
     return chosen;
 }
 
-QStringView WriteProblemText(platform::WriteProblem problem) {
-    using platform::WriteProblem;
-    switch (problem) {
-    case WriteProblem::ReadOnly: return texts::kReadOnlyFile;
-    case WriteProblem::IsFolder: return texts::kIsFolder;
-    case WriteProblem::MissingFolder: return texts::kMissingFolder;
-    case WriteProblem::FolderTakesNoFile: return texts::kFolderTakesNoFile;
-    case WriteProblem::NameTooLong: return texts::kNameTooLong;
-    case WriteProblem::DiskFull: return texts::kDiskFull;
-    case WriteProblem::None:
-    case WriteProblem::Unknown: break;
-    }
-    return {};
-}
-
 void ReportWriteFailure(UserSeam& user, const QString& path, platform::WriteProblem problem) {
-    user.showMessage(texts::Tr(texts::kErrorTitle), texts::WriteFailed(path, WriteProblemText(problem)));
+    const Message message = WriteFailedMessage(path, problem);
+    user.showMessage(message.title, message.text);
 }
 
 } // namespace dw

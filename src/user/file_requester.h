@@ -24,12 +24,9 @@ QString AskOpenFile(UserSeam& user, QStringView title, const QString& defaultPat
 QString AskSaveFile(UserSeam& user, QStringView title, const QString& defaultPath, QStringView patterns,
                     int patternIndex, const QString& formPath = QString(), const QString& projectPath = QString());
 
-// Tells the user that a file they chose to write could not be written, and
-// why as far as known, so that no one relies on output that is not there.
-void ReportWriteFailure(UserSeam& user, const QString& path,
-                        platform::WriteProblem problem = platform::WriteProblem::Unknown);
-
-// The sentence that says why, or the empty text.
-QStringView WriteProblemText(platform::WriteProblem problem);
+// Tells the user in a box that a file they chose to write could not be
+// written, and why as far as known, so that no one relies on output that is
+// not there.
+void ReportWriteFailure(UserSeam& user, const QString& path, platform::WriteProblem problem);
 
 } // namespace dw

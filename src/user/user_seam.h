@@ -1,11 +1,8 @@
 #pragma once
-// Everything the operations show to the user or change in the window goes
-// through this interface, so the operations can run without a screen. The
-// window implements it with real dialogs; tests answer it from a script.
-#include "model/gadget_record.h"
-
+// What the window asks the user and tells them: file dialogs, yes-or-no
+// questions and message boxes. The window answers it with real dialogs, the
+// tests from a script.
 #include <QString>
-#include <span>
 
 namespace dw {
 
@@ -28,13 +25,6 @@ public:
     virtual void showMessage(const QString& title, const QString& text) = 0;
     // True only for Yes.
     virtual bool askYesNo(const QString& title, const QString& text) = 0;
-
-    virtual void clearGadgetRows() = 0;
-    // Appends a row for each record at the end of the gadget list, in order.
-    // The list keeps its own rows: the records may change or go afterwards.
-    virtual void appendGadgetRows(std::span<const GadgetRecord> records) = 0;
-    virtual void setFormFileLabel(const QString& text) = 0;
-    virtual void setProjectFileLabel(const QString& text) = 0;
 };
 
 } // namespace dw

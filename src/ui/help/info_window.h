@@ -1,15 +1,24 @@
 #pragma once
 // The "about" window with its fixed text.
-#include <QStringList>
-
-class QWidget;
+#include <QEventLoop>
+#include <QWidget>
 
 namespace dw {
 
-class EventRouter;
+class InfoWindow : public QWidget {
+public:
+    explicit InfoWindow(QWidget* owner);
 
-// Opens the info window owned by owner and returns when a close request came,
-// from it or from any other window of the tool; every other event is dropped.
-void ShowInfoWindow(QWidget* owner, EventRouter& router);
+    // Shows the window and returns once it is closed: by its close box, or
+    // by end() (the main window's close box closes it instead of the tool).
+    void exec();
+    void end();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QEventLoop loop_;
+};
 
 } // namespace dw

@@ -1,4 +1,4 @@
-#include "cli/headless_user.h"
+#include "cli/message_line.h"
 
 #include <algorithm>
 
@@ -38,16 +38,6 @@ QString ShownBytes(QByteArrayView bytes) {
         }
     }
     return shown;
-}
-
-void HeadlessUser::showMessage(const QString& /*title*/, const QString& text) {
-    ++messages_;
-    tell(text);
-}
-
-void HeadlessUser::tell(const QString& text) {
-    std::fputs(MessageLine(text).toUtf8().constData(), errors_);
-    std::fflush(errors_);
 }
 
 } // namespace dw

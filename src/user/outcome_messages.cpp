@@ -1,0 +1,59 @@
+#include "user/outcome_messages.h"
+
+#include "user/texts.h"
+
+#include <algorithm>
+
+namespace dw {
+
+Message FormMessage(FormRead read) {
+    switch (read) {
+    case FormRead::NotOpened: return {texts::Tr(texts::kErrorTitle), texts::Tr(texts::kFormNotOpened)};
+    case FormRead::NotAForm: return {texts::Tr(texts::kHeaderErrorTitle), texts::Tr(texts::kFormRefused)};
+    case FormRead::Read: break;
+    }
+    return {};
+}
+
+Message NotAProjectMessage() {
+    return {texts::Tr(texts::kHeaderErrorTitle), texts::Tr(texts::kNotAProject)};
+}
+
+QStringView WriteProblemText(platform::WriteProblem problem) {
+    using platform::WriteProblem;
+    switch (problem) {
+    case WriteProblem::ReadOnly: return texts::kReadOnlyFile;
+    case WriteProblem::IsFolder: return texts::kIsFolder;
+    case WriteProblem::MissingFolder: return texts::kMissingFolder;
+    case WriteProblem::FolderTakesNoFile: return texts::kFolderTakesNoFile;
+    case WriteProblem::NameTooLong: return texts::kNameTooLong;
+    case WriteProblem::DiskFull: return texts::kDiskFull;
+    case WriteProblem::None:
+    case WriteProblem::Unknown: break;
+    }
+    return {};
+}
+
+Message WriteFailedMessage(const QString& path, platform::WriteProblem problem) {
+    return {texts::Tr(texts::kErrorTitle), texts::WriteFailed(path, WriteProblemText(problem))};
+}
+
+Message LeftOverMarksMessage(const QStringList& names) {
+    constexpr qsizetype kShown = 20;
+    QString text = texts::Tr(texts::kLeftOverMarks);
+    for (const QString& name : names.first(std::min(kShown, names.size())))
+        text += u'\n' + name;
+    if (names.size() > kShown)
+        text += u'\n' + texts::MoreNames(names.size() - kShown);
+    return {texts::Tr(texts::kNoticeTitle), text};
+}
+
+QString FormLineText(const ToolState& state) {
+    return texts::Tr(texts::kFormLabel) + state.shownFormPath;
+}
+
+QString ProjectLineText(const ToolState& state) {
+    return texts::Tr(texts::kProjectLabel) + state.shownProjectPath;
+}
+
+} // namespace dw

@@ -1,0 +1,33 @@
+#pragma once
+// What the user is told about how an operation went. The window shows each
+// message in a box, the command line prints its text as a line.
+#include "import/form_import.h"
+#include "model/tool_state.h"
+#include "text/platform_file.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace dw {
+
+struct Message {
+    QString title;
+    QString text;
+};
+
+// A form that could not be read; for FormRead::Read the text is empty.
+Message FormMessage(FormRead read);
+Message NotAProjectMessage();
+Message WriteFailedMessage(const QString& path, platform::WriteProblem problem);
+// The gadgets a loaded project has marks for but the form no longer has, at
+// most twenty of them by name.
+Message LeftOverMarksMessage(const QStringList& names);
+
+// The sentence that says why a file could not be written, or the empty text.
+QStringView WriteProblemText(platform::WriteProblem problem);
+
+// The texts of the window's two path lines.
+QString FormLineText(const ToolState& state);
+QString ProjectLineText(const ToolState& state);
+
+} // namespace dw
