@@ -112,7 +112,7 @@ TEST(CrashFault, AFaultWhileWritingKeepsThePreviousFileWhole) {
         std::memcpy(static_cast<void*>(&t.tool.records[1500].name), &raw, sizeof raw);
         t.user.saveAnswers.push_back(target);
         t.user.yesNoAnswers.push_back(true);
-        SaveResizeCommands(t.tool);
+        t.saveCommands();
     });
     EXPECT_EQ(out.exitCode, 0);
     ASSERT_GE(out.report.size(), 8);

@@ -1,5 +1,5 @@
-// Bytes as a form file: the import must take any of them, the rows must match
-// the records, and skimming the first line must agree with reading it.
+// Bytes as a form file: the import must take any of them, say how it went,
+// and skimming the first line must agree with reading it.
 #include "model/tool.h"
 #include "fuzz/fuzz_support.h"
 #include "import/form_import.h"
@@ -13,12 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = fuzz::ScratchPath("form.pbf");
     fuzz::WriteFile(path, QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
 
-    fuzz::AnsweringUser user;
-    Tool tool(user);
-    tool.state.formPath = path;
-    ImportFormFile(tool, true);
-    DW_FUZZ_CHECK(tool.state.dataLoaded || tool.records.isEmpty());
-    DW_FUZZ_CHECK(static_cast<qsizetype>(user.rows) == tool.records.size());
+    Tool tool;
+    const FormRead read = ImportFormFile(tool, path);
+    DW_FUZZ_CHECK(read != FormRead::NotOpened);
+    DW_FUZZ_CHECK(tool.state.dataLoaded == (read == FormRead::Read));
+    DW_FUZZ_CHECK(read == FormRead::Read || tool.records.isEmpty());
     for (const GadgetRecord& record : tool.records) {
         DW_FUZZ_CHECK(!record.name.contains(u' '));
         bool found = false;
@@ -29,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString phrase = QStringLiteral("Form Designer for Purebasic - 5.2");
     TextReader reader;
     DW_FUZZ_CHECK(reader.open(path));
-    const bool read = DecodeUtf8(reader.readLine()).contains(phrase);
+    const bool named = DecodeUtf8(reader.readLine()).contains(phrase);
     DW_FUZZ_CHECK(reader.open(path));
-    DW_FUZZ_CHECK(reader.skimLineFor({"Form Designer for Purebasic - 5.2"}) == read);
+    DW_FUZZ_CHECK(reader.skimLineFor({"Form Designer for Purebasic - 5.2"}) == named);
     return 0;
 }

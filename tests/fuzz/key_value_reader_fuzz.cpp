@@ -13,14 +13,13 @@ namespace {
 QStringList ReadBack(const QString& path, const QStringList& keys) {
     using namespace dw;
     QStringList seen;
-    KeyValueFile file;
-    DW_FUZZ_CHECK(file.open(path));
-    file.rewindGroups();
-    while (file.nextGroup()) {
-        seen << file.currentGroupName();
+    std::vector<KeyValueGroup> groups;
+    DW_FUZZ_CHECK(ReadKeyValueFile(path, groups));
+    for (std::size_t g = 1; g < groups.size(); ++g) {
+        seen << GroupName(groups[g]);
         for (const QString& key : keys)
-            seen << key + u'=' + file.readTextKey(key.toUtf8(), QStringLiteral("<none>")) + u'/' +
-                        QString::number(file.readIntegerKey(key.toUtf8(), -7));
+            seen << key + u'=' + TextValue(groups[g], key.toUtf8(), QStringLiteral("<none>")) + u'/' +
+                        QString::number(IntegerValue(groups[g], key.toUtf8(), -7));
     }
     return seen;
 }

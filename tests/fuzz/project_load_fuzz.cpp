@@ -19,15 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteFile(form, "; Form Designer for Purebasic - 5.22\r\n" + formPart);
     fuzz::WriteFile(project, "[Pfad]\r\nForm Datei = " + form.toUtf8() + "\r\n" + projectPart);
 
-    fuzz::AnsweringUser user;
-    user.path = project;
-    Tool tool(user);
-    const ProjectLoad load = LoadProjectFrom(tool, project);
+    Tool tool;
+    const ProjectLoad load = LoadProjectFile(tool, project);
     for (const QString& name : load.leftOverMarks) {
         int named = 0;
         tool.records.forEachNamed(name, [&named](const GadgetRecord&) { ++named; });
         DW_FUZZ_CHECK(named == 0);
     }
-    DW_FUZZ_CHECK(static_cast<qsizetype>(user.rows) == tool.records.size());
+    // A load that went through names its project; one that stopped names none.
+    DW_FUZZ_CHECK((tool.state.shownProjectPath == project) == (load.outcome == ProjectLoad::Outcome::Loaded));
     return 0;
 }

@@ -28,8 +28,8 @@ QStringList SaveBoth(const QString& target) {
         t.user.saveAnswers.push_back(target);
         t.user.yesNoAnswers.push_back(true);
     }
-    SaveProject(t.tool);
-    SaveResizeCommands(t.tool);
+    t.saveProject();
+    t.saveCommands();
     return t.user.messages();
 }
 
@@ -87,7 +87,7 @@ TEST(BadTargets, TheOverwriteQuestionSaysWhenTheTargetIsTheFormOrTheProject) {
     test::ToolUnderTest t;
     t.importForm(form);
     t.user.saveAnswers.push_back(project);
-    SaveProject(t.tool);
+    t.saveProject();
     const QByteArray formBytes = ReadBytes(form);
     const QByteArray projectBytes = ReadBytes(project);
     t.user.log.clear();
@@ -95,9 +95,9 @@ TEST(BadTargets, TheOverwriteQuestionSaysWhenTheTargetIsTheFormOrTheProject) {
         t.user.saveAnswers.push_back(target);
         t.user.yesNoAnswers.push_back(false);
     }
-    SaveResizeCommands(t.tool);
-    SaveResizeCommands(t.tool);
-    SaveProject(t.tool);
+    t.saveCommands();
+    t.saveCommands();
+    t.saveProject();
     EXPECT_EQ(t.user.log.filter("ask "), (QStringList{"ask Achtung!|" + texts::OverwriteForm(form),
                                                       "ask Achtung!|" + texts::OverwriteProject(project),
                                                       "ask Achtung!|" + texts::OverwriteForm(form)}));

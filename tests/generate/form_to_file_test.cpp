@@ -58,7 +58,7 @@ void RunCase(const QDir& dir) {
     ApplyMarks(t.tool, ReadBytes(dir.filePath("marks")));
 
     t.user.saveAnswers.push_back(scratch.path("project.dwkp"));
-    SaveProject(t.tool);
+    t.saveProject();
     QByteArray expectedProject = ReadBytes(dir.filePath("expected.dwkp"));
     expectedProject.replace("@FORM@", form.toUtf8());
     const QByteArray project = ReadBytes(scratch.path("project.dwkp"));
@@ -68,11 +68,11 @@ void RunCase(const QDir& dir) {
         test::WriteBytes(form, ReadBytes(dir.filePath("edited.pbf")));
         t.user.openAnswers.push_back(scratch.path("project.dwkp"));
         t.user.yesNoAnswers.push_back(true);
-        LoadProject(t.tool);
+        t.loadProject();
     }
 
     t.user.saveAnswers.push_back(scratch.path("commands.txt"));
-    SaveResizeCommands(t.tool);
+    t.saveCommands();
     const QByteArray expectedCommands = ReadBytes(dir.filePath("expected.txt"));
     const QByteArray commands = ReadBytes(scratch.path("commands.txt"));
     EXPECT_EQ(commands, expectedCommands) << FirstDifference(commands, expectedCommands);

@@ -69,7 +69,7 @@ TEST(ResizeCommandFile, OneLinePerRecordInListOrderWithCrLf) {
     t.tool.records.append(Record("Knopf", 1, 2, 3, 4));
     t.tool.records.append(Record("OkButton", 20, 340, 100, 25));
     t.user.saveAnswers.push_back(scratch.path("out.txt"));
-    SaveResizeCommands(t.tool);
+    t.saveCommands();
     EXPECT_EQ(test::ReadBytes(scratch.path("out.txt")),
               "ResizeGadget(OkButton,#PB_Ignore,WindowHeight(MainWin)-85+25,#PB_Ignore,#PB_Ignore)\r\n"
               "ResizeGadget(Knopf,#PB_Ignore,#PB_Ignore,#PB_Ignore,#PB_Ignore)\r\n"
@@ -85,13 +85,13 @@ TEST(ResizeCommandFile, OneLinePerRecordInListOrderWithCrLf) {
     t.tool.records.clear();
     t.user.saveAnswers.push_back(scratch.path("out.txt"));
     t.user.yesNoAnswers.push_back(false);
-    SaveResizeCommands(t.tool);
+    t.saveCommands();
     EXPECT_EQ(t.user.log.last(), "ask Achtung!|Die Datei " + scratch.path("out.txt") + " existiert bereits. Überschreiben?");
     EXPECT_EQ(test::ReadBytes(scratch.path("out.txt")).count('\n'), 3);
     // Yes with an empty list leaves an empty file.
     t.user.saveAnswers.push_back(scratch.path("out.txt"));
     t.user.yesNoAnswers.push_back(true);
-    SaveResizeCommands(t.tool);
+    t.saveCommands();
     EXPECT_EQ(test::ReadBytes(scratch.path("out.txt")), QByteArray());
 }
 
@@ -111,7 +111,7 @@ TEST(ResizeCommandFile, TheSuggestedNameDropsEveryDotPbf) {
         test::ToolUnderTest t;
         t.tool.state.formPath = c.formPath;
         t.user.saveAnswers.push_back(QString());
-        SaveResizeCommands(t.tool);
+        t.saveCommands();
         EXPECT_EQ(t.user.dialogs.at(0).folder, c.folder);
         EXPECT_EQ(t.user.dialogs.at(0).fileName, c.name);
     }
@@ -131,7 +131,7 @@ TEST(ResizeCommandFile, ATargetThatCannotBeWrittenIsReportedAndKept) {
             t.tool.records.append(Record(QStringLiteral("Gadget_%1").arg(i), i, i, 10, 10, 1, 1, 1, 1));
         t.user.saveAnswers.push_back(target);
         t.user.yesNoAnswers.push_back(true);
-        SaveResizeCommands(t.tool);
+        t.saveCommands();
         EXPECT_EQ(t.user.messages(), QStringList{"message Fehler!|" + texts::WriteFailed(target, reason)})
             << target.toStdString();
     }

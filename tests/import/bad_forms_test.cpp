@@ -98,7 +98,7 @@ TEST(BadForms, AnythingButARegularFileIsRefusedAtOnce) {
         EXPECT_LT(clock.elapsed(), 5000) << source.toStdString();
         EXPECT_EQ(t.user.messages(), QStringList{kOpenFailed}) << source.toStdString();
         EXPECT_TRUE(t.tool.records.isEmpty());
-        EXPECT_EQ(t.user.formLabel, texts::kFormLabel.toString() + source);
+        EXPECT_EQ(t.formLine(), texts::kFormLabel.toString() + source);
     }
 }
 

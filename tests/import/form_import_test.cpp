@@ -27,12 +27,12 @@ TEST(FormImport, ADesignerFormGivesItsWindowAndOneRecordPerGadgetLine) {
     EXPECT_EQ(t.tool.state.dataLoaded, 1);
     EXPECT_EQ(t.recordNames(),
               (QStringList{"OkButton", "InfoEdit", "#Text_Enum", "\tLogoImage"}));
-    ASSERT_EQ(t.user.rows.size(), 4u);
-    EXPECT_EQ(t.user.rowTexts(0), (QStringList{"OkButton", "ButtonGadget", "20", "340", "100", "25"}));
-    EXPECT_EQ(t.user.rowTexts(2), (QStringList{"#Text_Enum", "TextGadget", "140", "340", "200", "20"}));
-    EXPECT_EQ(t.user.rowTexts(3), (QStringList{"\tLogoImage", "ImageGadget", "550", "10", "100", "50"}));
-    EXPECT_EQ(t.user.formLabel, "Aktuelle FormDesinger Datei: " + DataPath("forms/designer_layout.pbf"));
-    EXPECT_EQ(t.user.projectLabel, "Aktuelle Projekt Datei: ");
+    ASSERT_EQ(t.tool.records.size(), 4);
+    EXPECT_EQ(t.rowTexts(0), (QStringList{"OkButton", "ButtonGadget", "20", "340", "100", "25"}));
+    EXPECT_EQ(t.rowTexts(2), (QStringList{"#Text_Enum", "TextGadget", "140", "340", "200", "20"}));
+    EXPECT_EQ(t.rowTexts(3), (QStringList{"\tLogoImage", "ImageGadget", "550", "10", "100", "50"}));
+    EXPECT_EQ(t.formLine(), "Aktuelle FormDesinger Datei: " + DataPath("forms/designer_layout.pbf"));
+    EXPECT_EQ(t.projectLine(), "Aktuelle Projekt Datei: ");
     const FileDialogRequest& dialog = t.user.dialogs.at(0);
     EXPECT_EQ(dialog.title, "FormDesinger Datei laden");
     EXPECT_EQ(dialog.patterns, "PureBasic (*.pbf)|*.pbf|Alle Dateien (*.*)|*.*");
@@ -53,9 +53,9 @@ TEST(FormImport, AFormOfTheDesignersOwnLayoutIsRead) {
     EXPECT_EQ(t.tool.state.windowVar, "QueueWindow");
     EXPECT_EQ(t.tool.state.windowWidthText, "640");
     EXPECT_EQ(t.tool.state.windowHeightText, "420");
-    ASSERT_EQ(t.user.rows.size(), 6u);
-    EXPECT_EQ(t.user.rowTexts(0), (QStringList{"QueueList", "ListIconGadget", "10", "10", "500", "360"}));
-    EXPECT_EQ(t.user.rowTexts(4), (QStringList{"LogoButton", "ButtonImageGadget", "520", "330", "110", "80"}));
+    ASSERT_EQ(t.tool.records.size(), 6);
+    EXPECT_EQ(t.rowTexts(0), (QStringList{"QueueList", "ListIconGadget", "10", "10", "500", "360"}));
+    EXPECT_EQ(t.rowTexts(4), (QStringList{"LogoButton", "ButtonImageGadget", "520", "330", "110", "80"}));
 }
 
 TEST(FormImport, RealFormsOfTheSupportedVersionsAreRead) {
@@ -83,7 +83,6 @@ TEST(FormImport, RealFormsOfTheSupportedVersionsAreRead) {
         EXPECT_EQ(t.tool.state.windowVar, c.windowVar) << c.file;
         EXPECT_EQ(t.tool.state.windowWidthText, c.width) << c.file;
         EXPECT_EQ(t.tool.state.windowHeightText, c.height) << c.file;
-        EXPECT_EQ(qsizetype(t.user.rows.size()), c.records) << c.file;
     }
 }
 
@@ -133,12 +132,13 @@ TEST(FormImport, FilesWithoutASupportedHeaderAreRefusedAndChangeNothingButTheLis
         t.importForm(path);
         EXPECT_EQ(t.user.log, (QStringList{"open FormDesinger Datei laden",
                                            "ask Achtung!|Es ist bereits eine Datei geöffnet. Möchten Sie trotzdem fortfahren?",
-                                           "clear rows", kHeaderRefused}))
+                                           kHeaderRefused}))
             << path.toStdString();
         EXPECT_TRUE(t.tool.records.isEmpty());
         EXPECT_EQ(t.tool.state.formPath, path);
-        EXPECT_EQ(t.user.formLabel, "Aktuelle FormDesinger Datei: " + DataPath("forms/designer_layout.pbf"));
+        EXPECT_EQ(t.formLine(), "Aktuelle FormDesinger Datei: " + DataPath("forms/designer_layout.pbf"));
         EXPECT_EQ(t.tool.state.windowVar, "MainWin") << "window values stay";
+        EXPECT_EQ(t.shownAt.last(), 2) << "the emptied list shows before the box";
     }
 }
 
@@ -148,9 +148,10 @@ TEST(FormImport, AFileThatCannotBeOpenedIsReportedAfterTheLabelsAreSet) {
     for (const QString& path : paths) {
         ToolUnderTest t;
         t.importForm(path);
-        EXPECT_EQ(t.user.log, (QStringList{"open FormDesinger Datei laden", "clear rows",
-                                           "form label Aktuelle FormDesinger Datei: " + path,
-                                           "project label Aktuelle Projekt Datei: ", "rows 0", kOpenFailed}));
+        EXPECT_EQ(t.user.log, (QStringList{"open FormDesinger Datei laden", kOpenFailed}));
+        EXPECT_EQ(t.shownAt, QList<qsizetype>{1}) << "the box comes after the window shows the change";
+        EXPECT_EQ(t.formLine(), "Aktuelle FormDesinger Datei: " + path);
+        EXPECT_EQ(t.projectLine(), "Aktuelle Projekt Datei: ");
         EXPECT_EQ(t.tool.state.dataLoaded, 1);
         EXPECT_TRUE(t.tool.records.isEmpty());
     }
@@ -161,10 +162,11 @@ TEST(FormImport, CancellingOrDecliningKeepsEverything) {
     t.importForm(DataPath("forms/designer_layout.pbf"));
     t.tool.records[0].dynX = 1;
     t.user.openAnswers.push_back(QString());  // cancelled: no question
-    ImportFormFile(t.tool, false);
+    t.importByDialog();
     t.user.openAnswers.push_back(DataPath("forms/duplicate_names.pbf"));
     t.user.yesNoAnswers.push_back(false);  // declined
-    ImportFormFile(t.tool, false);
+    t.importByDialog();
+    EXPECT_EQ(t.shownAt.size(), 1) << "nothing to show anew after the first import";
     EXPECT_EQ(t.user.log.filter("ask").size(), 1);  // not after the cancelled dialog
     EXPECT_EQ(t.tool.records.size(), 4);
     EXPECT_EQ(t.tool.records[0].dynX, 1);
@@ -184,7 +186,7 @@ TEST(FormImport, ASecondImportReplacesRecordsButKeepsWindowValuesItLacks) {
     t.importForm(DataPath("forms/header_only.pbf"));
     EXPECT_TRUE(t.tool.records.isEmpty());
     EXPECT_EQ(t.user.messages(), QStringList());
-    EXPECT_EQ(t.user.formLabel, "Aktuelle FormDesinger Datei: " + DataPath("forms/header_only.pbf"));
+    EXPECT_EQ(t.formLine(), "Aktuelle FormDesinger Datei: " + DataPath("forms/header_only.pbf"));
 }
 
 TEST(FormImport, DuplicateNamesGiveOneRecordEachInFileOrder) {
@@ -195,12 +197,27 @@ TEST(FormImport, DuplicateNamesGiveOneRecordEachInFileOrder) {
     EXPECT_EQ(test::CountNamed(t.tool.records, QStringLiteral("button_0")), 0);
 }
 
-TEST(FormImport, FromAProjectTheFormPathIsReadWithoutADialog) {
-    ToolUnderTest t;
-    t.tool.state.formPath = DataPath("forms/duplicate_names.pbf");
-    ImportFormFile(t.tool, true);
-    EXPECT_TRUE(t.user.dialogs.empty());
-    EXPECT_EQ(t.tool.records.size(), 3);
+TEST(FormImport, ThePathIsReadAsItIsAndTheOutcomeSaysHowItWent) {
+    test::Scratch scratch;
+    const struct {
+        QString path;
+        FormRead read;
+        qsizetype records;
+        bool loaded;
+    } cases[] = {
+        {DataPath("forms/duplicate_names.pbf"), FormRead::Read, 3, true},
+        {DataPath("forms/header_only.pbf"), FormRead::Read, 0, true},
+        {scratch.path("missing.pbf"), FormRead::NotOpened, 0, true},
+        {DataPath("forms/header_second_line.pbf"), FormRead::NotAForm, 0, false},
+    };
+    for (const auto& c : cases) {
+        Tool tool;
+        EXPECT_EQ(ImportFormFile(tool, c.path), c.read) << c.path.toStdString();
+        EXPECT_EQ(tool.records.size(), c.records) << c.path.toStdString();
+        EXPECT_EQ(tool.state.formPath, c.path);
+        EXPECT_EQ(tool.state.dataLoaded, c.loaded) << c.path.toStdString();
+        EXPECT_EQ(tool.state.shownFormPath, c.loaded ? c.path : QString()) << c.path.toStdString();
+    }
 }
 
 } // namespace

@@ -71,7 +71,7 @@ TEST(BadProjects, EachGetsAClearAnswerAndStaysUntouched) {
         t.user.log.clear();
         t.user.openAnswers.push_back(scratch.path("p.dwkp"));
         t.user.yesNoAnswers.push_back(true);
-        LoadProject(t.tool);
+        t.loadProject();
         EXPECT_EQ(t.user.messages(), c.messages);
         EXPECT_EQ(t.tool.records.size(), c.records);
         if (!c.flags.isEmpty()) {
@@ -87,7 +87,7 @@ TEST(BadProjects, AFolderADeviceOrAPipeIsNoProjectAndIsRefusedAtOnce) {
     for (const QString& path : {scratch.folder(), QStringLiteral("/dev/zero"), scratch.path("pipe.dwkp")}) {
         ToolUnderTest t;
         t.user.openAnswers.push_back(path);
-        LoadProject(t.tool);
+        t.loadProject();
         EXPECT_EQ(t.user.messages(), QStringList{kNotAProject}) << path.toStdString();
     }
 }
@@ -104,7 +104,7 @@ TEST(BadProjects, AMillionGroupsLoadInLinearTime) {
     t.user.openAnswers.push_back(scratch.path("p.dwkp"));
     QElapsedTimer clock;
     clock.start();
-    LoadProject(t.tool);
+    t.loadProject();
     EXPECT_LT(clock.elapsed(), 60000);
     // The groups of no gadget are named, twenty of them.
     ASSERT_EQ(t.user.messages().size(), 1);

@@ -2,6 +2,7 @@
 
 #include "support/files.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace dw {
@@ -13,61 +14,52 @@ using test::WriteBytes;
 
 const QByteArray kHead("\xEF\xBB\xBF\r\n");
 
-TEST(KeyValueWriting, TheSmallestFileHoldsExactlyItsBytes) {
-    KeyValueFile kv;
+// Writes the groups to a new file and gives its bytes.
+QByteArray Written(KeyValueGroups& groups) {
     Scratch scratch;
-    ASSERT_TRUE(kv.create(scratch.path("p")));
-    EXPECT_FALSE(kv.selectGroup("A"));
-    kv.writeTextKey("k", "v");
-    kv.writeIntegerKey("n", -5);
-    EXPECT_TRUE(kv.close());
-    EXPECT_EQ(ReadBytes(scratch.path("p")).toHex(' '),
+    EXPECT_EQ(WriteKeyValueFile(scratch.path("p"), groups.take()), platform::WriteProblem::None);
+    return ReadBytes(scratch.path("p"));
+}
+
+TEST(KeyValueWriting, TheSmallestFileHoldsExactlyItsBytes) {
+    KeyValueGroups groups;
+    SetText(groups.group("A"), "k", "v");
+    SetInteger(groups.group("A"), "n", -5);
+    EXPECT_EQ(Written(groups).toHex(' '),
               QByteArray("ef bb bf 0d 0a 5b 41 5d 0d 0a 6b 20 3d 20 76 0d 0a 6e 20 3d 20 2d 35 0d 0a"));
 }
 
 TEST(KeyValueWriting, GroupsAndKeysMergeByAsciiCaseAndKeepTheirPlace) {
-    KeyValueFile kv;
-    Scratch scratch;
-    ASSERT_TRUE(kv.create(scratch.path("p")));
-    kv.selectGroup("A");
-    kv.writeTextKey("k", "1");
-    EXPECT_TRUE(kv.selectGroup("a"));
-    kv.writeTextKey("K", "2");
-    kv.selectGroup("B");
-    kv.writeTextKey("k", "2");
-    kv.selectGroup("A");
-    kv.writeTextKey("m", "3");
-    kv.selectGroup(QString::fromUtf8("Ü"));
-    kv.writeTextKey("x", "1");
-    kv.selectGroup(QString::fromUtf8("ü"));
-    kv.writeTextKey("x", "2");
-    kv.selectGroup("");
-    kv.writeTextKey("top", "t");
-    ASSERT_TRUE(kv.close());
-    EXPECT_EQ(ReadBytes(scratch.path("p")),
+    KeyValueGroups groups;
+    SetText(groups.group("A"), "k", "1");
+    SetText(groups.group("a"), "K", "2");
+    SetText(groups.group("B"), "k", "2");
+    SetText(groups.group("A"), "m", "3");
+    SetText(groups.group(QString::fromUtf8("Ü")), "x", "1");
+    SetText(groups.group(QString::fromUtf8("ü")), "x", "2");
+    SetText(groups.group(""), "top", "t");
+    EXPECT_EQ(Written(groups),
               kHead + "top = t\r\n[A]\r\nK = 2\r\nm = 3\r\n[B]\r\nk = 2\r\n[\xC3\x9C]\r\nx = 1\r\n[\xC3\xBC]\r\nx = 2\r\n");
 }
 
 TEST(KeyValueWriting, ManyGroupsAndLongValuesAreWrittenWholeAndReadBack) {
-    KeyValueFile kv;
+    KeyValueGroups groups;
     Scratch scratch;
-    const int groups = 20000;
+    const int count = 20000;
     const QString longValue = QString(70000, u'v') + QString::fromUtf8("\xC3\xA4");
-    ASSERT_TRUE(kv.create(scratch.path("p")));
-    for (int i = 0; i < groups; ++i) {
-        EXPECT_FALSE(kv.selectGroup(QStringLiteral("G%1").arg(i)));
-        kv.writeIntegerKey("x", i);
-        kv.writeIntegerKey("y", i % 2);
+    for (int i = 0; i < count; ++i) {
+        KeyValueGroup& group = groups.group(QStringLiteral("G%1").arg(i));
+        SetInteger(group, "x", i);
+        SetInteger(group, "y", i % 2);
     }
     // A name that never gets a key, then a group from long ago.
-    EXPECT_FALSE(kv.selectGroup("Unused"));
-    EXPECT_TRUE(kv.selectGroup("g10"));
-    kv.writeTextKey("late", longValue);
-    kv.writeIntegerKey("X", -1);
-    ASSERT_TRUE(kv.close());
+    groups.group("Unused");
+    SetText(groups.group("g10"), "late", longValue);
+    SetInteger(groups.group("g10"), "X", -1);
+    ASSERT_EQ(WriteKeyValueFile(scratch.path("p"), groups.take()), platform::WriteProblem::None);
 
     QByteArray expected = kHead;
-    for (int i = 0; i < groups; ++i) {
+    for (int i = 0; i < count; ++i) {
         expected += "[G" + QByteArray::number(i) + "]\r\n";
         expected += (i == 10 ? "X = -1" : "x = " + QByteArray::number(i)) + "\r\ny = " + QByteArray::number(i % 2) + "\r\n";
         if (i == 10)
@@ -75,69 +67,59 @@ TEST(KeyValueWriting, ManyGroupsAndLongValuesAreWrittenWholeAndReadBack) {
     }
     EXPECT_EQ(ReadBytes(scratch.path("p")), expected);
 
-    ASSERT_TRUE(kv.open(scratch.path("p")));
-    kv.rewindGroups();
-    int seen = 0;
-    while (kv.nextGroup()) {
-        EXPECT_EQ(kv.currentGroupName(), QStringLiteral("G%1").arg(seen));
-        EXPECT_EQ(kv.readIntegerKey("x", 7), seen == 10 ? -1 : seen);
-        ++seen;
+    std::vector<KeyValueGroup> read;
+    ASSERT_TRUE(ReadKeyValueFile(scratch.path("p"), read));
+    ASSERT_EQ(read.size(), std::size_t(count) + 1);
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(GroupName(read[std::size_t(i) + 1]), QStringLiteral("G%1").arg(i));
+        EXPECT_EQ(IntegerValue(read[std::size_t(i) + 1], "x", 7), i == 10 ? -1 : i);
     }
-    EXPECT_EQ(seen, groups);
-    kv.close();
+    EXPECT_EQ(TextValue(read[11], "LATE", QString()), longValue);
 }
 
 TEST(KeyValueWriting, AGroupWithoutKeysIsNeverWritten) {
-    KeyValueFile kv;
-    Scratch scratch;
-    ASSERT_TRUE(kv.create(scratch.path("p")));
-    kv.selectGroup("A");
-    EXPECT_TRUE(kv.close());
-    EXPECT_EQ(ReadBytes(scratch.path("p")), QByteArray());
+    KeyValueGroups groups;
+    groups.group("A");
+    SetText(groups.group("B"), "k", "v");
+    groups.group("C");
+    EXPECT_EQ(Written(groups), kHead + "[B]\r\nk = v\r\n");
 }
 
 TEST(KeyValueWriting, AFailedWriteLeavesThePreviousFile) {
-    KeyValueFile kv;
     Scratch scratch;
     WriteBytes(scratch.path("p"), "old project");
-    ASSERT_TRUE(kv.create(scratch.path("p")));
-    kv.selectGroup("A");
-    kv.writeTextKey("k", "v");
-    // Until close the old content is what a reader sees.
-    EXPECT_EQ(ReadBytes(scratch.path("p")), "old project");
-    EXPECT_TRUE(kv.close());
+    KeyValueGroups groups;
+    SetText(groups.group("A"), "k", "v");
+    const std::vector<KeyValueGroup> project = groups.take();
+    EXPECT_EQ(WriteKeyValueFile(scratch.path("p"), project), platform::WriteProblem::None);
     EXPECT_EQ(ReadBytes(scratch.path("p")), kHead + "[A]\r\nk = v\r\n");
 
-    EXPECT_FALSE(kv.create(QString()));
-    EXPECT_FALSE(kv.create(scratch.folder()));
-    if (QFile::exists("/dev/full")) {
-        ASSERT_TRUE(kv.create("/dev/full"));
-        kv.selectGroup("A");
-        kv.writeTextKey("k", "v");
-        EXPECT_FALSE(kv.close());
-    }
+    EXPECT_NE(WriteKeyValueFile(QString(), project), platform::WriteProblem::None);
+    EXPECT_EQ(WriteKeyValueFile(scratch.folder(), project), platform::WriteProblem::IsFolder);
+    if (QFile::exists("/dev/full"))
+        EXPECT_EQ(WriteKeyValueFile("/dev/full", project), platform::WriteProblem::DiskFull);
+    WriteBytes(scratch.path("ro"), "kept");
+    QFile::setPermissions(scratch.path("ro"), QFile::ReadOwner);
+    EXPECT_EQ(WriteKeyValueFile(scratch.path("ro"), project), platform::WriteProblem::ReadOnly);
+    EXPECT_EQ(ReadBytes(scratch.path("ro")), "kept");
 }
 
-// Opens bytes as a file and lists "group: key=value" for every key of every
-// group, with ReadTextKey for each key name found in the file.
+// Reads bytes as a file and lists "group: key=value" for every key asked for
+// that a group holds.
 QStringList Dump(const QByteArray& bytes, const QStringList& keys) {
     Scratch scratch;
     WriteBytes(scratch.path("f"), bytes);
-    KeyValueFile kv;
-    EXPECT_TRUE(kv.open(scratch.path("f")));
+    std::vector<KeyValueGroup> groups;
+    EXPECT_TRUE(ReadKeyValueFile(scratch.path("f"), groups));
     QStringList out;
-    kv.rewindGroups();
-    auto dumpKeys = [&](const QString& group) {
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const QString where = g == 0 ? QStringLiteral("top") : "[" + GroupName(groups[g]) + "]";
         for (const QString& key : keys) {
-            const QString value = kv.readTextKey(key.toUtf8(), "<none>");
+            const QString value = TextValue(groups[g], key.toUtf8(), "<none>");
             if (value != "<none>")
-                out << group + ": " + key + "=" + value;
+                out << where + ": " + key + "=" + value;
         }
-    };
-    dumpKeys("top");
-    while (kv.nextGroup())
-        dumpKeys("[" + kv.currentGroupName() + "]");
-    kv.close();
+    }
     return out;
 }
 
@@ -175,29 +157,27 @@ TEST(KeyValueReading, LinesAreReadByTheirFirstCharacter) {
 }
 
 TEST(KeyValueReading, IntegerKeysReadTheNumberAtTheStart) {
-    KeyValueFile kv;
     Scratch scratch;
     WriteBytes(scratch.path("f"), "[A]\na=1abc\nb=-3\nc=+4\nd=abc\ne=4294967297\n");
-    ASSERT_TRUE(kv.open(scratch.path("f")));
-    ASSERT_TRUE(kv.nextGroup());
-    EXPECT_EQ(kv.readIntegerKey("a", 7), 1);
-    EXPECT_EQ(kv.readIntegerKey("b", 7), -3);
-    EXPECT_EQ(kv.readIntegerKey("c", 7), 4);
-    EXPECT_EQ(kv.readIntegerKey("d", 7), 0);
-    EXPECT_EQ(kv.readIntegerKey("e", 7), 1);
-    EXPECT_EQ(kv.readIntegerKey("missing", 7), 7);
-    EXPECT_FALSE(kv.nextGroup());
-    EXPECT_EQ(kv.currentGroupName(), "A");
-    kv.close();
+    std::vector<KeyValueGroup> groups;
+    ASSERT_TRUE(ReadKeyValueFile(scratch.path("f"), groups));
+    ASSERT_EQ(groups.size(), 2u);
+    const KeyValueGroup& a = groups[1];
+    EXPECT_EQ(GroupName(a), "A");
+    EXPECT_EQ(IntegerValue(a, "a", 7), 1);
+    EXPECT_EQ(IntegerValue(a, "b", 7), -3);
+    EXPECT_EQ(IntegerValue(a, "c", 7), 4);
+    EXPECT_EQ(IntegerValue(a, "d", 7), 0);
+    EXPECT_EQ(IntegerValue(a, "e", 7), 1);
+    EXPECT_EQ(IntegerValue(a, "missing", 7), 7);
 }
 
-TEST(KeyValueReading, WithoutAFileNothingIsFound) {
-    KeyValueFile kv;
-    EXPECT_FALSE(kv.open("/nonexistent/file.dwkp"));
-    EXPECT_FALSE(kv.nextGroup());
-    EXPECT_EQ(kv.currentGroupName(), "");
-    EXPECT_EQ(kv.readTextKey("x", "d"), "d");
-    EXPECT_EQ(kv.readIntegerKey("x", 3), 3);
+TEST(KeyValueReading, OnlyARegularFileIsRead) {
+    Scratch scratch;
+    std::vector<KeyValueGroup> groups;
+    EXPECT_FALSE(ReadKeyValueFile("/nonexistent/file.dwkp", groups));
+    EXPECT_FALSE(ReadKeyValueFile(scratch.folder(), groups));
+    EXPECT_FALSE(ReadKeyValueFile("/dev/null", groups));
 }
 
 } // namespace

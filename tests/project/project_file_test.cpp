@@ -27,14 +27,14 @@ void Save(ToolUnderTest& t, const QString& path) {
     t.user.saveAnswers.push_back(path);
     if (QFile::exists(path))
         t.user.yesNoAnswers.push_back(true);
-    SaveProject(t.tool);
+    t.saveProject();
 }
 
 void Load(ToolUnderTest& t, const QString& path) {
     t.user.openAnswers.push_back(path);
     if (t.tool.state.dataLoaded)
         t.user.yesNoAnswers.push_back(true);
-    LoadProject(t.tool);
+    t.loadProject();
 }
 
 // A form with the given gadget names, in the Form Designer's layout.
@@ -65,7 +65,7 @@ TEST(ProjectSave, TheExampleProjectIsWrittenByteForByte) {
                      "[OkButton]\r\nx = 0\r\ny = 1\r\nbreite = 0\r\nhoehe = 0\r\n"
                      "[InfoEdit]\r\nx = 0\r\ny = 0\r\nbreite = 1\r\nhoehe = 1\r\n");
     EXPECT_EQ(t.tool.state.projectPath, scratch.path("p.dwkp"));
-    EXPECT_EQ(t.user.projectLabel, "Aktuelle Projekt Datei: " + scratch.path("p.dwkp"));
+    EXPECT_EQ(t.projectLine(), "Aktuelle Projekt Datei: " + scratch.path("p.dwkp"));
     const FileDialogRequest& dialog = t.user.dialogs.at(0);
     EXPECT_EQ(dialog.title, "Projektdatei speichern");
     EXPECT_EQ(dialog.patterns, "Dehnwerk Projekt (*.dwkp)|*.dwkp|Alle Dateien (*.*)|*.*");
@@ -98,10 +98,10 @@ TEST(ProjectSave, AFailedSaveIsReportedAndKeepsThePreviousProject) {
               (QStringList{"message Fehler!|" + texts::WriteFailed(scratch.path("old.dwkp"), texts::kReadOnlyFile),
                            "message Fehler!|" + texts::WriteFailed(scratch.path("missing/p.dwkp"), texts::kMissingFolder)}));
     EXPECT_EQ(ReadBytes(scratch.path("old.dwkp")), "previous");
-    EXPECT_EQ(t.user.projectLabel, "<unset>");
+    EXPECT_EQ(t.projectLine(), "Aktuelle Projekt Datei: ");
 
     t.user.saveAnswers.push_back(QString());  // cancelled: nothing at all
-    SaveProject(t.tool);
+    t.saveProject();
     EXPECT_EQ(t.user.messages().size(), 2);
 }
 
@@ -125,8 +125,8 @@ TEST(ProjectLoad, MarksComeBackOntoEveryRecordOfTheExactName) {
         flags << r.name + "=" + Flags(r);
     EXPECT_EQ(flags, (QStringList{"OkButton=0100", "Knopf=112-1", "knopf=0000", "Knopf=112-1", "Pfad=1010",
                                   "Version=0000", "Neu=0000"}));
-    EXPECT_EQ(t.user.formLabel, "Aktuelle FormDesinger Datei: " + form);
-    EXPECT_EQ(t.user.projectLabel, "Aktuelle Projekt Datei: " + scratch.path("p.dwkp"));
+    EXPECT_EQ(t.formLine(), "Aktuelle FormDesinger Datei: " + form);
+    EXPECT_EQ(t.projectLine(), "Aktuelle Projekt Datei: " + scratch.path("p.dwkp"));
     EXPECT_EQ(t.tool.state.projectPath, scratch.path("p.dwkp"));
     const FileDialogRequest& dialog = t.user.dialogs.at(0);
     EXPECT_EQ(dialog.title, QString::fromUtf8("Projektdatei auswählen"));
@@ -155,7 +155,7 @@ TEST(ProjectLoad, ProjectsThatAreNotOursAreRefused) {
         EXPECT_EQ(t.user.messages(), QStringList{kNotAProject}) << c.what;
         EXPECT_EQ(t.tool.records.size(), 1) << c.what;
         EXPECT_EQ(t.tool.state.formPath, "kept.pbf") << c.what;
-        EXPECT_EQ(t.user.projectLabel, "<unset>") << c.what;
+        EXPECT_EQ(t.projectLine(), "Aktuelle Projekt Datei: ") << c.what;
     }
 }
 
@@ -171,8 +171,8 @@ TEST(ProjectLoad, AFormThatCannotBeReadStopsTheLoadWithBothLabelsReset) {
         Load(t, scratch.path("p.dwkp"));
         EXPECT_EQ(t.user.messages(),
                   QStringList{"message Fehler!|PBF- Datei konnte nicht geöffnet/gefunden werden."});
-        EXPECT_EQ(t.user.formLabel, "Aktuelle FormDesinger Datei: ");
-        EXPECT_EQ(t.user.projectLabel, "Aktuelle Projekt Datei: ");
+        EXPECT_EQ(t.formLine(), "Aktuelle FormDesinger Datei: ");
+        EXPECT_EQ(t.projectLine(), "Aktuelle Projekt Datei: ");
         EXPECT_TRUE(t.tool.records.isEmpty());
     }
 }
@@ -207,7 +207,7 @@ TEST(ProjectLoad, ARelativeFormPathCountsFromTheProjectsFolder) {
         EXPECT_EQ(t.user.messages(), QStringList());
         EXPECT_EQ(t.recordNames(), (QStringList{"A", "B"}));
         EXPECT_EQ(Flags(t.tool.records[1]), "0100");
-        EXPECT_EQ(t.user.formLabel, texts::kFormLabel.toString() + c.opened);
+        EXPECT_EQ(t.formLine(), texts::kFormLabel.toString() + c.opened);
         EXPECT_EQ(t.tool.state.formPath, c.opened);
         EXPECT_EQ(test::ReadBytes(scratch.path("p/project.dwkp")), project);
     }

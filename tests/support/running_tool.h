@@ -2,7 +2,6 @@
 // The tool with its real main window, its dialogs answered by a script and
 // its end only counted: for widget tests that drive it with mouse and keyboard.
 #include "ui/application.h"
-#include "ui/qt_user_seam.h"
 
 #include "support/scripted_user.h"
 
@@ -17,42 +16,19 @@ inline QString DataFile(const QString& relative) {
     return QStringLiteral(DW_TEST_DATA "/") + relative;
 }
 
-// Dialogs and questions answered by the script; the list and the path lines are the window's own.
-struct WindowUser : ScriptedUser {
-    QtUserSeam* window = nullptr;
-    void clearGadgetRows() override {
-        ScriptedUser::clearGadgetRows();
-        window->clearGadgetRows();
-    }
-    void appendGadgetRows(std::span<const GadgetRecord> added) override {
-        ScriptedUser::appendGadgetRows(added);
-        window->appendGadgetRows(added);
-    }
-    void setFormFileLabel(const QString& text) override {
-        ScriptedUser::setFormFileLabel(text);
-        window->setFormFileLabel(text);
-    }
-    void setProjectFileLabel(const QString& text) override {
-        ScriptedUser::setProjectFileLabel(text);
-        window->setProjectFileLabel(text);
-    }
-};
-
 struct RunningTool {
-    WindowUser user;
-    Application app{&user};
+    ScriptedUser user;
+    Application app{user};
     int ends = 0;
     RunningTool() {
-        user.window = &app.windowSeam();
-        app.exitProcess = [this] { ++ends; };
+        QObject::connect(&app, &Application::ended, [this] { ++ends; });
         app.start();
         if (!QTest::qWaitForWindowExposed(&app.window()))
             qWarning("main window not exposed");
     }
     MainWindow& w() { return app.window(); }
-    void tick() { app.router().deliver(Event{EventKind::TimerTick}); }
     void click(Source id) { QTest::mouseClick(w().control(id), Qt::LeftButton, {}, QPoint(5, 5)); }
-    // Imports through the button; the timer has not run afterwards.
+    // Imports through the button.
     void importForm(const QString& path) {
         user.openAnswers.push_back(path);
         if (app.tool().state.dataLoaded)

@@ -1,11 +1,47 @@
 #include "support/tool_fixture.h"
 
-#include "import/form_import.h"
+#include "model/gadget_row.h"
+#include "ui/file_operations.h"
+#include "user/outcome_messages.h"
 
 namespace dw::test {
 
-void ToolUnderTest::ImportFormFileForTest() {
-    ImportFormFile(tool, false);
+void ToolUnderTest::importForm(const QString& path) {
+    user.openAnswers.push_back(path);
+    if (tool.state.dataLoaded)
+        user.yesNoAnswers.push_back(true);
+    importByDialog();
+}
+
+void ToolUnderTest::importByDialog() {
+    ImportForm(tool, user, [this] { shownAt << user.log.size(); });
+}
+
+void ToolUnderTest::loadProject() {
+    LoadProject(tool, user, [this] { shownAt << user.log.size(); });
+}
+
+void ToolUnderTest::saveProject() {
+    SaveProject(tool, user, [this] { shownAt << user.log.size(); });
+}
+
+void ToolUnderTest::saveCommands() {
+    SaveResizeCommands(tool, user);
+}
+
+QStringList ToolUnderTest::rowTexts(qsizetype row) const {
+    QStringList texts;
+    for (int column = 0; column < 6; ++column)
+        texts << GadgetRowText(tool.records[row], column);
+    return texts;
+}
+
+QString ToolUnderTest::formLine() const {
+    return FormLineText(tool.state);
+}
+
+QString ToolUnderTest::projectLine() const {
+    return ProjectLineText(tool.state);
 }
 
 } // namespace dw::test

@@ -1,10 +1,12 @@
 #pragma once
-// A Tool wired to a scripted user, and the paths of the test data.
+// A tool whose window operations are answered by a scripted user, and the
+// paths of the test data.
 #include "model/tool.h"
 #include "support/scripted_user.h"
 
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 namespace dw::test {
 
@@ -33,15 +35,24 @@ inline int CountNamed(RecordList& records, const QString& name) {
 
 struct ToolUnderTest {
     ScriptedUser user;
-    Tool tool{user};
+    Tool tool;
+    // How often the window would have shown the tool anew, and the log's
+    // length each time: a box must come after the window shows the change.
+    QList<qsizetype> shownAt;
 
     // Imports path through the open dialog; answers the "already open" question with Yes.
-    void importForm(const QString& path) {
-        user.openAnswers.push_back(path);
-        if (tool.state.dataLoaded)
-            user.yesNoAnswers.push_back(true);
-        ImportFormFileForTest();
-    }
+    void importForm(const QString& path);
+
+    // The window's file operations, their dialogs answered by what the script holds.
+    void importByDialog();
+    void loadProject();
+    void saveProject();
+    void saveCommands();
+
+    // What the window's list and path lines show.
+    QStringList rowTexts(qsizetype row) const;
+    QString formLine() const;
+    QString projectLine() const;
 
     QStringList recordNames() const {
         QStringList names;
@@ -49,9 +60,6 @@ struct ToolUnderTest {
             names << r.name;
         return names;
     }
-
-private:
-    void ImportFormFileForTest();
 };
 
 } // namespace dw::test

@@ -69,7 +69,8 @@ void CaptionFitTest::everyCaptionFits() {
         QVERIFY(translator.load(QString::fromLatin1(kEnglishTranslation)));
         QApplication::installTranslator(&translator);
     }
-    MainWindow window([](const Event&) {});
+    const Tool tool;
+    MainWindow window(tool);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -128,7 +129,8 @@ void CaptionFitTest::inEnglishNoGermanTextIsLeft() {
     QTranslator translator;
     QVERIFY(translator.load(QString::fromLatin1(kEnglishTranslation)));
     QApplication::installTranslator(&translator);
-    MainWindow window([](const Event&) {});
+    const Tool tool;
+    MainWindow window(tool);
 
     QStringList shown;
     for (QWidget* widget : window.findChildren<QWidget*>()) {

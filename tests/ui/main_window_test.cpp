@@ -11,6 +11,7 @@
 #include "support/scripted_user.h"
 
 #include <QAccessible>
+#include <functional>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +34,12 @@
 using namespace dw;
 
 namespace {
+
+// The window's own dialogs and boxes, owned by the main window.
+struct WindowDialogs : QtUserSeam {
+    explicit WindowDialogs(QWidget* owner) { setOwner(owner); }
+};
+
 
 using test::RunningTool;
 
@@ -180,23 +187,89 @@ private slots:
         QCOMPARE(loaded.ends, 1);
     }
 
-    void theEnablingRuleRunsOnTheTimer() {
+    // A menu item and the button of the same operation start the same thing;
+    // each control starts its own.
+    void everyMenuItemAndButtonStartsItsOperation() {
+        struct Case {
+            const char* what;
+            std::function<void(RunningTool&)> act;
+            QString firstEffect;  // the first line the user's script saw
+        };
+        const QString load = QStringLiteral("open Projektdatei auswählen");
+        const QString import = QStringLiteral("open FormDesinger Datei laden");
+        const Case cases[] = {
+            {"menu 0", [](RunningTool& t) { t.w().menuItem(0)->trigger(); }, load},
+            {"Projekt laden", [](RunningTool& t) { t.click(Source::ButtonLoadProject); }, load},
+            {"menu 1", [](RunningTool& t) { t.w().menuItem(1)->trigger(); }, "save Projektdatei speichern"},
+            {"menu 2", [](RunningTool& t) { t.w().menuItem(2)->trigger(); }, import},
+            {"Import Form", [](RunningTool& t) { t.click(Source::ButtonImportForm); }, import},
+            {"menu 3", [](RunningTool& t) { t.w().menuItem(3)->trigger(); }, "save Resitze Befehle speichern"},
+            {"Speichern", [](RunningTool& t) {
+                 t.click(Source::CheckSaveCommands);
+                 t.click(Source::ButtonSave);
+             }, "save Resitze Befehle speichern"},
+            {"Beenden", [](RunningTool& t) { t.click(Source::ButtonQuit); },
+             "ask Achtung!|Sie haben Daten geladen. Trotzdem beenden?"},
+            {"close box", [](RunningTool& t) { t.w().close(); }, "ask Achtung!|Sie haben Daten geladen. Trotzdem beenden?"},
+        };
+        for (const Case& c : cases) {
+            RunningTool t;
+            t.importForm(test::DataFile("forms/designer_layout.pbf"));
+            t.user.log.clear();
+            t.user.openAnswers = {QString()};
+            t.user.saveAnswers = {QString()};
+            t.user.yesNoAnswers = {false};
+            c.act(t);
+            QVERIFY2(!t.user.log.isEmpty(), c.what);
+            QCOMPARE(t.user.log.first(), c.firstEffect);
+            QCOMPARE(t.ends, 0);
+        }
+
+        // The mark buttons, the boxes and the assistant's two items work on the records.
         RunningTool t;
-        QVERIFY(t.w().control(Source::ButtonPreview)->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(!t.w().control(Source::ButtonPreview)->isEnabled(), 2000);
+        t.importForm(test::DataFile("forms/designer_layout.pbf"));
+        t.user.log.clear();
+        t.clickRow(1);
+        auto marks = [&t](int row) {
+            const GadgetRecord& r = t.app.tool().records[row];
+            return QStringLiteral("%1%2%3%4").arg(r.dynX).arg(r.dynY).arg(r.dynWidth).arg(r.dynHeight);
+        };
+        t.click(Source::ButtonXY);
+        QCOMPARE(marks(1), QStringLiteral("1100"));
+        t.click(Source::ButtonSize);
+        QCOMPARE(marks(1), QStringLiteral("1111"));
+        t.click(Source::CheckYPos);
+        QCOMPARE(marks(1), QStringLiteral("1011"));
+        t.click(Source::ButtonNone);
+        QCOMPARE(marks(1), QStringLiteral("0000"));
+        QVERIFY(!t.w().menuItem(7)->isEnabled());
+        t.w().menuItem(6)->trigger();
+        QVERIFY(marks(0) != QStringLiteral("0000") || marks(1) != QStringLiteral("0000"));
+        QVERIFY(t.w().menuItem(7)->isEnabled());
+        t.w().menuItem(7)->trigger();
+        QCOMPARE(marks(0), QStringLiteral("0000"));
+        QCOMPARE(marks(1), QStringLiteral("0000"));
+        t.click(Source::ButtonPreview);
+        QVERIFY(t.app.preview() && t.app.preview()->window() && t.app.preview()->window()->isVisible());
+        QCOMPARE(t.user.log, QStringList());
+    }
+
+    // The controls are brought up to date right after every operation,
+    // selection change and box click, without waiting for anything.
+    void theEnablingRuleFollowsEveryChangeAtOnce() {
+        RunningTool t;
+        QVERIFY(!t.w().control(Source::ButtonPreview)->isEnabled());
         QVERIFY(!t.w().control(Source::GadgetList)->isEnabled());
         QVERIFY(!t.w().menuItem(1)->isEnabled());
         QVERIFY(t.w().menuItem(0)->isEnabled());
         QVERIFY(t.w().control(Source::ButtonImportForm)->isEnabled());
         t.importForm(test::DataFile("forms/designer_layout.pbf"));
-        t.tick();
         QVERIFY(t.w().control(Source::GadgetList)->isEnabled());
         QVERIFY(t.w().menuItem(3)->isEnabled());
         QVERIFY(!t.w().control(Source::CheckXPos)->isEnabled());
         QVERIFY(!t.w().control(Source::ButtonSave)->isEnabled());
         t.clickRow(1);
         t.click(Source::CheckSaveCommands);
-        t.tick();
         QVERIFY(t.w().control(Source::CheckXPos)->isEnabled());
         QVERIFY(t.w().control(Source::ButtonNone)->isEnabled());
         QVERIFY(t.w().control(Source::ButtonSave)->isEnabled());
@@ -206,7 +279,6 @@ private slots:
     void anyChangeOfTheSelectionShowsThatRowsMarks() {
         RunningTool t;
         t.importForm(test::DataFile("forms/duplicate_names.pbf"));
-        t.tick();
         t.app.tool().records[1].dynX = 1;  // Text_0
         t.clickRow(1, Qt::RightButton);  // selects the row like any click
         QCOMPARE(t.w().selectedRow(), 1);
@@ -224,7 +296,6 @@ private slots:
         QCOMPARE(t.boxes(), QStringLiteral("1000"));
         QTest::keyClick(t.w().gadgetList(), Qt::Key_Down);
         // A caption click does not toggle its box.
-        t.tick();
         const QList<QLabel*> captions = t.w().centralWidget()->findChildren<QLabel*>();
         for (QLabel* caption : captions) {
             if (caption->text() == QStringLiteral("xPos dynamisch"))
@@ -245,10 +316,8 @@ private slots:
     void saveRunsTheProjectThenTheCommandsEvenAfterACancel() {
         RunningTool t;
         t.importForm(test::DataFile("forms/designer_layout.pbf"));
-        t.tick();
         t.click(Source::CheckSaveProject);
         t.click(Source::CheckSaveCommands);
-        t.tick();
         t.user.saveAnswers = {QString(), QString()};
         t.click(Source::ButtonSave);
         QCOMPARE(t.user.log.filter("save "),
@@ -276,7 +345,6 @@ private slots:
             t.user.openAnswers.push_back(test::DataFile("forms/designer_layout.pbf"));
             t.click(Source::ButtonImportForm);
             t.click(Source::ButtonQuit);
-            t.tick();
             importedDuring = !t.user.dialogs.empty();
             t.w().close();  // closes the info window only
         });
@@ -298,13 +366,10 @@ private slots:
         RunningTool t;
         test::Scratch scratch;
         t.importForm(test::DataFile("forms/designer_layout.pbf"));
-        t.tick();
         t.clickRow(0);
-        t.tick();
         t.click(Source::CheckYPos);
         t.click(Source::CheckSaveProject);
         t.click(Source::CheckSaveCommands);
-        t.tick();
         for (int i = 0; i < 25; ++i) {
             t.user.saveAnswers.push_back(scratch.path("p.dwkp"));
             t.user.saveAnswers.push_back(scratch.path("c.txt"));
@@ -342,9 +407,7 @@ private slots:
     void tabLeavesTheListAndVisitsTheEnabledControlsInCreationOrder() {
         RunningTool t;
         t.importForm(test::DataFile("forms/designer_layout.pbf"));
-        t.tick();
         t.clickRow(0);
-        t.tick();
         QList<QWidget*> expected;
         for (std::size_t i = 0; i < MainWindowControls().size(); ++i) {
             QWidget* control = t.w().controlAt(i);
@@ -391,14 +454,14 @@ private slots:
         QVERIFY(QFile::copy(test::DataFile("forms/designer_layout.pbf"), form));
         const QString before = QDir::currentPath();
         QDir::setCurrent(scratch.folder());  // where the open dialog starts
-        Application app;  // the real dialogs
-        app.exitProcess = [] {};
+        QtUserSeam dialogs;  // the real dialogs
+        Application app(dialogs);
+        dialogs.setOwner(&app.window());
         app.start();
         QVERIFY(QTest::qWaitForWindowExposed(&app.window()));
         app.window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&app.window()));
         MainWindow& w = app.window();
-        auto tick = [&app] { app.router().deliver(Event{EventKind::TimerTick}); };
 
         QVERIFY(TabTo(w.control(Source::ButtonImportForm)));
         TypeIntoNextDialog(QStringLiteral("mainform"));
@@ -407,13 +470,11 @@ private slots:
         // A window manager gives the focus back when a dialog closes; offscreen, the test does.
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        tick();
 
         QVERIFY(TabTo(w.gadgetList()));
         // Entering the list makes its first row current; Down moves on to InfoEdit.
         QTest::keyClick(w.gadgetList(), Qt::Key_Down);
         QCOMPARE(w.selectedRow(), 1);
-        tick();
         QVERIFY(TabTo(w.control(Source::CheckWidth)));
         QTest::keyClick(w.control(Source::CheckWidth), Qt::Key_Space);
         QTest::keyClick(w.control(Source::CheckWidth), Qt::Key_Tab);
@@ -427,7 +488,6 @@ private slots:
         QTest::keyClick(w.control(Source::ButtonXY), Qt::Key_Space);
         QVERIFY(TabTo(w.control(Source::CheckSaveCommands)));
         QTest::keyClick(w.control(Source::CheckSaveCommands), Qt::Key_Space);
-        tick();
         QVERIFY(TabTo(w.control(Source::ButtonSave), Qt::ShiftModifier));
         TypeIntoNextDialog(QStringLiteral("resize.txt"));
         QTest::keyClick(w.control(Source::ButtonSave), Qt::Key_Space);
@@ -462,7 +522,7 @@ private slots:
         });
         FileDialogRequest request{QStringLiteral("FormDesinger Datei laden"), scratch.folder(), QString(),
                                   QStringLiteral("PureBasic (*.pbf)|*.pbf|Alle Dateien (*.*)|*.*"), 0};
-        QCOMPARE(t.app.windowSeam().chooseFileToOpen(request), QString());
+        QCOMPARE(WindowDialogs(&t.w()).chooseFileToOpen(request), QString());
         QCOMPARE(labels, (QStringList{"PureBasic (*.pbf)", "Alle Dateien (*.*)"}));
         listed.sort();
         QCOMPARE(listed, (QStringList{"form.pbf", "mainform"}));
@@ -494,7 +554,6 @@ private slots:
         RunningTool t;
         t.importForm(form);
         QCOMPARE(t.app.tool().records[0].name, name);
-        t.tick();
         t.clickRow(0);
         t.w().grab();
 
@@ -505,8 +564,7 @@ private slots:
         QCOMPARE(cell.count(u'…'), 1);
 
         t.user.saveAnswers.push_back(folder + "/lang.dwkp");
-        t.check(Source::CheckSaveProject)->setChecked(true);
-        t.tick();
+        t.click(Source::CheckSaveProject);
         t.click(Source::ButtonSave);
         for (QLineEdit* line : {t.w().formFileLine(), t.w().projectFileLine()}) {
             line->grab();
@@ -519,7 +577,7 @@ private slots:
         // A box with a line of the name: the box shows it shortened, the other lines whole.
         QString shown;
         CloseNextMessageBox(&shown);
-        t.app.windowSeam().showMessage(texts::kNoticeTitle.toString(), texts::kLeftOverMarks.toString() + u'\n' + name);
+        WindowDialogs(&t.w()).showMessage(texts::kNoticeTitle.toString(), texts::kLeftOverMarks.toString() + u'\n' + name);
         const QStringList lines = shown.split(u'\n');
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], texts::kLeftOverMarks.toString());
@@ -542,11 +600,11 @@ private slots:
         QString said;
         PasteIntoNextDialog(QStringLiteral("kaputt\uFFFD.txt"));
         CloseNextMessageBox(&said);
-        QCOMPARE(t.app.windowSeam().chooseFileToSave(request), QString());
+        QCOMPARE(WindowDialogs(&t.w()).chooseFileToSave(request), QString());
         QCOMPARE(said, texts::NotUtf8(scratch.path(QStringLiteral("kaputt\uFFFD.txt"))));
         // A file whose name really holds the character is there, and is taken.
         PasteIntoNextDialog(QStringLiteral("echt\uFFFD.txt"));
-        QCOMPARE(t.app.windowSeam().chooseFileToSave(request), scratch.path(QStringLiteral("echt\uFFFD.txt")));
+        QCOMPARE(WindowDialogs(&t.w()).chooseFileToSave(request), scratch.path(QStringLiteral("echt\uFFFD.txt")));
         QCOMPARE(QDir(scratch.folder()).entryList(QDir::Files), QStringList{QStringLiteral("echt\uFFFD.txt")});
     }
 
@@ -557,14 +615,11 @@ private slots:
         QCOMPARE(t.w().gadgetList()->model()->rowCount(), 4);
         QCOMPARE(t.w().formFileLine()->text(),
                  QStringLiteral("Aktuelle FormDesinger Datei: ") + test::DataFile("forms/designer_layout.pbf"));
-        t.tick();
         t.clickRow(0);
-        t.tick();
         t.click(Source::CheckYPos);
         t.clickRow(1);
         t.click(Source::ButtonSize);
         t.click(Source::CheckSaveCommands);
-        t.tick();
         t.user.saveAnswers.push_back(scratch.path("out.txt"));
         t.click(Source::ButtonSave);
         QCOMPARE(test::ReadBytes(scratch.path("out.txt")),

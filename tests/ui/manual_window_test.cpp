@@ -1,4 +1,5 @@
 #include "ui/application.h"
+#include "ui/qt_user_seam.h"
 #include "ui/help/help_viewer.h"
 #include "ui/help/manual_window.h"
 
@@ -426,8 +427,9 @@ private slots:
         QTemporaryDir empty;
         const QString folder = QDir::currentPath();
         QDir::setCurrent(empty.path());
-        Application app;
-        app.exitProcess = [] {};
+        QtUserSeam dialogs;
+        Application app(dialogs);
+        dialogs.setOwner(&app.window());
         app.start();
         app.window().menuItem(5)->trigger();
         QDir::setCurrent(folder);

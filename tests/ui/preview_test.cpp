@@ -24,11 +24,9 @@ struct PreviewTool : RunningTool {
     // Each step is followed by the timer, which enables what it allows.
     void importForm(const QString& path) {
         RunningTool::importForm(path);
-        tick();
     }
     void clickRow(int row) {
         RunningTool::clickRow(row);
-        tick();
     }
     PreviewWindow* preview() { return app.preview() ? app.preview()->window() : nullptr; }
     PreviewCanvas& canvas() { return preview()->canvas(); }
@@ -77,7 +75,6 @@ class PreviewTest : public QObject {
 private slots:
     void theButtonCanBeUsedWhileThereAreGadgets() {
         PreviewTool t;
-        t.tick();
         QVERIFY(!t.w().control(Source::ButtonPreview)->isEnabled());
         t.importForm(DataFile("forms/designer_layout.pbf"));
         QVERIFY(t.w().control(Source::ButtonPreview)->isEnabled());
@@ -206,7 +203,6 @@ private slots:
         QTest::mouseClick(&t.canvas(), Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(t.w().selectedRow(), 2);
         // A box clicked now writes both records of the name, and the preview shows it.
-        t.tick();
         t.click(Source::CheckXPos);
         QCOMPARE(t.app.tool().records[0].dynX, 1);
         QVERIFY(t.scene().resize(0).follows(0));
@@ -220,7 +216,6 @@ private slots:
         t.clickRow(0);
         t.click(Source::CheckYPos);
         t.click(Source::CheckSaveProject);
-        t.tick();
         t.user.saveAnswers.push_back(scratch.path("p.dwkp"));
         t.click(Source::ButtonSave);
         t.open();
@@ -416,7 +411,6 @@ private slots:
         // The user's own mark on the start button: it stays.
         t.clickRow(1);
         t.click(Source::CheckYPos);
-        t.tick();
         QVERIFY(t.w().menuItem(6)->isEnabled());
         QVERIFY(!t.w().menuItem(7)->isEnabled());
         const QStringList before = marks();
@@ -430,7 +424,6 @@ private slots:
         t.resizeDrawing(800, 500);
         QCOMPARE(t.scene().rect(0), (GadgetRect{10, 10, 660, 440}));
         QVERIFY(!(t.scene().rect(0) == listBefore));
-        t.tick();
         QVERIFY(t.w().menuItem(7)->isEnabled());
         // Twice changes nothing; then Ctrl+Z puts back every mark as it was before.
         t.w().menuItem(6)->trigger();
@@ -442,7 +435,6 @@ private slots:
         QCOMPARE(marks(), before);
         QVERIFY(!t.w().isTicked(Box::Width) && !t.w().isTicked(Box::Height));
         QCOMPARE(t.scene().rect(0), (GadgetRect{10, 10, 500, 360}));
-        t.tick();
         QVERIFY(!t.w().menuItem(7)->isEnabled());
     }
 

@@ -36,13 +36,13 @@ TEST(Soak, TenThousandRoundsKeepMemoryFlatAndOutputsRight) {
         t.tool.records[(round + 2) % 4].dynHeight = 1;
         t.user.saveAnswers.push_back(project);
         t.user.yesNoAnswers.push_back(true);
-        SaveProject(t.tool);
+        t.saveProject();
         t.user.openAnswers.push_back(project);
         t.user.yesNoAnswers.push_back(true);
-        LoadProject(t.tool);
+        t.loadProject();
         t.user.saveAnswers.push_back(commands);
         t.user.yesNoAnswers.push_back(true);
-        SaveResizeCommands(t.tool);
+        t.saveCommands();
         t.user.log.clear();
         t.user.dialogs.clear();
         if (round == 200)
