@@ -1,15 +1,10 @@
 #pragma once
+#include "import/form_read.h"
 #include "model/tool.h"
 
 #include <QString>
 
 namespace dw {
-
-enum class FormRead {
-    Read,
-    NotOpened,  // missing, unreadable, or no regular file
-    NotAForm,   // the first line names no Form Designer 5.21 or 5.22
-};
 
 // Reads the form file at path into the tool: its records replace the old ones
 // (also when it fails), its window lines set the window values, and the path

@@ -26,8 +26,8 @@ struct Route {
 
 } // namespace
 
-Application::Application(UserSeam& user)
-    : user_(user), window_(std::make_unique<MainWindow>(tool_)), help_(CreateHelpViewer()) {
+Application::Application(Tool& tool, UserSeam& user)
+    : tool_(tool), user_(user), window_(std::make_unique<MainWindow>(tool_)), help_(CreateHelpViewer()) {
     connectActions();
     connect(window_.get(), &MainWindow::closeRequested, this, &Application::closeRequested);
     // While the info window is open the main window's controls stay where they are.

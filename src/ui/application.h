@@ -20,19 +20,15 @@ class PreviewLink;
 class Application : public QObject {
     Q_OBJECT
 public:
-    // Builds the empty model and the main window, not yet shown. The user is
-    // asked and told everything through the seam.
-    explicit Application(UserSeam& user);
+    // Builds the main window over the tool's model, not yet shown. The user
+    // is asked and told everything through the seam.
+    Application(Tool& tool, UserSeam& user);
     ~Application() override;
 
     // Shows the window centred on the primary screen.
     void start();
 
     MainWindow& window() { return *window_; }
-    Tool& tool() { return tool_; }
-
-    // The preview, once it has been opened.
-    PreviewLink* preview() { return preview_.get(); }
 
     // A path given on the command line: a project (.dwkp) is loaded, anything
     // else imported as a form, each as its menu item would after the dialog.
@@ -75,8 +71,8 @@ private:
     void endProgram();
     void changed(ToolChange change);
 
+    Tool& tool_;
     UserSeam& user_;
-    Tool tool_;
     OperationQueue queue_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<HelpViewer> help_;

@@ -220,7 +220,7 @@ void MainWindow::showTool(ToolChange change) {
         return;
     if (change == ToolChange::Records)
         model_.showRecords();
-    const QString lines[] = {FormLineText(tool_.state), ProjectLineText(tool_.state)};
+    const QString lines[] = {FormLineText(tool_.state.shownFormPath), ProjectLineText(tool_.state.shownProjectPath)};
     QLineEdit* const edits[] = {formFileLine(), projectFileLine()};
     for (int i = 0; i < 2; ++i) {
         edits[i]->setText(ShownText(lines[i]));

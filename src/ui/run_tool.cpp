@@ -27,8 +27,9 @@ int RunTool(int argc, char** argv, const RunHooks& hooks) {
     InstallCrashHandler();
     int exitCode = 0;
     {
+        Tool model;
         QtUserSeam dialogs;
-        Application tool(dialogs);
+        Application tool(model, dialogs);
         dialogs.setOwner(&tool.window());
         QObject::connect(&tool, &Application::ended, [] { QCoreApplication::exit(0); });
         tool.start();

@@ -48,12 +48,12 @@ Message LeftOverMarksMessage(const QStringList& names) {
     return {texts::Tr(texts::kNoticeTitle), text};
 }
 
-QString FormLineText(const ToolState& state) {
-    return texts::Tr(texts::kFormLabel) + state.shownFormPath;
+QString FormLineText(const QString& path) {
+    return texts::Tr(texts::kFormLabel) + path;
 }
 
-QString ProjectLineText(const ToolState& state) {
-    return texts::Tr(texts::kProjectLabel) + state.shownProjectPath;
+QString ProjectLineText(const QString& path) {
+    return texts::Tr(texts::kProjectLabel) + path;
 }
 
 } // namespace dw

@@ -1,8 +1,7 @@
 #pragma once
 // What the user is told about how an operation went. The window shows each
 // message in a box, the command line prints its text as a line.
-#include "import/form_import.h"
-#include "model/tool_state.h"
+#include "import/form_read.h"
 #include "text/platform_file.h"
 
 #include <QString>
@@ -26,8 +25,8 @@ Message LeftOverMarksMessage(const QStringList& names);
 // The sentence that says why a file could not be written, or the empty text.
 QStringView WriteProblemText(platform::WriteProblem problem);
 
-// The texts of the window's two path lines.
-QString FormLineText(const ToolState& state);
-QString ProjectLineText(const ToolState& state);
+// The texts of the window's two path lines, for the form and the project they name.
+QString FormLineText(const QString& path);
+QString ProjectLineText(const QString& path);
 
 } // namespace dw

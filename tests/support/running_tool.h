@@ -2,6 +2,7 @@
 // The tool with its real main window, its dialogs answered by a script and
 // its end only counted: for widget tests that drive it with mouse and keyboard.
 #include "ui/application.h"
+#include "ui/preview/preview_window.h"
 
 #include "support/scripted_user.h"
 
@@ -17,8 +18,9 @@ inline QString DataFile(const QString& relative) {
 }
 
 struct RunningTool {
+    Tool tool;
     ScriptedUser user;
-    Application app{user};
+    Application app{tool, user};
     int ends = 0;
     RunningTool() {
         QObject::connect(&app, &Application::ended, [this] { ++ends; });
@@ -27,11 +29,13 @@ struct RunningTool {
             qWarning("main window not exposed");
     }
     MainWindow& w() { return app.window(); }
+    // The preview window, once it has been opened.
+    PreviewWindow* preview() { return w().findChild<PreviewWindow*>(); }
     void click(Source id) { QTest::mouseClick(w().control(id), Qt::LeftButton, {}, QPoint(5, 5)); }
     // Imports through the button.
     void importForm(const QString& path) {
         user.openAnswers.push_back(path);
-        if (app.tool().state.dataLoaded)
+        if (tool.state.dataLoaded)
             user.yesNoAnswers.push_back(true);
         click(Source::ButtonImportForm);
     }

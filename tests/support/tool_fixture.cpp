@@ -37,11 +37,11 @@ QStringList ToolUnderTest::rowTexts(qsizetype row) const {
 }
 
 QString ToolUnderTest::formLine() const {
-    return FormLineText(tool.state);
+    return FormLineText(tool.state.shownFormPath);
 }
 
 QString ToolUnderTest::projectLine() const {
-    return ProjectLineText(tool.state);
+    return ProjectLineText(tool.state.shownProjectPath);
 }
 
 } // namespace dw::test

@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(loaded.ends, 0);
         QVERIFY(loaded.w().isVisible());
         QCOMPARE(loaded.user.log.last(), QStringLiteral("ask Achtung!|Sie haben Daten geladen. Trotzdem beenden?"));
-        QCOMPARE(loaded.app.tool().records.size(), 4);
+        QCOMPARE(loaded.tool.records.size(), 4);
         loaded.user.yesNoAnswers = {true};
         loaded.click(Source::ButtonQuit);
         QCOMPARE(loaded.ends, 1);
@@ -231,7 +231,7 @@ private slots:
         t.user.log.clear();
         t.clickRow(1);
         auto marks = [&t](int row) {
-            const GadgetRecord& r = t.app.tool().records[row];
+            const GadgetRecord& r = t.tool.records[row];
             return QStringLiteral("%1%2%3%4").arg(r.dynX).arg(r.dynY).arg(r.dynWidth).arg(r.dynHeight);
         };
         t.click(Source::ButtonXY);
@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(marks(0), QStringLiteral("0000"));
         QCOMPARE(marks(1), QStringLiteral("0000"));
         t.click(Source::ButtonPreview);
-        QVERIFY(t.app.preview() && t.app.preview()->window() && t.app.preview()->window()->isVisible());
+        QVERIFY(t.preview() && t.preview()->isVisible());
         QCOMPARE(t.user.log, QStringList());
     }
 
@@ -279,7 +279,7 @@ private slots:
     void anyChangeOfTheSelectionShowsThatRowsMarks() {
         RunningTool t;
         t.importForm(test::DataFile("forms/duplicate_names.pbf"));
-        t.app.tool().records[1].dynX = 1;  // Text_0
+        t.tool.records[1].dynX = 1;  // Text_0
         t.clickRow(1, Qt::RightButton);  // selects the row like any click
         QCOMPARE(t.w().selectedRow(), 1);
         QCOMPARE(t.boxes(), QStringLiteral("1000"));
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(t.boxes(), QStringLiteral("1000"));
         // Moving the selection with the keyboard shows the new row's own marks,
         // so a box click afterwards cannot copy the previous row's marks over.
-        t.app.tool().records[2].dynWidth = 1;  // the second Button_0
+        t.tool.records[2].dynWidth = 1;  // the second Button_0
         QTest::keyClick(t.w().gadgetList(), Qt::Key_Down);
         QCOMPARE(t.w().selectedRow(), 2);
         QCOMPARE(t.boxes(), QStringLiteral("0010"));
@@ -304,13 +304,13 @@ private slots:
         QCOMPARE(t.boxes(), QStringLiteral("0010"));
         // A box click writes all four boxes into both records of the selected name.
         t.click(Source::CheckHeight);
-        QCOMPARE(t.app.tool().records[0].dynHeight, 1);
-        QCOMPARE(t.app.tool().records[2].dynHeight, 1);
-        QCOMPARE(t.app.tool().records[2].dynWidth, 1);
-        QCOMPARE(t.app.tool().records[2].dynX, 0);
-        QCOMPARE(t.app.tool().records[1].dynHeight, 0);
+        QCOMPARE(t.tool.records[0].dynHeight, 1);
+        QCOMPARE(t.tool.records[2].dynHeight, 1);
+        QCOMPARE(t.tool.records[2].dynWidth, 1);
+        QCOMPARE(t.tool.records[2].dynX, 0);
+        QCOMPARE(t.tool.records[1].dynHeight, 0);
         t.click(Source::ButtonNone);
-        QCOMPARE(t.app.tool().records[0].dynWidth, 0);
+        QCOMPARE(t.tool.records[0].dynWidth, 0);
     }
 
     void saveRunsTheProjectThenTheCommandsEvenAfterACancel() {
@@ -455,7 +455,8 @@ private slots:
         const QString before = QDir::currentPath();
         QDir::setCurrent(scratch.folder());  // where the open dialog starts
         QtUserSeam dialogs;  // the real dialogs
-        Application app(dialogs);
+        Tool tool;
+        Application app(tool, dialogs);
         dialogs.setOwner(&app.window());
         app.start();
         QVERIFY(QTest::qWaitForWindowExposed(&app.window()));
@@ -479,8 +480,8 @@ private slots:
         QTest::keyClick(w.control(Source::CheckWidth), Qt::Key_Space);
         QTest::keyClick(w.control(Source::CheckWidth), Qt::Key_Tab);
         QTest::keyClick(w.control(Source::CheckHeight), Qt::Key_Space);
-        QCOMPARE(app.tool().records[1].dynWidth, 1);
-        QCOMPARE(app.tool().records[1].dynHeight, 1);
+        QCOMPARE(tool.records[1].dynWidth, 1);
+        QCOMPARE(tool.records[1].dynHeight, 1);
 
         QVERIFY(TabTo(w.gadgetList(), Qt::ShiftModifier));
         QTest::keyClick(w.gadgetList(), Qt::Key_Up);  // OkButton
@@ -553,7 +554,7 @@ private slots:
                                "  " + name.toUtf8() + " = ButtonGadget(#PB_Any, 10, 10, 100, 25, \"\")\r\n");
         RunningTool t;
         t.importForm(form);
-        QCOMPARE(t.app.tool().records[0].name, name);
+        QCOMPARE(t.tool.records[0].name, name);
         t.clickRow(0);
         t.w().grab();
 
@@ -585,8 +586,8 @@ private slots:
         QVERIFY(lines[1].startsWith(QStringLiteral("AnfangNNN")) && lines[1].endsWith(QStringLiteral("NNNEnde")));
 
         t.click(Source::ButtonPreview);
-        QVERIFY(t.app.preview() && t.app.preview()->window());
-        t.app.preview()->window()->grab();
+        QVERIFY(t.preview());
+        t.preview()->grab();
     }
 
     // A name the save dialog shows with U+FFFD stands for bytes that are no

@@ -428,7 +428,8 @@ private slots:
         const QString folder = QDir::currentPath();
         QDir::setCurrent(empty.path());
         QtUserSeam dialogs;
-        Application app(dialogs);
+        Tool tool;
+        Application app(tool, dialogs);
         dialogs.setOwner(&app.window());
         app.start();
         app.window().menuItem(5)->trigger();

@@ -28,7 +28,6 @@ struct PreviewTool : RunningTool {
     void clickRow(int row) {
         RunningTool::clickRow(row);
     }
-    PreviewWindow* preview() { return app.preview() ? app.preview()->window() : nullptr; }
     PreviewCanvas& canvas() { return preview()->canvas(); }
     const PreviewScene& scene() { return preview()->scene(); }
 
@@ -52,12 +51,12 @@ struct PreviewTool : RunningTool {
     }
     // Every gadget of the window itself stands where the statement of its record puts it at the drawing's size.
     bool placedAsTheStatementsSay() {
-        const RecordList& records = app.tool().records;
+        const RecordList& records = tool.records;
         for (qsizetype i = 0; i < records.size(); ++i) {
             if (HolderOf(records[i]) >= 0)
                 continue;
             const GadgetRect expected =
-                ResizedGadgetRect(records[i], app.tool().state, canvas().width(), canvas().height());
+                ResizedGadgetRect(records[i], tool.state, canvas().width(), canvas().height());
             if (!(scene().rect(i) == expected)) {
                 qWarning("gadget %d is not where its statement puts it", int(i));
                 return false;
@@ -80,10 +79,10 @@ private slots:
         QVERIFY(t.w().control(Source::ButtonPreview)->isEnabled());
         // A form without gadgets: data is loaded, but there is nothing to show.
         t.importForm(DataFile("forms/header_only.pbf"));
-        QCOMPARE(t.app.tool().state.dataLoaded, 1);
+        QCOMPARE(t.tool.state.dataLoaded, 1);
         QVERIFY(!t.w().control(Source::ButtonPreview)->isEnabled());
         // Nothing of the preview exists before it is first opened.
-        QVERIFY(t.app.preview() == nullptr);
+        QVERIFY(t.preview() == nullptr);
     }
 
     void opensAtTheDesignedSizeWithTheFormsName() {
@@ -187,8 +186,8 @@ private slots:
         PreviewTool t;
         t.importForm(DataFile("forms/duplicate_names.pbf"));
         // The form has no window size: marks make the statements count from 0, so they reach far.
-        t.app.tool().records[1].dynHeight = 1;  // Text_0
-        t.app.tool().records[2].dynWidth = 1;   // the second Button_0
+        t.tool.records[1].dynHeight = 1;  // Text_0
+        t.tool.records[2].dynWidth = 1;   // the second Button_0
         t.open();
         QCOMPARE(t.w().selectedRow(), -1);
         QTest::mouseClick(&t.canvas(), Qt::LeftButton, {}, t.centreOf(1));
@@ -204,7 +203,7 @@ private slots:
         QCOMPARE(t.w().selectedRow(), 2);
         // A box clicked now writes both records of the name, and the preview shows it.
         t.click(Source::CheckXPos);
-        QCOMPARE(t.app.tool().records[0].dynX, 1);
+        QCOMPARE(t.tool.records[0].dynX, 1);
         QVERIFY(t.scene().resize(0).follows(0));
         QVERIFY(t.scene().resize(2).follows(0));
     }
@@ -303,7 +302,7 @@ private slots:
     void aFormWithoutANumberForItsSizeStartsAtTheSizeThatHoldsEveryGadget() {
         PreviewTool t;
         t.importForm(DataFile("forms/preview_no_size.pbf"));
-        QCOMPARE(t.app.tool().state.windowWidthText, QString());
+        QCOMPARE(t.tool.state.windowWidthText, QString());
         t.open();
         QCOMPARE(t.canvas().size(), QSize(390, 320));
         QVERIFY(t.preview()->barText().endsWith(
@@ -317,7 +316,7 @@ private slots:
     void farValuesAndManyGadgetsDrawCalmly() {
         PreviewTool t;
         t.importForm(DataFile("forms/designer_layout.pbf"));
-        RecordList& records = t.app.tool().records;
+        RecordList& records = t.tool.records;
         records[0] = GadgetRecord{"Huge", "ButtonGadget", 2147483647, -2147483647 - 1, 2147483647, 2147483647, 1, 1, 1, 1};
         records[1].x = -2147483647 - 1;
         records[1].width = -2147483647 - 1;
@@ -353,7 +352,7 @@ private slots:
     void gadgetsInsideContainersStayInsideAndAPanelShowsOneTab() {
         PreviewTool t;
         t.importForm(DataFile("cases/containers_panel_scroll/form.pbf"));
-        RecordList& records = t.app.tool().records;
+        RecordList& records = t.tool.records;
         enum { Container0 = 0, StringName = 2, Panel = 3, CheckSave = 4, Notes = 5, Editor = 6, Clear = 7 };
         QCOMPARE(records[StringName].name, QStringLiteral("String_Name"));
         // The name field fills its container, which keeps its size; the button keeps to the notes' corner.
@@ -401,7 +400,7 @@ private slots:
     void suggestedMarksShowAtOnceAndUndoPutsBackEveryMark() {
         PreviewTool t;
         t.importForm(DataFile("forms/queue_window_522.pbf"));
-        RecordList& records = t.app.tool().records;
+        RecordList& records = t.tool.records;
         auto marks = [&] {
             QStringList all;
             for (const GadgetRecord& r : records)
