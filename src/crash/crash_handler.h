@@ -7,9 +7,8 @@
 namespace dw {
 
 struct CrashHandlerOptions {
-    QString helperPath;         // empty: the report helper beside the executable
-    QString ownSourcePrefix;    // empty: the tool's own source folder as built
-    QString reportFileForTests; // empty: the report is shown in a box
+    QString helperPath;       // empty: the report helper beside the executable (or in libexec)
+    QString ownSourcePrefix;  // empty: the tool's own source folder as built
 };
 
 // Installs the hook for the fatal signals, keeping the handlers that were there.

@@ -2,6 +2,8 @@
 
 #include "crash/fault_codes_linux.h"
 #include "crash/fault_record.h"
+#include "crash/faulted_thread.h"
+#include "crash/helper_command_line.h"
 #include "text/platform_file.h"
 
 #include <QCoreApplication>
@@ -15,11 +17,7 @@
 #include <cstring>
 #include <sched.h>
 #include <sys/wait.h>
-#include <ucontext.h>
 #include <unistd.h>
-
-#define UNW_LOCAL_ONLY
-#include <libunwind.h>
 
 extern char** environ;
 
@@ -30,12 +28,7 @@ namespace {
 constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT};
 constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
 constexpr int kMaxFrames = 128;
-constexpr int kFixedArgs = 16;  // helper, pid, 3 fault values, 9 registers, prefix, report file
 constexpr int kMaxChildren = 16;
-
-// The fault path runs outside the sanitizers' reach: on the alternate stack
-// their bookkeeping of the thread's stack no longer holds.
-#define DW_FAULT_PATH __attribute__((no_sanitize("address", "undefined")))
 
 // Everything the handler touches is static: it must not allocate.
 struct sigaction previousActions[kSignalCount];
@@ -45,9 +38,8 @@ alignas(16) unsigned char altStack[256 * 1024];
 alignas(16) unsigned char helperStack[64 * 1024];
 char helperPath[4096];
 char ownPrefix[4096];
-char reportFile[4096];
-char numberArgs[kFixedArgs + kMaxFrames][24];
-char* helperArgv[kFixedArgs + kMaxFrames + 1];
+char numberArgs[kHelperFixedArgs + kMaxFrames][24];
+char* helperArgv[kHelperFixedArgs + kMaxFrames + 1];
 std::atomic<long> children[kMaxChildren];
 volatile sig_atomic_t handlingFault = 0;
 
@@ -102,7 +94,7 @@ DW_FAULT_PATH int StartHelper(void*) {
     ::_exit(127);
 }
 
-DW_FAULT_PATH void ShowReportAndWait(const FaultRecord& record, const unw_word_t* frames, int frameCount) {
+DW_FAULT_PATH void ShowReportAndWait(const FaultRecord& record, const std::uintptr_t* frames, int frameCount) {
     int arg = 0;
     helperArgv[arg++] = helperPath;
     AddNumberArg(arg, static_cast<std::uint64_t>(::getpid()));
@@ -112,7 +104,6 @@ DW_FAULT_PATH void ShowReportAndWait(const FaultRecord& record, const unw_word_t
     for (std::uint32_t value : record.registers)
         AddNumberArg(arg, value);
     helperArgv[arg++] = ownPrefix;
-    helperArgv[arg++] = reportFile[0] ? reportFile : const_cast<char*>("-");
     for (int i = 0; i < frameCount; ++i)
         AddNumberArg(arg, frames[i]);
     helperArgv[arg] = nullptr;
@@ -133,42 +124,28 @@ DW_FAULT_PATH void ShowReportAndWait(const FaultRecord& record, const unw_word_t
 DW_FAULT_PATH void OnFault(int signo, siginfo_t* info, void* context) {
     if (handlingFault) {
         // A fault while reporting one: end with what we have.
-        char where[24];
-        FormatUnsigned(static_cast<std::uint64_t>(static_cast<ucontext_t*>(context)->uc_mcontext.gregs[REG_RIP]), where);
-        SayOnStandardError("dehnwerk: a second fault happened while the first was reported, at ");
-        SayOnStandardError(where);
+        SayOnStandardError("dehnwerk: a second fault happened while the first was reported");
+        if (const std::uintptr_t pc = FaultingInstruction(context)) {
+            char where[24];
+            FormatUnsigned(pc, where);
+            SayOnStandardError(", at ");
+            SayOnStandardError(where);
+        }
         SayOnStandardError("\n");
         EndAfterFault();
     }
     handlingFault = 1;
 
-    auto* uc = static_cast<ucontext_t*>(context);
-    const greg_t* g = uc->uc_mcontext.gregs;
     FaultRecord record;
+    static std::uintptr_t frames[kMaxFrames];
+    const FaultedThread thread = ReadFaultedThread(context, record.registers, frames, kMaxFrames);
     // A signal sent by another process (kill) carries no address of its own.
     const auto faultAddress = info->si_code > 0 ? reinterpret_cast<std::uintptr_t>(info->si_addr) : 0;
-    record.errorCode = ErrorCodeForSignal(signo, info->si_code, faultAddress, static_cast<std::uintptr_t>(g[REG_RSP]));
-    record.codeAddress = Low32(static_cast<std::uint64_t>(g[REG_RIP]));
+    record.errorCode = ErrorCodeForSignal(signo, info->si_code, faultAddress, thread.stackPointer);
+    record.codeAddress = Low32(thread.codeAddress);
     record.targetAddress = record.errorCode == fault::AccessViolation ? Low32(faultAddress) : 0;
-    const int regs[9] = {REG_RAX, REG_RBX, REG_RCX, REG_RDX, REG_RBP, REG_RSI, REG_RDI, REG_RSP, REG_EFL};
-    for (int i = 0; i < 9; ++i)
-        record.registers[i] = Low32(static_cast<std::uint64_t>(g[regs[i]]));
 
-    static unw_word_t frames[kMaxFrames];
-    int frameCount = 0;
-    static unw_cursor_t cursor;
-    if (unw_init_local2(&cursor, reinterpret_cast<unw_context_t*>(uc), UNW_INIT_SIGNAL_FRAME) == 0) {
-        do {
-            unw_word_t ip = 0;
-            if (unw_get_reg(&cursor, UNW_REG_IP, &ip) != 0 || ip == 0)
-                break;
-            frames[frameCount++] = ip;
-        } while (frameCount < kMaxFrames && unw_step(&cursor) > 0);
-    } else {
-        frames[frameCount++] = static_cast<unw_word_t>(g[REG_RIP]);
-    }
-
-    ShowReportAndWait(record, frames, frameCount);
+    ShowReportAndWait(record, frames, thread.frameCount);
     EndAfterFault();
 }
 
@@ -194,7 +171,6 @@ void InstallCrashHandler(const CrashHandlerOptions& options) {
     CopyText(QFile::encodeName(options.ownSourcePrefix.isEmpty() ? QStringLiteral(DW_SOURCE_DIR "/src/")
                                                                  : options.ownSourcePrefix),
              ownPrefix);
-    CopyText(QFile::encodeName(options.reportFileForTests), reportFile);
 
     stack_t stack{};
     stack.ss_sp = altStack;

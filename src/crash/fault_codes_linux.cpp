@@ -12,7 +12,7 @@ namespace {
 constexpr std::uintptr_t kGuardReach = 64 * 1024;
 
 bool NearStackPointer(std::uintptr_t address, std::uintptr_t sp) {
-    return address + kGuardReach >= sp && address <= sp + kGuardReach;
+    return sp != 0 && address + kGuardReach >= sp && address <= sp + kGuardReach;
 }
 
 } // namespace

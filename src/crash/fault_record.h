@@ -8,7 +8,8 @@ struct FaultRecord {
     std::uint32_t errorCode = 0;
     std::uint32_t codeAddress = 0;    // low 32 bits of the faulting instruction's address
     std::uint32_t targetAddress = 0;  // the address an access violation tried to reach
-    std::uint32_t registers[9] = {};  // EAX, EBX, ECX, EDX, EBP, ESI, EDI, ESP, EFLAGS (low 32 bits)
+    std::uint32_t registers[9] = {};  // EAX, EBX, ECX, EDX, EBP, ESI, EDI, ESP, EFLAGS (low 32 bits);
+                                      // read on x86-64 only, 0 elsewhere
 };
 
 // The error codes of the report, by the names fault reports use for them.

@@ -7,7 +7,9 @@
 #include "support/tool_fixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -23,15 +25,16 @@ struct Outcome {
     QStringList report;  // the report's lines, cut at its carriage returns
 };
 
-// Runs fault in a child process with the crash handler installed; the report
-// goes to a file instead of a box.
+// Runs fault in a child process with the crash handler installed; its helper
+// is the stand-in that writes the report to a file instead of a box.
 Outcome RunFaulting(const std::function<void()>& fault) {
     test::Scratch scratch;
     const QString reportPath = scratch.path("report.txt");
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
-        InstallCrashHandler({DW_CRASH_HELPER, DW_PROJECT_DIR "/", reportPath});
+        ::setenv("DW_CRASH_REPORT_CAPTURE", QFile::encodeName(reportPath).constData(), 1);
+        InstallCrashHandler({DW_CRASH_CAPTURE_HELPER, DW_PROJECT_DIR "/"});
         fault();
         ::_exit(99);
     }
@@ -129,7 +132,7 @@ TEST(CrashFault, WithoutAHelperTheToolStillEndsAndLeavesNoPartOfItsOutput) {
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
-        InstallCrashHandler({scratch.path("no-such-helper"), DW_PROJECT_DIR "/", scratch.path("report.txt")});
+        InstallCrashHandler({scratch.path("no-such-helper"), DW_PROJECT_DIR "/"});
         TextWriter commands;
         commands.create(target);
         for (int i = 0; i < 1000; ++i)

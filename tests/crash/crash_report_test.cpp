@@ -76,6 +76,8 @@ TEST(CrashReport, SignalsMapOntoTheErrorCodes) {
     for (const Case& c : cases)
         EXPECT_EQ(ErrorCodeForSignal(c.signo, c.code, c.address, sp), c.expected) << c.signo << "/" << c.code;
     EXPECT_EQ(ErrorMessageFor(ErrorCodeForSignal(SIGABRT, 0, 0, sp)), "Unknown error code");
+    // Where the stack pointer could not be found, a read from address 0 is no stack overflow.
+    EXPECT_EQ(ErrorCodeForSignal(SIGSEGV, SEGV_MAPERR, 0, 0), fault::AccessViolation);
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 # where the desktop looks and agree with each other, and a fault in a process
 # started from the installed bin folder brings up the crash report.
 #
-# Arguments: cmake build-dir bindir helperdir datadir probe drills-source
-# (bindir, helperdir and datadir are the configured absolute install paths).
+# Arguments: cmake build-dir bindir helperdir datadir probe capture-helper
+# drills-source (bindir, helperdir and datadir are the configured absolute
+# install paths; the capture helper stands in for the report helper and writes
+# the report to $DW_CRASH_REPORT_CAPTURE).
 set -euo pipefail
-cmake_command=$1 build=$2 bindir=$3 helperdir=$4 datadir=$5 probe=$6 drills=$7
+cmake_command=$1 build=$2 bindir=$3 helperdir=$4 datadir=$5 probe=$6 capture=$7 drills=$8
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -71,19 +73,61 @@ done
 # --- the crash report comes up from the installed layout; a helper beside the
 # executable (the build tree) wins; with neither the tool still ends quietly
 cp "$probe" "$bin/"
+probe_name=$(basename "$probe")
 run_probe() {
   rm -f "$root/report.txt"
   local status=0
-  "$bin/$(basename "$probe")" "$root/report.txt" 2>"$root/stderr.txt" || status=$?
+  DW_CRASH_REPORT_CAPTURE="$root/report.txt" "$bin/$probe_name" 2>"$root/stderr.txt" || status=$?
   [ "$status" -eq 0 ] || fail "$1: the probe exited with $status"
   report=""
   if [ -f "$root/report.txt" ]; then report=$(tr '\r' '\n' <"$root/report.txt"); fi
 }
+
+# The installed helper is the one started, and it stays up with its box (one
+# that cannot start or refuses its command line ends at once). It is ended
+# here, and the probe then ends as the tool does.
+children_of() {
+  local stat line parent
+  for stat in /proc/[0-9]*/stat; do
+    { read -r line <"$stat"; } 2>/dev/null || continue
+    # The name (second field) may hold blanks; the parent's pid follows the state after it.
+    read -r _ parent _ <<<"${line##*) }"
+    if [ "$parent" = "$1" ]; then
+      stat=${stat#/proc/}
+      echo "${stat%/stat}"
+    fi
+  done
+}
+installed_helper=$(readlink -f "$helpers/dehnwerk-crash-report")
+"$bin/$probe_name" 2>"$root/stderr.txt" &
+probe_pid=$!
+helper_pid=""
+for _ in $(seq 300); do
+  for child in $(children_of "$probe_pid"); do
+    if [ "$(readlink "/proc/$child/exe" 2>/dev/null)" = "$installed_helper" ]; then helper_pid=$child; fi
+  done
+  if [ -n "$helper_pid" ] || ! kill -0 "$probe_pid" 2>/dev/null; then break; fi
+  sleep 0.1
+done
+if [ -n "$helper_pid" ]; then
+  sleep 2
+  kill -0 "$helper_pid" 2>/dev/null || fail "installed layout: the installed helper ended within 2 s: $(cat "$root/stderr.txt")"
+  kill "$helper_pid" 2>/dev/null || true
+else
+  fail "installed layout: the installed helper was not seen running (not started, or it ended at once): $(cat "$root/stderr.txt")"
+  for child in $(children_of "$probe_pid"); do kill "$child" 2>/dev/null || true; done
+fi
+status=0
+wait "$probe_pid" || status=$?
+[ "$status" -eq 0 ] || fail "installed layout: the probe exited with $status"
+
+# The report itself, from the stand-in in the installed helper's place.
+cp "$capture" "$helpers/dehnwerk-crash-report"
 run_probe "installed layout"
 grep -qxF "A program error was detected:" <<<"$report" || fail "installed layout: no report: $(cat "$root/stderr.txt")"
 grep -qxF "Sourcecode file: $drills" <<<"$report" || fail "installed layout: the report names no drill line: $report"
 
-printf '#!/bin/sh\nprintf beside >"${15}"\n' >"$bin/dehnwerk-crash-report"
+printf '#!/bin/sh\nprintf beside >"$DW_CRASH_REPORT_CAPTURE"\n' >"$bin/dehnwerk-crash-report"
 chmod +x "$bin/dehnwerk-crash-report"
 run_probe "helper beside"
 [ "$report" = beside ] || fail "the helper beside the executable was not the one used: $report"
