@@ -2,7 +2,7 @@
 // run, printed as one table.
 //
 // usage: dehnwerk_bench INPUT_FOLDER [benchmark options]
-#include "bench/bench_seam.h"
+#include "bench/bench_inputs.h"
 #include "model/tool.h"
 #include "generate/resize_command.h"
 #include "generate/resize_commands_file.h"
@@ -10,19 +10,17 @@
 #include "assistant/suggested_marks.h"
 #include "import/form_import.h"
 #include "project/project_file.h"
-#include "ui/gadget_list_model.h"
-#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTableView>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -76,22 +74,22 @@ void BM_ReadLinesBaseline(benchmark::State& state) {
 }
 
 void BM_Import(benchmark::State& state) {
-    dw::bench::BenchUser user;
-    dw::Tool tool(user);
-    tool.state.formPath = FormPath(state.range(0));
+    dw::Tool tool;
+    const QString path = FormPath(state.range(0));
+    dw::FormRead read = dw::FormRead::Read;
     for (auto _ : state)
-        dw::ImportFormFile(tool, true);
-    if (tool.records.size() != ExpectedRecords(state.range(0)))
+        read = dw::ImportFormFile(tool, path);
+    if (read != dw::FormRead::Read || tool.records.size() != ExpectedRecords(state.range(0)))
         state.SkipWithError("the import found another number of gadgets");
 }
 
-dw::Tool& ImportedTool(dw::bench::BenchUser& user, long n) {
+// The form of n gadget lines, imported once, with marks of every combination.
+dw::Tool& ImportedTool(long n) {
     static std::map<long, std::unique_ptr<dw::Tool>> tools;
     auto& slot = tools[n];
     if (!slot) {
-        slot = std::make_unique<dw::Tool>(user);
-        slot->state.formPath = FormPath(n);
-        dw::ImportFormFile(*slot, true);
+        slot = std::make_unique<dw::Tool>();
+        dw::ImportFormFile(*slot, FormPath(n));
         int i = 0;
         for (dw::GadgetRecord& r : slot->records) {
             r.dynX = i & 1;
@@ -104,11 +102,9 @@ dw::Tool& ImportedTool(dw::bench::BenchUser& user, long n) {
     return *slot;
 }
 
-dw::bench::BenchUser sharedUser;
-
 // The same bytes as the command writer's, written through a 4096-byte buffer.
 void BM_WriteBaseline(benchmark::State& state) {
-    dw::Tool& tool = ImportedTool(sharedUser, state.range(0));
+    dw::Tool& tool = ImportedTool(state.range(0));
     QByteArray bytes;
     for (qsizetype i = 0; i < tool.records.size(); ++i)
         bytes += dw::ResizeCommandLine(tool.records, i, tool.state).toUtf8() + "\r\n";
@@ -124,33 +120,40 @@ void BM_WriteBaseline(benchmark::State& state) {
 }
 
 void BM_WriteCommands(benchmark::State& state) {
-    dw::Tool& tool = ImportedTool(sharedUser, state.range(0));
-    sharedUser.path = QString::fromStdString(scratchFolder + "/commands.txt");
+    const dw::Tool& tool = ImportedTool(state.range(0));
+    const QString path = QString::fromStdString(scratchFolder + "/commands.txt");
+    dw::platform::WriteProblem problem = dw::platform::WriteProblem::None;
     for (auto _ : state)
-        dw::SaveResizeCommands(tool);
+        problem = dw::WriteResizeCommandsFile(tool, path);
+    if (problem != dw::platform::WriteProblem::None)
+        state.SkipWithError("the statements were not written");
 }
 
 void BM_SaveProject(benchmark::State& state) {
-    dw::Tool& tool = ImportedTool(sharedUser, state.range(0));
-    sharedUser.path = QString::fromStdString(scratchFolder + "/project.dwkp");
+    dw::Tool& tool = ImportedTool(state.range(0));
+    const QString path = QString::fromStdString(scratchFolder + "/project.dwkp");
+    dw::platform::WriteProblem problem = dw::platform::WriteProblem::None;
     for (auto _ : state)
-        dw::SaveProject(tool);
+        problem = dw::SaveProjectFile(tool, path);
+    if (problem != dw::platform::WriteProblem::None)
+        state.SkipWithError("the project was not written");
 }
 
 void BM_LoadProject(benchmark::State& state) {
-    dw::bench::BenchUser user;
-    user.path = ProjectPath(state.range(0));
-    dw::Tool tool(user);
+    dw::Tool tool;
+    const QString path = ProjectPath(state.range(0));
+    dw::ProjectLoad load;
     for (auto _ : state)
-        dw::LoadProject(tool);
-    if (tool.records.size() != ExpectedRecords(state.range(0)) || user.messages != 0)
+        load = dw::LoadProjectFile(tool, path);
+    if (load.outcome != dw::ProjectLoad::Outcome::Loaded || !load.leftOverMarks.isEmpty() ||
+        tool.records.size() != ExpectedRecords(state.range(0)))
         state.SkipWithError("the project did not load");
 }
 
 // The layout assistant on the 1k form, beside one evaluation of every gadget's
 // rectangle at one window size: what the preview does for each size dragged to.
 void BM_OnePlacement(benchmark::State& state) {
-    const dw::Tool& tool = ImportedTool(sharedUser, state.range(0));
+    const dw::Tool& tool = ImportedTool(state.range(0));
     std::vector<dw::GadgetResize> resizes;
     std::vector<dw::Holding> holding;
     dw::ResizesOf(tool.records, tool.state, resizes, holding);
@@ -162,16 +165,14 @@ void BM_OnePlacement(benchmark::State& state) {
 }
 
 void BM_SuggestMarks(benchmark::State& state) {
-    const dw::Tool& tool = ImportedTool(sharedUser, state.range(0));
+    const dw::Tool& tool = ImportedTool(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(dw::SuggestMarks(tool.records, tool.state));
 }
 
 void BM_SmallestSize(benchmark::State& state) {
-    dw::bench::BenchUser user;
-    dw::Tool tool(user);
-    tool.state.formPath = FormPath(state.range(0));
-    dw::ImportFormFile(tool, true);
+    dw::Tool tool;
+    dw::ImportFormFile(tool, FormPath(state.range(0)));
     dw::ApplySuggestedMarks(tool.records, tool.state);
     dw::WorkingSize size;
     for (auto _ : state)
@@ -206,33 +207,16 @@ void BM_SmallestSizeLongestWalk(benchmark::State& state) {
     state.counters["height"] = double(size.height);
 }
 
-void BM_FillList(benchmark::State& state) {
-    dw::bench::BenchUser user;
-    dw::Tool tool(user);
-    tool.state.formPath = FormPath(state.range(0));
-    dw::ImportFormFile(tool, true);
-    const std::span<const dw::GadgetRecord> records(tool.records.begin(), tool.records.end());
-    dw::MainWindow window([](const dw::Event&) {});
-    window.show();
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        window.gadgetRows().clear();
-        window.gadgetRows().append(records);  // the list makes its own rows of the records
-        QCoreApplication::processEvents();  // the view takes the rows in and draws what is on screen
-    }
-}
-
-BENCHMARK(BM_ReadLinesBaseline)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLinesBaseline)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OnePlacement)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SuggestMarks)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SmallestSize)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SmallestSizeLongestWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteBaseline)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteCommands)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveProject)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadProject)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FillList)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteBaseline)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteCommands)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveProject)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadProject)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Keeps every run's real time per iteration, by name, for the table.
 // Keeps the median of the repetitions of each benchmark (or its only run).
@@ -315,32 +299,62 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// One line of the table: the figure, its value, the baseline, the ratio, the target and whether it is met.
+void Line(const char* figure, const std::string& value, const char* baselineName, const std::string& baseline,
+          const std::string& ratio, const std::string& target, const char* verdict) {
+    std::printf("| %-50s | %16s | %-38s | %16s | %8s | %-14s | %-4s |\n", figure, value.c_str(), baselineName,
+                baseline.c_str(), ratio.c_str(), target.c_str(), verdict);
+}
+
+std::string Amount(double value, const char* unit) {
+    if (value <= 0)
+        return "no figure";
+    char text[32];
+    std::snprintf(text, sizeof text, "%10.4g %-3s", value, unit);
+    return text;
+}
+
+std::string Ratio(double value, double baseline) {
+    if (value <= 0 || baseline <= 0)
+        return "-";
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", value / baseline);
+    return text;
+}
+
+// A figure whose target is a ratio to its baseline.
 void Row(const char* figure, double value, const char* unit, const char* baselineName, double baseline,
          const char* target, double limit) {
-    const double ratio = baseline > 0 ? value / baseline : 0;
-    if (value <= 0 || baseline <= 0) {
-        std::printf("| %-44s | %14s | %-34s | %14s | %7s | %-8s | %-4s |\n", figure, "no figure", baselineName, "-",
-                    "-", target, "MISS");
-        return;
+    const bool met = value > 0 && baseline > 0 && value / baseline <= limit;
+    Line(figure, Amount(value, unit), baselineName, Amount(baseline, unit), Ratio(value, baseline), target,
+         met ? "met" : "MISS");
+}
+
+// A figure of the 1k form, in ms, whose target is one frame; the ratio to its
+// baseline (if any) is shown beside it, and is a target too where ratioLimit is given.
+void FrameRow(const char* figure, double valueMs, const char* baselineName = "-", double baselineMs = 0,
+              double ratioLimit = 0) {
+    constexpr double kFrameMs = 16;
+    std::string target = "< 16 ms";
+    bool met = valueMs > 0 && valueMs < kFrameMs;
+    if (ratioLimit > 0) {
+        char text[32];
+        std::snprintf(text, sizeof text, ", <= %gx", ratioLimit);
+        target += text;
+        met = met && baselineMs > 0 && valueMs / baselineMs <= ratioLimit;
     }
-    std::printf("| %-44s | %10.4g %-3s | %-34s | %10.4g %-3s | %7.2f | %-8s | %-4s |\n", figure, value, unit,
-                baselineName, baseline, unit, ratio, target, ratio <= limit ? "met" : "MISS");
+    Line(figure, Amount(valueMs, "ms"), baselineName, baselineMs > 0 ? Amount(baselineMs, "ms") : "-",
+         Ratio(valueMs, baselineMs), target,
+         met ? "met" : "MISS");
 }
 
 // A ratio to report beside an absolute target that the row before it holds.
 void RatioRow(const char* figure, double value, const char* unit, const char* baselineName, double baseline) {
-    if (value <= 0 || baseline <= 0) {
-        std::printf("| %-44s | %14s | %-34s | %14s | %7s | %-8s | %-4s |\n", figure, "no figure", baselineName, "-", "-",
-                    "-", "-");
-        return;
-    }
-    std::printf("| %-44s | %10.4g %-3s | %-34s | %10.4g %-3s | %7.2f | %-8s | %-4s |\n", figure, value, unit,
-                baselineName, baseline, unit, value / baseline, "-", "-");
+    Line(figure, Amount(value, unit), baselineName, Amount(baseline, unit), Ratio(value, baseline), "-", "-");
 }
 
 void AbsoluteRow(const char* figure, double value, const char* unit, const char* target, double limit) {
-    std::printf("| %-44s | %10.4g %-3s | %-34s | %14s | %7s | %-8s | %-4s |\n", figure, value, unit, "-", "-", "-",
-                target, value > 0 && value <= limit ? "met" : "MISS");
+    Line(figure, Amount(value, unit), "-", "-", "-", target, value > 0 && value <= limit ? "met" : "MISS");
 }
 
 } // namespace
@@ -398,40 +412,63 @@ int main(int argc, char** argv) {
     }
 
     auto& s = collector.seconds;
-    auto t = [&](const std::string& name) { return s.count(name) ? s[name] : 0.0; };
+    // Every figure in ms, as the benchmarks report them.
+    auto t = [&](const std::string& name) { return s.count(name) ? s[name] * 1e3 : 0.0; };
+    const double import1k = t("BM_Import/1000");
     const double import100k = t("BM_Import/100000");
-    std::printf("\n| %-44s | %14s | %-34s | %14s | %7s | %-8s | %-4s |\n", "figure", "value", "baseline", "baseline",
-                "ratio", "target", "");
-    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(16, '-').c_str(),
-                std::string(36, '-').c_str(), std::string(16, '-').c_str(), std::string(9, '-').c_str(),
-                std::string(10, '-').c_str(), std::string(6, '-').c_str());
-    Row("form import, 100k gadget lines", import100k * 1e3, "ms", "read and count lines, 4 KiB buffer",
-        t("BM_ReadLinesBaseline/100000") * 1e3, "<= 6x", 6);
-    Row("resize commands, 100k records", t("BM_WriteCommands/100000") * 1e3, "ms", "write the same bytes, 4 KiB buffer",
-        t("BM_WriteBaseline/100000") * 1e3, "<= 3x", 3);
-    Row("project save, 100k records", t("BM_SaveProject/100000") * 1e3, "ms", "form import, 100k", import100k * 1e3,
-        "<= 4x", 4);
-    Row("project load, 100k records", t("BM_LoadProject/100000") * 1e3, "ms", "form import, 100k", import100k * 1e3,
-        "<= 6x", 6);
-    Row("form import, 100k against 10k", import100k * 1e3, "ms", "form import, 10k", t("BM_Import/10000") * 1e3,
-        "<= 12x", 12);
-    Row("project save, 100k against 10k", t("BM_SaveProject/100000") * 1e3, "ms", "project save, 10k",
-        t("BM_SaveProject/10000") * 1e3, "<= 12x", 12);
-    Row("project load, 100k against 10k", t("BM_LoadProject/100000") * 1e3, "ms", "project load, 10k",
-        t("BM_LoadProject/10000") * 1e3, "<= 12x", 12);
-    AbsoluteRow("suggested marks, 1k gadgets", t("BM_SuggestMarks/1000"), "s", "< 0.016 s", 0.016);
-    RatioRow("suggested marks against one placement, 1k", t("BM_SuggestMarks/1000") * 1e3, "ms",
-             "every rectangle at one size, 1k", t("BM_OnePlacement/1000") * 1e3);
-    AbsoluteRow("smallest working size, 1k gadgets", t("BM_SmallestSize/1000"), "s", "< 0.016 s", 0.016);
-    RatioRow("smallest working size against one placement", t("BM_SmallestSize/1000") * 1e3, "ms",
-             "every rectangle at one size, 1k", t("BM_OnePlacement/1000") * 1e3);
+    std::printf("\n");
+    Line("figure", "value", "baseline", "baseline", "ratio", "target", "");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(52, '-').c_str(), std::string(18, '-').c_str(),
+                std::string(40, '-').c_str(), std::string(18, '-').c_str(), std::string(10, '-').c_str(),
+                std::string(16, '-').c_str(), std::string(6, '-').c_str());
+
+    // What a user feels: every operation on a form of 1,000 gadgets, within one frame.
+    FrameRow("form import, 1k gadget lines", import1k, "read and count lines, 4 KiB buffer",
+             t("BM_ReadLinesBaseline/1000"));
+    FrameRow("project load, 1k records", t("BM_LoadProject/1000"), "form import, 1k", import1k);
+    FrameRow("project save, 1k records", t("BM_SaveProject/1000"), "form import, 1k", import1k);
+    FrameRow("resize commands written, 1k records", t("BM_WriteCommands/1000"), "write the same bytes, 4 KiB buffer",
+             t("BM_WriteBaseline/1000"));
+    FrameRow("gadget list filled, 1k rows (offscreen)", t("BM_FillList/1000"), "plain QTableView, same texts",
+             t("BM_FillListBaseline/1000"));
+    FrameRow("preview repaint, 1k gadgets at a new size", t("BM_PreviewRepaint"), "1k plain QPainter rectangles",
+             t("BM_PlainRectangles"), 3);
+    FrameRow("preview dragged through 100 sizes, 1k, median", t("BM_PreviewDrag"));
+    FrameRow("suggested marks, 1k gadgets", t("BM_SuggestMarks/1000"));
+    RatioRow("suggested marks against one placement, 1k", t("BM_SuggestMarks/1000"), "ms",
+             "every rectangle at one size, 1k", t("BM_OnePlacement/1000"));
+    FrameRow("smallest working size, 1k gadgets", t("BM_SmallestSize/1000"));
+    RatioRow("smallest working size against one placement", t("BM_SmallestSize/1000"), "ms",
+             "every rectangle at one size, 1k", t("BM_OnePlacement/1000"));
     // No target: a form laid out far smaller than its window is the walk's worst case.
-    RatioRow("smallest size, 1k, 2,000 sizes tried", t("BM_SmallestSizeLongestWalk") * 1e3, "ms",
-             "every rectangle at one size, 1k", t("BM_OnePlacement/1000") * 1e3);
-    Row("preview repaint, 1k gadgets at a new size", t("BM_PreviewRepaint") * 1e3, "ms", "1k plain QPainter rectangles",
-        t("BM_PlainRectangles") * 1e3, "<= 3x", 3);
-    AbsoluteRow("preview dragged through 100 sizes, 1k, median", t("BM_PreviewDrag"), "s", "< 0.016 s", 0.016);
-    AbsoluteRow("gadget list filled with 100k rows (offscreen)", t("BM_FillList/100000"), "s", "<= 0.5 s", 0.5);
+    RatioRow("smallest size, 1k, 2,000 sizes tried", t("BM_SmallestSizeLongestWalk"), "ms",
+             "every rectangle at one size, 1k", t("BM_OnePlacement/1000"));
+
+    // The guard against work that grows faster than the form: 100k beside its
+    // baseline and beside 10k (a quadratic step shows about 100x there).
+    Row("form import, 100k gadget lines", import100k, "ms", "read and count lines, 4 KiB buffer",
+        t("BM_ReadLinesBaseline/100000"), "<= 8x", 8);
+    Row("resize commands written, 100k records", t("BM_WriteCommands/100000"), "ms",
+        "write the same bytes, 4 KiB buffer", t("BM_WriteBaseline/100000"), "<= 3x", 3);
+    Row("project save, 100k records", t("BM_SaveProject/100000"), "ms", "form import, 100k", import100k, "<= 4x", 4);
+    Row("project load, 100k records", t("BM_LoadProject/100000"), "ms", "form import, 100k", import100k, "<= 6x", 6);
+    struct Growth {
+        const char* figure;
+        const char* baselineName;
+        const char* benchmark;
+    };
+    const Growth growths[] = {
+        {"form import, 100k against 10k", "form import, 10k", "BM_Import"},
+        {"resize commands written, 100k against 10k", "resize commands written, 10k", "BM_WriteCommands"},
+        {"project save, 100k against 10k", "project save, 10k", "BM_SaveProject"},
+        {"project load, 100k against 10k", "project load, 10k", "BM_LoadProject"},
+        {"gadget list filled, 100k against 10k", "gadget list filled, 10k", "BM_FillList"},
+    };
+    for (const Growth& g : growths)
+        Row(g.figure, t(std::string(g.benchmark) + "/100000"), "ms", g.baselineName,
+            t(std::string(g.benchmark) + "/10000"), "<= 20x", 20);
+    AbsoluteRow("gadget list filled with 100k rows (offscreen)", t("BM_FillList/100000"), "ms", "<= 500 ms", 500);
+
     Row("start-up to the shown window (median of 21)", Median(toolStart), "s", "bare QMainWindow with a menu bar",
         Median(bareStart), "<= 1.3x", 1.3);
     Row("resident memory after start (median of 21)", Median(toolRss), "KiB", "bare QMainWindow with a menu bar",

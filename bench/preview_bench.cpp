@@ -1,6 +1,6 @@
 // The preview's figures at 1,000 gadgets and their baseline; dehnwerk_bench
 // runs them with the others and prints them in its table.
-#include "bench/bench_seam.h"
+#include "bench/bench_inputs.h"
 #include "model/tool.h"
 #include "preview/preview_scene.h"
 #include "project/project_file.h"
@@ -22,12 +22,9 @@ namespace {
 
 // The 1,000-line form of the inputs with the random marks of its project.
 dw::Tool& Loaded() {
-    static dw::bench::BenchUser user;
-    static dw::Tool tool(user);
-    if (tool.records.size() == 0) {
-        user.path = QString::fromStdString(dw::bench::InputFolder() + "/project_1000.dwkp");
-        dw::LoadProject(tool);
-    }
+    static dw::Tool tool;
+    if (tool.records.size() == 0)
+        dw::LoadProjectFile(tool, QString::fromStdString(dw::bench::InputFolder() + "/project_1000.dwkp"));
     return tool;
 }
 
