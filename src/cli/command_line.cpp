@@ -43,7 +43,10 @@ CommandLine ParseCommand(const QStringList& args, const CommandWords& words) {
             line.openPath = arg;
             haveFile = true;
         } else {
-            return Wrong(QCoreApplication::translate("dw", "%1 liest nur eine Datei, nicht auch: %2")
+            // Most often a name with blanks that lost its quotes.
+            return Wrong(QCoreApplication::translate(
+                             "dw", "Zu viele Dateien für %1: \"%2\". Geben Sie nur eine Datei an; "
+                                   "ein Name mit Leerzeichen gehört in Anführungszeichen.")
                              .arg(QString::fromLatin1(words.name), arg));
         }
     }
@@ -106,7 +109,8 @@ QString UsageText() {
         "        dehnwerk list FORM.pbf\n"
         "        dehnwerk suggest FORM.pbf [-o PROJEKT.dwkp] [--force]\n"
         "        dehnwerk bounds PROJEKT.dwkp [--form FORM.pbf]\n"
-        "        dehnwerk --version | --help\n");
+        "        dehnwerk -v | --version\n"
+        "        dehnwerk -h | --help\n");
 }
 
 QString HelpText() {
@@ -120,10 +124,11 @@ QString HelpText() {
         "          schreibt die ResizeGadget Befehle wie \"Speichern\" mit \"Resize Befehle\n"
         "          speichern\": nach DATEI (-o, ersetzt die Datei erst, wenn alles\n"
         "          geschrieben ist) oder auf die Standardausgabe (ohne -o oder mit -o -).\n"
-        "          Gruppen des Projekts ohne passendes Gadget werden als Warnung gemeldet;\n"
-        "          mit --strict ist das ein Fehler und nichts wird geschrieben.\n"
+        "          Markierungen für Gadgets, die nicht mehr in der Form Datei stehen,\n"
+        "          werden als Warnung gemeldet; mit --strict ist das ein Fehler und\n"
+        "          nichts wird geschrieben.\n"
         "list      gibt die Gadgets einer Form Datei aus, eines je Zeile, durch Tabulatoren\n"
-        "          getrennt: Name, Typ, x, y, Breite, Hoehe und der Container, in dem es\n"
+        "          getrennt: Name, Typ, x, y, Breite, Höhe und der Container, in dem es\n"
         "          steht (leer für das Fenster).\n"
         "suggest   schlägt für jedes Gadget der Form Datei Markierungen vor, wie\n"
         "          \"Markierungen vorschlagen\", und schreibt das Projekt wie \"Projekt\n"
@@ -135,10 +140,11 @@ QString HelpText() {
         "\n"
         "Meldungen stehen auf der Standardfehlerausgabe, eine Zeile je Meldung, mit\n"
         "\"dehnwerk: \" davor; Steuerzeichen in Namen und Pfaden stehen dort als \\n, \\t, \\xHH.\n"
-        "Rueckgabewerte:\n"
+        "Rückgabewerte:\n"
         "  0  erledigt\n"
         "  1  falscher Aufruf, oder -o nennt das Projekt oder die Form Datei selbst\n"
-        "  2  Projekt oder Form Datei fehlt, ist nicht lesbar oder wird abgelehnt\n"
+        "  2  Projekt oder Form Datei fehlt, ist nicht lesbar oder wird abgelehnt,\n"
+        "     oder generate, suggest oder bounds finden in der Form Datei keine Gadgets\n"
         "  3  die Ausgabe kann nicht geschrieben werden (eine vorhandene Datei bleibt, wie sie war),\n"
         "     oder suggest ohne --force auf ein vorhandenes Projekt\n"
         "  4  mit --strict: Markierungen ohne Gadget, nichts geschrieben\n");

@@ -92,7 +92,7 @@ QString ProblemText(const GadgetProblems& p, const std::function<QString(std::in
     if (p.kinds & kOutside)
         lines << texts::Tr(inContainer ? texts::kOutsideParent : texts::kOutside);
     if (p.kinds & kNewOverlap) {
-        QString line = texts::NowCovers(nameOf(p.firstOverlapped));
+        QString line = texts::NowOverlaps(nameOf(p.firstOverlapped));
         if (p.overlapCount > 1)
             line += texts::AndMoreGadgets(p.overlapCount - 1);
         lines << line;

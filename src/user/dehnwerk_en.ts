@@ -12,8 +12,8 @@
         <translation>Unknown option: %1</translation>
     </message>
     <message>
-        <source>%1 liest nur eine Datei, nicht auch: %2</source>
-        <translation>%1 reads only one file, not also: %2</translation>
+        <source>Zu viele Dateien für %1: &quot;%2&quot;. Geben Sie nur eine Datei an; ein Name mit Leerzeichen gehört in Anführungszeichen.</source>
+        <translation>Too many files for %1: &quot;%2&quot;. Give only one file; a name with spaces goes in quotes.</translation>
     </message>
     <message>
         <source>generate braucht eine Projektdatei (.dwkp).</source>
@@ -41,14 +41,16 @@
         dehnwerk list FORM.pbf
         dehnwerk suggest FORM.pbf [-o PROJEKT.dwkp] [--force]
         dehnwerk bounds PROJEKT.dwkp [--form FORM.pbf]
-        dehnwerk --version | --help
+        dehnwerk -v | --version
+        dehnwerk -h | --help
 </source>
         <translation>Usage: dehnwerk [FILE.pbf | FILE.dwkp]
        dehnwerk generate PROJECT.dwkp [-o FILE] [--form FORM.pbf] [--strict]
        dehnwerk list FORM.pbf
        dehnwerk suggest FORM.pbf [-o PROJECT.dwkp] [--force]
        dehnwerk bounds PROJECT.dwkp [--form FORM.pbf]
-       dehnwerk --version | --help
+       dehnwerk -v | --version
+       dehnwerk -h | --help
 </translation>
     </message>
     <message>
@@ -61,10 +63,11 @@ generate  liest das Projekt, importiert die Form Datei, die es nennt (oder die
           schreibt die ResizeGadget Befehle wie &quot;Speichern&quot; mit &quot;Resize Befehle
           speichern&quot;: nach DATEI (-o, ersetzt die Datei erst, wenn alles
           geschrieben ist) oder auf die Standardausgabe (ohne -o oder mit -o -).
-          Gruppen des Projekts ohne passendes Gadget werden als Warnung gemeldet;
-          mit --strict ist das ein Fehler und nichts wird geschrieben.
+          Markierungen für Gadgets, die nicht mehr in der Form Datei stehen,
+          werden als Warnung gemeldet; mit --strict ist das ein Fehler und
+          nichts wird geschrieben.
 list      gibt die Gadgets einer Form Datei aus, eines je Zeile, durch Tabulatoren
-          getrennt: Name, Typ, x, y, Breite, Hoehe und der Container, in dem es
+          getrennt: Name, Typ, x, y, Breite, Höhe und der Container, in dem es
           steht (leer für das Fenster).
 suggest   schlägt für jedes Gadget der Form Datei Markierungen vor, wie
           &quot;Markierungen vorschlagen&quot;, und schreibt das Projekt wie &quot;Projekt
@@ -76,10 +79,11 @@ bounds    gibt für das Projekt die Zeile WindowBounds(Fenster, B, H, #PB_Ignore
 
 Meldungen stehen auf der Standardfehlerausgabe, eine Zeile je Meldung, mit
 &quot;dehnwerk: &quot; davor; Steuerzeichen in Namen und Pfaden stehen dort als \n, \t, \xHH.
-Rueckgabewerte:
+Rückgabewerte:
   0  erledigt
   1  falscher Aufruf, oder -o nennt das Projekt oder die Form Datei selbst
-  2  Projekt oder Form Datei fehlt, ist nicht lesbar oder wird abgelehnt
+  2  Projekt oder Form Datei fehlt, ist nicht lesbar oder wird abgelehnt,
+     oder generate, suggest oder bounds finden in der Form Datei keine Gadgets
   3  die Ausgabe kann nicht geschrieben werden (eine vorhandene Datei bleibt, wie sie war),
      oder suggest ohne --force auf ein vorhandenes Projekt
   4  mit --strict: Markierungen ohne Gadget, nichts geschrieben
@@ -93,8 +97,8 @@ generate  reads the project, imports the form file it names (or the one given
           the ResizeGadget statements as &quot;Save&quot; with &quot;Save resize statements&quot;
           does: to FILE (-o, the file is replaced only once everything is
           written) or to standard output (no -o, or -o -).
-          Groups of the project without a matching gadget are reported as a
-          warning; with --strict that is an error and nothing is written.
+          Marks for gadgets that are no longer in the form file are reported
+          as a warning; with --strict that is an error and nothing is written.
 list      prints the gadgets of a form file, one a line, separated by tabs:
           name, type, x, y, width, height and the container it stands in
           (empty for the window).
@@ -111,7 +115,8 @@ front; control characters in names and paths show there as \n, \t, \xHH.
 Exit codes:
   0  done
   1  wrong usage, or -o names the project or the form file itself
-  2  project or form file missing, unreadable or refused
+  2  project or form file missing, unreadable or refused,
+     or generate, suggest or bounds find no gadgets in the form file
   3  the output cannot be written (an existing file stays as it was),
      or suggest without --force onto an existing project
   4  with --strict: marks without a gadget, nothing written
@@ -198,8 +203,8 @@ Exit codes:
         <translation>The file name %1 is no valid UTF-8. Dehnwerk reads and writes only files with names in UTF-8.</translation>
     </message>
     <message>
-        <source>Diese Markierungen des Projekts gehören zu keinem Gadget der Form Datei mehr und wurden nicht übernommen:</source>
-        <translation>These marks of the project belong to no gadget of the form file any more and were not taken over:</translation>
+        <source>Diese Gadgets des Projekts gibt es in der Form Datei nicht mehr; ihre Markierungen wurden nicht übernommen:</source>
+        <translation>These gadgets of the project are no longer in the form file; their marks were not taken over:</translation>
     </message>
     <message>
         <source>und %1 weitere</source>
@@ -474,8 +479,8 @@ Exit codes:
         <translation>Set the preview back to the form&apos;s window size.</translation>
     </message>
     <message>
-        <source>Fenstergröße der Form fehlt oder ist keine Zahl: Startgröße umfasst alle Gadgets</source>
-        <translation>The form&apos;s window size is missing or no number: the start size holds every gadget</translation>
+        <source>Fenstergröße der Form fehlt oder ist keine Zahl größer als 0: Startgröße umfasst alle Gadgets</source>
+        <translation>The form&apos;s window size is missing or no number above 0: the start size holds every gadget</translation>
     </message>
     <message>
         <source>Fenstergröße der Form auf %1 begrenzt</source>
@@ -498,20 +503,20 @@ Exit codes:
         <translation>Height is 0 or negative</translation>
     </message>
     <message>
-        <source>Ragt aus dem Fenster</source>
-        <translation>Reaches out of the window</translation>
+        <source>Ragt aus dem Fenster heraus</source>
+        <translation>Sticks out of the window</translation>
     </message>
     <message>
-        <source>Ragt aus seinem Container</source>
-        <translation>Reaches out of its container</translation>
+        <source>Ragt aus seinem Container heraus</source>
+        <translation>Sticks out of its container</translation>
     </message>
     <message>
         <source>Der Splitter %1 platziert dieses Gadget; Markierungen werden dafür nicht geschrieben.</source>
         <translation>The splitter %1 places this gadget; no marks are written for it.</translation>
     </message>
     <message>
-        <source>Überdeckt jetzt „%1“</source>
-        <translation>Now covers “%1”</translation>
+        <source>Überlappt jetzt „%1“</source>
+        <translation>Now overlaps “%1”</translation>
     </message>
     <message>
         <source> und 1 weiteres Gadget</source>
@@ -550,12 +555,8 @@ Exit codes:
         <translation>(c) 2026 the Dehnwerk developers</translation>
     </message>
     <message>
-        <source>Dehnwerk 0.6 beta ist freie Software: Sie dürfen das Programm kostenlos nutzen und weitergeben, ohne jede Gewähr.</source>
-        <translation>Dehnwerk 0.6 beta is free software: you may use and pass on the program free of charge, without any warranty.</translation>
-    </message>
-    <message>
-        <source>Fragen oder Feedback bitte gerne an:</source>
-        <translation>Questions or feedback are welcome at:</translation>
+        <source>Dehnwerk 0.6 beta dürfen Sie kostenlos nutzen und weitergeben, ohne jede Gewähr.</source>
+        <translation>You may use and pass on Dehnwerk 0.6 beta free of charge, without any warranty.</translation>
     </message>
 </context>
 </TS>

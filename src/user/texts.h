@@ -1,10 +1,14 @@
 #pragma once
-// Every text the user sees, in one place: titles, messages, labels, dialog
-// patterns, menu items, captions and tool tips. The code and the tests both
-// read them from here, so changing a text is one edit. They are German and
-// kept exactly as users know them, spelling included; they are also the
-// source texts of the translation (dehnwerk_en.ts beside this file), so the code
-// shows them through Tr() and the functions below translate their own.
+// The texts of the window and its messages, in one place: titles, messages,
+// labels, dialog patterns, menu items, captions and tool tips. The code and
+// the tests both read them from here, so changing a text is one edit. They are
+// German and kept exactly as users know them, spelling included; they are also
+// the source texts of the translation (dehnwerk_en.ts beside this file), so the
+// code shows them through Tr() and the functions below translate their own.
+// Two sets live elsewhere: the command line's usage errors and --help are in
+// src/cli/command_line.cpp (translated through the same file), and the crash
+// report's texts are in src/crash: its box is English in every language, so
+// they take no part in the translation.
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -69,9 +73,11 @@ inline QString NotUtf8(const QString& name) {
                "Der Dateiname %1 ist kein gültiges UTF-8. Dehnwerk liest und schreibt nur Dateien mit Namen in UTF-8.")
         .arg(name);
 }
-// After a project load: marks whose gadget is no longer in the form.
+// After a project load, followed by one name a line: the gadgets the project
+// holds marks for that are no longer in the form.
 inline constexpr QStringView kLeftOverMarks = u"" QT_TRANSLATE_NOOP(
-    "dw", "Diese Markierungen des Projekts gehören zu keinem Gadget der Form Datei mehr und wurden nicht übernommen:");
+    "dw",
+    "Diese Gadgets des Projekts gibt es in der Form Datei nicht mehr; ihre Markierungen wurden nicht übernommen:");
 inline QString MoreNames(qsizetype count) {
     return QCoreApplication::translate("dw", "und %1 weitere").arg(count);
 }
@@ -189,8 +195,8 @@ inline constexpr QStringView kPreviewTitle =
 inline constexpr QStringView kOriginalSize = u"" QT_TRANSLATE_NOOP("dw", "Originalgröße");
 inline constexpr QStringView kTipOriginalSize =
     u"" QT_TRANSLATE_NOOP("dw", "Die Vorschau wieder auf die Fenstergröße der Form setzen.");
-inline constexpr QStringView kNoWindowSize =
-    u"" QT_TRANSLATE_NOOP("dw", "Fenstergröße der Form fehlt oder ist keine Zahl: Startgröße umfasst alle Gadgets");
+inline constexpr QStringView kNoWindowSize = u"" QT_TRANSLATE_NOOP(
+    "dw", "Fenstergröße der Form fehlt oder ist keine Zahl größer als 0: Startgröße umfasst alle Gadgets");
 inline QString WindowSizeLimited(int side) {
     return QCoreApplication::translate("dw", "Fenstergröße der Form auf %1 begrenzt").arg(side);
 }
@@ -203,15 +209,16 @@ inline QString ProblemCount(int count) {
 }
 inline constexpr QStringView kNoWidth = u"" QT_TRANSLATE_NOOP("dw", "Breite ist 0 oder negativ");
 inline constexpr QStringView kNoHeight = u"" QT_TRANSLATE_NOOP("dw", "Höhe ist 0 oder negativ");
-inline constexpr QStringView kOutside = u"" QT_TRANSLATE_NOOP("dw", "Ragt aus dem Fenster");
-inline constexpr QStringView kOutsideParent = u"" QT_TRANSLATE_NOOP("dw", "Ragt aus seinem Container");
+inline constexpr QStringView kOutside = u"" QT_TRANSLATE_NOOP("dw", "Ragt aus dem Fenster heraus");
+inline constexpr QStringView kOutsideParent = u"" QT_TRANSLATE_NOOP("dw", "Ragt aus seinem Container heraus");
 inline QString PlacedBySplitter(const QString& splitter) {
     return QCoreApplication::translate(
                "dw", "Der Splitter %1 platziert dieses Gadget; Markierungen werden dafür nicht geschrieben.")
         .arg(splitter);
 }
-inline QString NowCovers(const QString& name) {
-    return QCoreApplication::translate("dw", "Überdeckt jetzt „%1“").arg(name);
+// Shown on both gadgets of a pair, so it says nothing about which one lies on top.
+inline QString NowOverlaps(const QString& name) {
+    return QCoreApplication::translate("dw", "Überlappt jetzt „%1“").arg(name);
 }
 inline QString AndMoreGadgets(int count) {
     return count == 1 ? QCoreApplication::translate("dw", " und 1 weiteres Gadget")
@@ -234,16 +241,9 @@ inline QStringList InfoLines() {
         QString(34, u' ') + QStringLiteral("Dehnwerk Version 0.6 beta"),
         QString(37, u' ') + QCoreApplication::translate("dw", "(c) 2026 die Dehnwerk-Entwickler"),
         QStringLiteral("  "),
+        // The licence in full: it grants use and passing on, nothing more, so the line names no more.
         QCoreApplication::translate("dw",
-                                    "Dehnwerk 0.6 beta ist freie Software: Sie dürfen das Programm kostenlos nutzen "
-                                    "und weitergeben, ohne jede Gewähr."),
-        QStringLiteral(" "),
-        QStringLiteral(" "),
-        QString(),
-        QStringLiteral(" "),
-        QStringLiteral(" "),
-        QCoreApplication::translate("dw", "Fragen oder Feedback bitte gerne an:"),
-        QStringLiteral("feedback@dehnwerk.invalid"),
+                                    "Dehnwerk 0.6 beta dürfen Sie kostenlos nutzen und weitergeben, ohne jede Gewähr."),
     };
 }
 

@@ -307,7 +307,8 @@ TEST(CommandLineLanguage, HelpAndMessagesAreGermanForGermanOrNoLanguageAndEnglis
         EXPECT_TRUE(help.out.contains("\nExit codes:\n")) << help.out.toStdString();
         const Finished wrong = Dehnwerk({"generate", "a.dwkp", "b.dwkp"}, desktop);
         EXPECT_EQ(wrong.exitCode, 1);
-        EXPECT_EQ(wrong.err, "dehnwerk: generate reads only one file, not also: b.dwkp (usage: dehnwerk --help)\n");
+        EXPECT_EQ(wrong.err, "dehnwerk: Too many files for generate: \"b.dwkp\". Give only one file; a name with "
+                             "spaces goes in quotes. (usage: dehnwerk --help)\n");
         EXPECT_EQ(Dehnwerk({"generate", scratch.path("lost.dwkp")}, desktop).err,
                   "dehnwerk: Warning: marks for \"Gone_1\" belong to no gadget of the form file.\n");
         EXPECT_EQ(Dehnwerk({"list", scratch.path("none.pbf")}, desktop).err,

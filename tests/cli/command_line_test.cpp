@@ -19,6 +19,7 @@ TEST(CommandLineParse, EveryFormOfCallGivesItsActionOrAReason) {
         {{}, A::Window, "", "", ""},
         {{"form.pbf"}, A::Window, "form.pbf", "", ""},
         {{"--version"}, A::Version, "", "", ""},
+        {{"-v"}, A::Version, "", "", ""},
         {{"--help"}, A::Help, "", "", ""},
         {{"-h"}, A::Help, "", "", ""},
         {{"generate", "p.dwkp"}, A::Generate, "p.dwkp", "", ""},

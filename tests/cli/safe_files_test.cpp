@@ -407,7 +407,9 @@ TEST(SafeOutput, ControlCharactersInNamesAndPathsAreShownEscapedOnOneLine) {
         {"a carriage return in a form path", {"generate", "project.dwkp", "--form", "empty\r.pbf", "-o", "out.txt"}, 2,
          Said(texts::NoGadgets("empty\\r.pbf"))},
         {"a line end in an argument", {"generate", "project.dwkp", "second\nproject"}, 1,
-         Said("generate liest nur eine Datei, nicht auch: second\\nproject" + texts::kUsageHint.toString())},
+         Said("Zu viele Dateien für generate: \"second\\nproject\". Geben Sie nur eine Datei an; ein Name mit "
+              "Leerzeichen gehört in Anführungszeichen." +
+              texts::kUsageHint.toString())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -45,11 +45,11 @@ TEST(ResizeProblems, EachFaultIsFoundAndToldInGerman) {
         {"touching the right and bottom edges", {500, 380, 100, 20}, ""},
         {"no width", {10, 10, 0, 20}, "Breite ist 0 oder negativ"},
         {"negative height", {10, 10, 30, -4}, "Höhe ist 0 oder negativ"},
-        {"left of the window", {-1, 10, 30, 20}, "Ragt aus dem Fenster"},
-        {"past the right edge", {580, 10, 21, 20}, "Ragt aus dem Fenster"},
-        {"past the bottom", {10, 390, 20, 11}, "Ragt aus dem Fenster"},
+        {"left of the window", {-1, 10, 30, 20}, "Ragt aus dem Fenster heraus"},
+        {"past the right edge", {580, 10, 21, 20}, "Ragt aus dem Fenster heraus"},
+        {"past the bottom", {10, 390, 20, 11}, "Ragt aus dem Fenster heraus"},
         {"far out, no size", {2147483647, 10, -2147483647 - 1, 0},
-         "Breite ist 0 oder negativ\nHöhe ist 0 oder negativ\nRagt aus dem Fenster"},
+         "Breite ist 0 oder negativ\nHöhe ist 0 oder negativ\nRagt aus dem Fenster heraus"},
     };
     std::vector<GadgetProblems> problems;
     std::vector<ProblemOrder> order;
@@ -77,8 +77,8 @@ TEST(ResizeProblems, OnlyOverlapsThatTheDesignDidNotHaveCount) {
     scene.layout(600, 400);
     EXPECT_EQ(scene.problemCount(), 0) << "touching edges do not overlap";
     scene.layout(700, 400);
-    EXPECT_EQ(Text(scene, 0), "Überdeckt jetzt „Right“");
-    EXPECT_EQ(Text(scene, 1), "Überdeckt jetzt „Left“");
+    EXPECT_EQ(Text(scene, 0), "Überlappt jetzt „Right“");
+    EXPECT_EQ(Text(scene, 1), "Überlappt jetzt „Left“");
     EXPECT_EQ(Text(scene, 2), "");
     EXPECT_EQ(Text(scene, 3), "") << "a gadget in its container overlapped it as designed";
     EXPECT_EQ(scene.problemCount(), 2);
@@ -86,12 +86,12 @@ TEST(ResizeProblems, OnlyOverlapsThatTheDesignDidNotHaveCount) {
     records[0].dynHeight = 1;
     scene.takeMarks(records, state);
     scene.layout(700, 430);
-    EXPECT_EQ(Text(scene, 0), "Überdeckt jetzt „Right“ und 1 weiteres Gadget");
-    EXPECT_EQ(Text(scene, 4), "Überdeckt jetzt „Left“");
+    EXPECT_EQ(Text(scene, 0), "Überlappt jetzt „Right“ und 1 weiteres Gadget");
+    EXPECT_EQ(Text(scene, 4), "Überlappt jetzt „Left“");
     // Much smaller: the container loses its size, the list in it reaches out of the window.
     scene.layout(250, 150);
     EXPECT_EQ(Text(scene, 2), "Breite ist 0 oder negativ\nHöhe ist 0 oder negativ");
-    EXPECT_EQ(Text(scene, 3), "Ragt aus dem Fenster");
+    EXPECT_EQ(Text(scene, 3), "Ragt aus dem Fenster heraus");
 }
 
 // The sweep over left edges must find what comparing every pair of a group finds.
@@ -207,7 +207,7 @@ TEST(PreviewScene, ContainersTabsAndSplittersPlaceWhatTheyHold) {
     EXPECT_EQ(scene.problems(Wide).kinds, std::uint8_t(0)) << "the box grew by 300 as well";
     scene.layout(500, 400);
     EXPECT_EQ(scene.problems(Wide).kinds, std::uint8_t(kOutside));
-    EXPECT_TRUE(scene.toolTip(Wide).endsWith(u"Ragt aus seinem Container"));
+    EXPECT_TRUE(scene.toolTip(Wide).endsWith(u"Ragt aus seinem Container heraus"));
 }
 
 TEST(PreviewScene, TheStartSizeIsTheDesignedOneOrTheSmallestThatHoldsEveryGadget) {

@@ -252,7 +252,7 @@ private slots:
         }
     }
 
-    void everyPictureLoadsInItsProportions() {
+    void everyPictureLoadsAtItsOwnSize() {
         int pictures = 0;
         for (const QString& page : pages_) {
             ManualWindow window;
@@ -261,12 +261,16 @@ private slots:
                 const QString where = page + QStringLiteral(" -> ") + format.name();
                 const QImage image(ResourcePath(PageUrl(page).resolved(QUrl(format.name()))));
                 QVERIFY2(!image.isNull(), qPrintable(where));
-                // A width and height given in the page must not distort the picture.
-                if (format.width() > 0 && format.height() > 0) {
-                    const double shown = format.width() / format.height();
-                    const double real = double(image.width()) / image.height();
-                    QVERIFY2(qAbs(shown - real) < 0.01 * real, qPrintable(where));
-                }
+                // A screenshot shown shrunk or stretched cannot be read: a width and height
+                // given in the page are the picture's own.
+                const QSize shown(qRound(format.width()), qRound(format.height()));
+                if (shown.width() > 0 || shown.height() > 0)
+                    QVERIFY2(shown == image.size(), qPrintable(QStringLiteral("%1 shown at %2 x %3, is %4 x %5")
+                                                                   .arg(where)
+                                                                   .arg(shown.width())
+                                                                   .arg(shown.height())
+                                                                   .arg(image.width())
+                                                                   .arg(image.height())));
                 ++pictures;
             }
         }

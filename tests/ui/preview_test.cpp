@@ -127,7 +127,7 @@ private slots:
                 const QString tip = t.scene().toolTip(i);
                 QVERIFY2(tip.contains(QStringLiteral(", width ")) && !tip.contains(QStringLiteral("Breite")),
                          qPrintable(tip));
-                outside += tip.contains(QStringLiteral("\nReaches out of the window"));
+                outside += tip.contains(QStringLiteral("\nSticks out of the window"));
             }
             QCOMPARE(outside, 1);
         }
@@ -266,17 +266,17 @@ private slots:
         // OkButton rises into InfoEdit, which does not shrink and now reaches out.
         QCOMPARE(t.scene().rect(0), (GadgetRect{20, 240, 100, 25}));
         QCOMPARE(t.scene().toolTip(0),
-                 QStringLiteral("OkButton\nx 20, y 240, Breite 100, Höhe 25\nÜberdeckt jetzt „InfoEdit“"));
+                 QStringLiteral("OkButton\nx 20, y 240, Breite 100, Höhe 25\nÜberlappt jetzt „InfoEdit“"));
         // InfoEdit, created later, lies on top of it there.
         QCOMPARE(t.canvas().toolTipAt(t.centreOf(0)), t.scene().toolTip(1));
         QCOMPARE(t.scene().toolTip(1), QStringLiteral("InfoEdit\nx 20, y 20, Breite 560, Höhe 300\n"
-                                                      "Ragt aus dem Fenster\nÜberdeckt jetzt „OkButton“"));
+                                                      "Ragt aus dem Fenster heraus\nÜberlappt jetzt „OkButton“"));
         QCOMPARE(t.preview()->barText(), QStringLiteral("400 × 300 · Probleme: 4"));
         // The tip is shown where the mouse rests.
         const QPoint rest(300, 150);
         QHelpEvent help(QEvent::ToolTip, rest, t.canvas().mapToGlobal(rest));
         QCoreApplication::sendEvent(&t.canvas(), &help);
-        QTRY_VERIFY(QToolTip::text().endsWith(QStringLiteral("Überdeckt jetzt „OkButton“")));
+        QTRY_VERIFY(QToolTip::text().endsWith(QStringLiteral("Überlappt jetzt „OkButton“")));
         QToolTip::hideText();
         // Problem gadgets are hatched in the warning colour; the others keep their look.
         const QImage drawn = t.canvas().grab().toImage();
@@ -305,8 +305,8 @@ private slots:
         QCOMPARE(t.tool.state.windowWidthText, QString());
         t.open();
         QCOMPARE(t.canvas().size(), QSize(390, 320));
-        QVERIFY(t.preview()->barText().endsWith(
-            QStringLiteral("Fenstergröße der Form fehlt oder ist keine Zahl: Startgröße umfasst alle Gadgets")));
+        QVERIFY(t.preview()->barText().endsWith(QStringLiteral(
+            "Fenstergröße der Form fehlt oder ist keine Zahl größer als 0: Startgröße umfasst alle Gadgets")));
         // Repeated names are all drawn; the checkbox left of the window is a problem from the start.
         QCOMPARE(t.scene().name(2), t.scene().name(3));
         QCOMPARE(t.scene().problems(5).kinds, std::uint8_t(kOutside));

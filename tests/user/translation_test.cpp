@@ -152,7 +152,7 @@ TEST(Translation, WithoutItTheGermanTextsAreTheSourceTexts) {
     EXPECT_EQ(texts::Tr(texts::kFormRefused), texts::kFormRefused.toString());
     EXPECT_EQ(texts::WriteFailed("/tmp/a%1b.txt", texts::kMissingFolder),
               QStringLiteral("Die Datei /tmp/a%1b.txt konnte nicht geschrieben werden. Ihr Ordner fehlt."));
-    EXPECT_EQ(texts::NowCovers("B"), QStringLiteral("Überdeckt jetzt „B“"));
+    EXPECT_EQ(texts::NowOverlaps("B"), QStringLiteral("Überlappt jetzt „B“"));
 }
 
 } // namespace
