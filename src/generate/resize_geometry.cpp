@@ -66,11 +66,6 @@ std::int64_t DesignedWindowHeight(const ToolState& state) {
     return ParseInteger(state.windowHeightText);
 }
 
-GadgetRect ResizedGadgetRect(const GadgetRecord& record, const ToolState& state, std::int64_t windowWidth,
-                             std::int64_t windowHeight) {
-    return GadgetResize(record, DesignedWindowWidth(state), DesignedWindowHeight(state)).at(windowWidth, windowHeight);
-}
-
 AreaSize DesignedAreaOf(const RecordList& records, qsizetype i, const ToolState& state) {
     const std::int32_t parent = records[i].parent;
     if (parent < 0)

@@ -66,10 +66,6 @@ private:
 std::int64_t DesignedWindowWidth(const ToolState& state);
 std::int64_t DesignedWindowHeight(const ToolState& state);
 
-// The record's rectangle in a window of that inner size.
-GadgetRect ResizedGadgetRect(const GadgetRecord& record, const ToolState& state, std::int64_t windowWidth,
-                             std::int64_t windowHeight);
-
 // The designed size of the area a record's marks follow: the window's, as the
 // writer reads the window texts, or that of the gadget whose list holds it.
 struct AreaSize {

@@ -16,8 +16,8 @@ bool IsComment(QByteArrayView line) {
 
 bool IsKeyword(QByteArrayView text) {
     const std::string_view word(text.data(), static_cast<std::size_t>(text.size()));
-    for (QLatin1StringView keyword : GadgetKeywords) {
-        if (word == std::string_view(keyword.data(), static_cast<std::size_t>(keyword.size())))
+    for (const GadgetKeyword& entry : GadgetKeywords) {
+        if (word == std::string_view(entry.keyword.data(), static_cast<std::size_t>(entry.keyword.size())))
             return true;
     }
     return false;
@@ -38,7 +38,8 @@ struct GadgetWords {
 // create none.
 bool CallsKeywordEndingAt(QByteArrayView line, qsizetype end) {
     const std::string_view upToParen(line.data(), static_cast<std::size_t>(end));
-    for (QLatin1StringView keyword : GadgetKeywords) {
+    for (const GadgetKeyword& entry : GadgetKeywords) {
+        const QLatin1StringView keyword = entry.keyword;
         if (!upToParen.ends_with(std::string_view(keyword.data(), static_cast<std::size_t>(keyword.size()))))
             continue;
         const QByteArrayView before = TrimBlanksAndTabs(line.first(end - keyword.size()));

@@ -1,22 +1,54 @@
 #pragma once
-// The gadget-creation keywords by which a form line is recognised as a gadget.
-// Adding a keyword here is all it takes: the form reader tries each of them.
+// The gadget-creation keywords by which a form line is recognised as a gadget,
+// each with the way the preview draws its gadgets. Adding a keyword is one line
+// here: the form reader tries every entry, the preview takes the look from it.
 #include <QLatin1StringView>
-#include <array>
+#include <cstdint>
 
 namespace dw {
 
 using namespace Qt::Literals::StringLiterals;
 
-inline constexpr std::array GadgetKeywords = {
-    "ButtonGadget"_L1,       "ButtonImageGadget"_L1,   "CalendarGadget"_L1,     "CanvasGadget"_L1,
-    "CheckBoxGadget"_L1,     "ComboBoxGadget"_L1,      "ContainerGadget"_L1,    "DateGadget"_L1,
-    "EditorGadget"_L1,       "ExplorerComboGadget"_L1, "ExplorerListGadget"_L1, "ExplorerTreeGadget"_L1,
-    "FrameGadget"_L1,        "HyperLinkGadget"_L1,     "IPAddressGadget"_L1,    "ImageGadget"_L1,
-    "ListIconGadget"_L1,     "ListViewGadget"_L1,      "MDIGadget"_L1,          "PanelGadget"_L1,
-    "ProgressBarGadget"_L1,  "ScrollAreaGadget"_L1,    "ScrollBarGadget"_L1,    "ShortcutGadget"_L1,
-    "SpinGadget"_L1,         "SplitterGadget"_L1,      "StringGadget"_L1,       "TextGadget"_L1,
-    "TrackBarGadget"_L1,     "TreeGadget"_L1,          "WebGadget"_L1,
+// How a gadget is drawn, by its kind.
+enum class GadgetLook : std::uint8_t { Button, Edit, Combo, List, Frame, Box, Panel, Check, Text, Other };
+
+struct GadgetKeyword {
+    QLatin1StringView keyword;
+    GadgetLook look;
+};
+
+inline constexpr GadgetKeyword GadgetKeywords[] = {
+    {"ButtonGadget"_L1, GadgetLook::Button},
+    {"ButtonImageGadget"_L1, GadgetLook::Button},
+    {"CalendarGadget"_L1, GadgetLook::Other},
+    {"CanvasGadget"_L1, GadgetLook::Other},
+    {"CheckBoxGadget"_L1, GadgetLook::Check},
+    {"ComboBoxGadget"_L1, GadgetLook::Combo},
+    {"ContainerGadget"_L1, GadgetLook::Box},
+    {"DateGadget"_L1, GadgetLook::Edit},
+    {"EditorGadget"_L1, GadgetLook::List},
+    {"ExplorerComboGadget"_L1, GadgetLook::Combo},
+    {"ExplorerListGadget"_L1, GadgetLook::List},
+    {"ExplorerTreeGadget"_L1, GadgetLook::List},
+    {"FrameGadget"_L1, GadgetLook::Frame},
+    {"HyperLinkGadget"_L1, GadgetLook::Text},
+    {"IPAddressGadget"_L1, GadgetLook::Edit},
+    {"ImageGadget"_L1, GadgetLook::Other},
+    {"ListIconGadget"_L1, GadgetLook::List},
+    {"ListViewGadget"_L1, GadgetLook::List},
+    {"MDIGadget"_L1, GadgetLook::Box},
+    {"PanelGadget"_L1, GadgetLook::Panel},
+    {"ProgressBarGadget"_L1, GadgetLook::Other},
+    {"ScrollAreaGadget"_L1, GadgetLook::Box},
+    {"ScrollBarGadget"_L1, GadgetLook::Other},
+    {"ShortcutGadget"_L1, GadgetLook::Edit},
+    {"SpinGadget"_L1, GadgetLook::Edit},
+    {"SplitterGadget"_L1, GadgetLook::Box},
+    {"StringGadget"_L1, GadgetLook::Edit},
+    {"TextGadget"_L1, GadgetLook::Text},
+    {"TrackBarGadget"_L1, GadgetLook::Other},
+    {"TreeGadget"_L1, GadgetLook::List},
+    {"WebGadget"_L1, GadgetLook::Other},
 };
 
 } // namespace dw

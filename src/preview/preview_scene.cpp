@@ -12,28 +12,8 @@ namespace dw {
 
 namespace {
 
-struct KeywordLook {
-    QStringView keyword;
-    GadgetLook look;
-};
-
-constexpr KeywordLook kLooks[] = {
-    {u"ButtonGadget", GadgetLook::Button},       {u"ButtonImageGadget", GadgetLook::Button},
-    {u"StringGadget", GadgetLook::Edit},         {u"SpinGadget", GadgetLook::Edit},
-    {u"IPAddressGadget", GadgetLook::Edit},      {u"DateGadget", GadgetLook::Edit},
-    {u"ShortcutGadget", GadgetLook::Edit},       {u"ComboBoxGadget", GadgetLook::Combo},
-    {u"ExplorerComboGadget", GadgetLook::Combo}, {u"ListViewGadget", GadgetLook::List},
-    {u"ListIconGadget", GadgetLook::List},       {u"TreeGadget", GadgetLook::List},
-    {u"ExplorerListGadget", GadgetLook::List},   {u"ExplorerTreeGadget", GadgetLook::List},
-    {u"EditorGadget", GadgetLook::List},         {u"FrameGadget", GadgetLook::Frame},
-    {u"ContainerGadget", GadgetLook::Box},       {u"ScrollAreaGadget", GadgetLook::Box},
-    {u"SplitterGadget", GadgetLook::Box},        {u"MDIGadget", GadgetLook::Box},
-    {u"PanelGadget", GadgetLook::Panel},         {u"CheckBoxGadget", GadgetLook::Check},
-    {u"TextGadget", GadgetLook::Text},           {u"HyperLinkGadget", GadgetLook::Text},
-};
-
 GadgetLook LookOfKeyword(QStringView keyword) {
-    for (const KeywordLook& entry : kLooks) {
+    for (const GadgetKeyword& entry : GadgetKeywords) {
         if (entry.keyword == keyword)
             return entry.look;
     }
@@ -59,15 +39,15 @@ GadgetLook LookOfGadget(QStringView type, QStringView name) {
         return LookOfKeyword(type);
     // The keyword that starts first in the name; at the same start the longer one.
     qsizetype bestAt = -1;
-    QLatin1StringView best;
-    for (QLatin1StringView keyword : GadgetKeywords) {
-        const qsizetype at = name.indexOf(keyword);
-        if (at >= 0 && (bestAt < 0 || at < bestAt || (at == bestAt && keyword.size() > best.size()))) {
+    const GadgetKeyword* best = nullptr;
+    for (const GadgetKeyword& entry : GadgetKeywords) {
+        const qsizetype at = name.indexOf(entry.keyword);
+        if (at >= 0 && (bestAt < 0 || at < bestAt || (at == bestAt && entry.keyword.size() > best->keyword.size()))) {
             bestAt = at;
-            best = keyword;
+            best = &entry;
         }
     }
-    return bestAt < 0 ? GadgetLook::Other : LookOfKeyword(QString(best));
+    return best ? best->look : GadgetLook::Other;
 }
 
 PreviewStartSize StartSizeOf(const ToolState& state, std::span<const GadgetRect> designed) {

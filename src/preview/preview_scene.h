@@ -2,6 +2,7 @@
 // The gadgets of the form as a preview shows them at one window size: their
 // rectangles, their problems, which of them are highlighted and which one a
 // point hits. No widgets: the preview window draws what this holds.
+#include "model/gadget_keywords.h"
 #include "model/record_list.h"
 #include "model/tool_state.h"
 #include "generate/resize_geometry.h"
@@ -15,9 +16,6 @@
 #include <vector>
 
 namespace dw {
-
-// How a gadget is drawn, by its kind.
-enum class GadgetLook : std::uint8_t { Button, Edit, Combo, List, Frame, Box, Panel, Check, Text, Other };
 
 // The look of a gadget from its type, or from the keyword in its name when the
 // line gave no type (a gadget created without an assignment).

@@ -91,6 +91,18 @@ SizeOf WindowOf(const QString& windowVar, std::int64_t width, std::int64_t heigh
     };
 }
 
+// Where the preview places the only gadget of a window of that inner size.
+GadgetRect PlacedAlone(const GadgetRecord& record, const ToolState& state, std::int64_t width, std::int64_t height) {
+    RecordList records;
+    records.append(record);
+    std::vector<GadgetResize> resizes;
+    std::vector<Holding> holding;
+    ResizesOf(records, state, resizes, holding);
+    std::vector<GadgetRect> placed;
+    PlaceAll(resizes, holding, width, height, placed);
+    return placed.at(0);
+}
+
 TEST(ResizeGeometry, EveryRectangleIsWhatTheWrittenStatementComputes) {
     const GadgetRecord shapes[] = {
         {"OkButton", "ButtonGadget", 20, 340, 100, 25},
@@ -137,7 +149,7 @@ TEST(ResizeGeometry, EveryRectangleIsWhatTheWrittenStatementComputes) {
                     const auto expected =
                         Evaluate(line, DesignedRect(record), WindowOf(state.windowVar, size[0], size[1]));
                     ASSERT_TRUE(expected.has_value()) << line.toStdString();
-                    const GadgetRect got = ResizedGadgetRect(record, state, size[0], size[1]);
+                    const GadgetRect got = PlacedAlone(record, state, size[0], size[1]);
                     EXPECT_EQ(got, *expected) << line.toStdString() << " at " << size[0] << " x " << size[1];
                     ++compared;
                 }
@@ -199,11 +211,11 @@ TEST(ResizeGeometry, AtTheDesignedSizeEveryMarkGivesTheDesignedRectangle) {
     ToolState state;
     state.windowWidthText = "600";
     state.windowHeightText = "400";
-    EXPECT_EQ(ResizedGadgetRect(record, state, 600, 400), DesignedRect(record));
+    EXPECT_EQ(PlacedAlone(record, state, 600, 400), DesignedRect(record));
     // 200 wider and 100 taller: x and y follow by as much, and so do width and height.
-    EXPECT_EQ(ResizedGadgetRect(record, state, 800, 500), (GadgetRect{220, 440, 300, 125}));
+    EXPECT_EQ(PlacedAlone(record, state, 800, 500), (GadgetRect{220, 440, 300, 125}));
     record.dynX = record.dynY = 0;
-    EXPECT_EQ(ResizedGadgetRect(record, state, 500, 300), (GadgetRect{20, 340, 0, -75}));
+    EXPECT_EQ(PlacedAlone(record, state, 500, 300), (GadgetRect{20, 340, 0, -75}));
 }
 
 TEST(ResizeGeometry, WhichValuesFollowTheWindow) {

@@ -55,8 +55,9 @@ struct PreviewTool : RunningTool {
         for (qsizetype i = 0; i < records.size(); ++i) {
             if (HolderOf(records[i]) >= 0)
                 continue;
+            const AreaSize area = DesignedAreaOf(records, i, tool.state);
             const GadgetRect expected =
-                ResizedGadgetRect(records[i], tool.state, canvas().width(), canvas().height());
+                GadgetResize(records[i], area.width, area.height).at(canvas().width(), canvas().height());
             if (!(scene().rect(i) == expected)) {
                 qWarning("gadget %d is not where its statement puts it", int(i));
                 return false;
