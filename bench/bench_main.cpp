@@ -477,7 +477,7 @@ int main(int argc, char** argv) {
         Median(version), "<= 1.5x", 1.5);
     Row("dehnwerk generate against the window", Median(generate), "s", "start-up to the shown window",
         Median(toolStart), "< 1x", 0.999);
-    // What 10 s of waiting cost once the window is shown: the 300 ms tick and nothing else.
+    // What 10 s of waiting cost once the window is shown: nothing runs while no one acts.
     AbsoluteRow("CPU of 10 s idle with the window shown", idle.reported, "s", "<= 0.1 s", 0.1);
     return 0;
 }

@@ -20,6 +20,11 @@
 
 namespace {
 
+// The drawing area of a preview window, as the window holds it.
+dw::PreviewCanvas& Canvas(dw::PreviewWindow& window) {
+    return *window.findChild<dw::PreviewCanvas*>(QStringLiteral("PreviewCanvas"));
+}
+
 // The 1,000-line form of the inputs with the random marks of its project.
 dw::Tool& Loaded() {
     static dw::Tool tool;
@@ -104,7 +109,7 @@ void BM_PreviewDrag(benchmark::State& state) {
     window.showForm(tool.records, tool.state);
     window.show();
     QCoreApplication::processEvents();
-    const int bar = window.height() - window.canvas().height();
+    const int bar = window.height() - Canvas(window).height();
     const std::vector<QSize> sizes = DragSizes();
     std::vector<double> perSize;
     for (auto _ : state) {
@@ -116,7 +121,7 @@ void BM_PreviewDrag(benchmark::State& state) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             window.repaint();
             perSize.push_back(clock.nsecsElapsed() / 1e6);
-            if (window.canvas().size() != size)
+            if (Canvas(window).size() != size)
                 state.SkipWithError("the drawing area did not follow the window");
             QCoreApplication::processEvents();
         }

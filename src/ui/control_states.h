@@ -1,5 +1,6 @@
 #pragma once
-// Which controls can be used, from three facts read on every timer tick.
+// Which controls can be used, from a few facts read after every operation,
+// selection change and box click.
 
 namespace dw {
 

@@ -195,7 +195,7 @@ void MainWindow::resizeMainWindow() {
     const int h = layoutHeight();
     const auto& table = MainWindowControls();
     for (std::size_t i = 0; i < table.size(); ++i)
-        widgets_[i]->setGeometry(AnchoredGeometry(table[i], widgets_[i]->geometry(), w, h));
+        controlAt(i)->setGeometry(AnchoredGeometry(table[i], controlAt(i)->geometry(), w, h));
 }
 
 void MainWindow::applyControlStates(const ControlStates& s) {
@@ -232,7 +232,7 @@ QWidget* MainWindow::control(Source id) const {
     const auto& table = MainWindowControls();
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (table[i].id == id)
-            return widgets_[i];
+            return controlAt(i);
     }
     return nullptr;
 }

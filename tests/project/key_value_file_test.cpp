@@ -96,8 +96,9 @@ TEST(KeyValueWriting, AFailedWriteLeavesThePreviousFile) {
 
     EXPECT_NE(WriteKeyValueFile(QString(), project), platform::WriteProblem::None);
     EXPECT_EQ(WriteKeyValueFile(scratch.folder(), project), platform::WriteProblem::IsFolder);
-    if (QFile::exists("/dev/full"))
+    if (QFile::exists("/dev/full")) {
         EXPECT_EQ(WriteKeyValueFile("/dev/full", project), platform::WriteProblem::DiskFull);
+    }
     WriteBytes(scratch.path("ro"), "kept");
     QFile::setPermissions(scratch.path("ro"), QFile::ReadOwner);
     EXPECT_EQ(WriteKeyValueFile(scratch.path("ro"), project), platform::WriteProblem::ReadOnly);

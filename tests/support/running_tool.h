@@ -2,16 +2,30 @@
 // The tool with its real main window, its dialogs answered by a script and
 // its end only counted: for widget tests that drive it with mouse and keyboard.
 #include "ui/application.h"
+#include "ui/preview/preview_canvas.h"
 #include "ui/preview/preview_window.h"
 
 #include "support/scripted_user.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
 namespace dw::test {
+
+// The preview's parts, found as a user finds them: by what they are.
+inline PreviewCanvas& CanvasOf(PreviewWindow* preview) {
+    return *preview->findChild<PreviewCanvas*>(QStringLiteral("PreviewCanvas"));
+}
+inline QPushButton* ButtonOf(PreviewWindow* preview, const char* name) {
+    return preview->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+// The bar's line shows its whole text as its tool tip, also where it is cut short.
+inline QString BarTextOf(PreviewWindow* preview) {
+    return preview->findChild<QWidget*>(QStringLiteral("PreviewBar"))->toolTip();
+}
 
 inline QString DataFile(const QString& relative) {
     return QStringLiteral(DW_TEST_DATA "/") + relative;

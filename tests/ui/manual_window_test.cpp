@@ -22,6 +22,11 @@ using namespace dw;
 
 namespace {
 
+// The page a manual window shows, as the reader sees it.
+QTextBrowser* PageOf(const ManualWindow* window) {
+    return window->findChild<QTextBrowser*>(QStringLiteral("ManualPage"));
+}
+
 QString DataPath(const QString& relative) {
     return QStringLiteral(DW_TEST_DATA "/") + relative;
 }
@@ -140,8 +145,8 @@ class ManualWindowTest : public QObject {
 
     QString pageText(const QString& page) {
         ManualWindow window;
-        window.browser()->setSource(PageUrl(page));
-        return window.browser()->toPlainText();
+        PageOf(&window)->setSource(PageUrl(page));
+        return PageOf(&window)->toPlainText();
     }
 
     void checkContentsAndNeighbours(const QString& folder, const QStringList& order) {
@@ -153,9 +158,9 @@ class ManualWindowTest : public QObject {
         for (qsizetype i = 0; i < order.size(); ++i) {
             const QString& page = order[i];
             ManualWindow window;
-            window.browser()->setSource(PageUrl(folder + page));
+            PageOf(&window)->setSource(PageUrl(folder + page));
             QStringList targets;
-            for (const QString& href : ReadParts(*window.browser()->document()).hrefs)
+            for (const QString& href : ReadParts(*PageOf(&window)->document()).hrefs)
                 targets << PageUrl(folder + page).resolved(QUrl(href)).fileName();
             QStringList expected{QStringLiteral("index.html")};
             if (i > 0)
@@ -188,10 +193,10 @@ private slots:
             const QString folder = language == Language::English ? QStringLiteral("en/") : QString();
             QCOMPARE(start, PageUrl(folder + QStringLiteral("index.html")));
             ManualWindow window;
-            window.browser()->setSource(start);
+            PageOf(&window)->setSource(start);
             QStringList& order = contentsOrder_[folder];
             order << QStringLiteral("index.html");
-            for (const QString& href : ReadParts(*window.browser()->document()).hrefs) {
+            for (const QString& href : ReadParts(*PageOf(&window)->document()).hrefs) {
                 const QString page = start.resolved(QUrl(href)).fileName();
                 if (!order.contains(page))
                     order << page;
@@ -199,7 +204,7 @@ private slots:
         }
         // Without a language chosen (as in the tests) the manual opens in German.
         ManualWindow window;
-        QCOMPARE(window.browser()->source(), ManualStartPage());
+        QCOMPARE(PageOf(&window)->source(), ManualStartPage());
         QCOMPARE(ManualStartPage(), ManualStartPage(Language::German));
     }
 
@@ -209,11 +214,11 @@ private slots:
             if (!page.startsWith(QStringLiteral("en/")))
                 continue;
             ManualWindow english, german;
-            english.browser()->setSource(PageUrl(page));
-            german.browser()->setSource(PageUrl(page.mid(3)));
-            const PageParts parts = ReadParts(*english.browser()->document());
-            QCOMPARE(parts.anchorNames, ReadParts(*german.browser()->document()).anchorNames);
-            QVERIFY2(english.browser()->documentTitle() != german.browser()->documentTitle(), qPrintable(page));
+            PageOf(&english)->setSource(PageUrl(page));
+            PageOf(&german)->setSource(PageUrl(page.mid(3)));
+            const PageParts parts = ReadParts(*PageOf(&english)->document());
+            QCOMPARE(parts.anchorNames, ReadParts(*PageOf(&german)->document()).anchorNames);
+            QVERIFY2(PageOf(&english)->documentTitle() != PageOf(&german)->documentTitle(), qPrintable(page));
             for (const QString& href : parts.hrefs) {
                 const QUrl target = PageUrl(page).resolved(QUrl(href));
                 if (target.path().endsWith(QStringLiteral(".html")))
@@ -225,17 +230,17 @@ private slots:
     void everyPageHasATitleAndText() {
         for (const QString& page : pages_) {
             ManualWindow window;
-            window.browser()->setSource(PageUrl(page));
-            QVERIFY2(!window.browser()->documentTitle().trimmed().isEmpty(), qPrintable(page));
-            QVERIFY2(window.browser()->toPlainText().size() > 200, qPrintable(page));
+            PageOf(&window)->setSource(PageUrl(page));
+            QVERIFY2(!PageOf(&window)->documentTitle().trimmed().isEmpty(), qPrintable(page));
+            QVERIFY2(PageOf(&window)->toPlainText().size() > 200, qPrintable(page));
         }
     }
 
     void everyLinkLeadsToAPageAndItsAnchor() {
         for (const QString& page : pages_) {
             ManualWindow window;
-            window.browser()->setSource(PageUrl(page));
-            for (const QString& href : ReadParts(*window.browser()->document()).hrefs) {
+            PageOf(&window)->setSource(PageUrl(page));
+            for (const QString& href : ReadParts(*PageOf(&window)->document()).hrefs) {
                 const QUrl target = PageUrl(page).resolved(QUrl(href));
                 if (IsExternal(target))
                     continue;
@@ -245,8 +250,8 @@ private slots:
                 if (!target.hasFragment())
                     continue;
                 ManualWindow other;
-                other.browser()->setSource(target.adjusted(QUrl::RemoveFragment));
-                QVERIFY2(ReadParts(*other.browser()->document()).anchorNames.contains(target.fragment()),
+                PageOf(&other)->setSource(target.adjusted(QUrl::RemoveFragment));
+                QVERIFY2(ReadParts(*PageOf(&other)->document()).anchorNames.contains(target.fragment()),
                          qPrintable(where));
             }
         }
@@ -256,8 +261,8 @@ private slots:
         int pictures = 0;
         for (const QString& page : pages_) {
             ManualWindow window;
-            window.browser()->setSource(PageUrl(page));
-            for (const QTextImageFormat& format : ReadParts(*window.browser()->document()).images) {
+            PageOf(&window)->setSource(PageUrl(page));
+            for (const QTextImageFormat& format : ReadParts(*PageOf(&window)->document()).images) {
                 const QString where = page + QStringLiteral(" -> ") + format.name();
                 const QImage image(ResourcePath(PageUrl(page).resolved(QUrl(format.name()))));
                 QVERIFY2(!image.isNull(), qPrintable(where));
@@ -310,7 +315,7 @@ private slots:
         ManualWindow window;
         window.present();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTextBrowser* browser = window.browser();
+        QTextBrowser* browser = PageOf(&window);
         QVERIFY(!ActionNamed(window, QStringLiteral("Zurück"))->isEnabled());
 
         QVERIFY(ClickLink(browser, QStringLiteral("import.html")));
@@ -338,7 +343,7 @@ private slots:
         ManualWindow window;
         window.present();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTextBrowser* browser = window.browser();
+        QTextBrowser* browser = PageOf(&window);
         browser->setSource(PageUrl(QStringLiteral("zweck.html")));
         browser->setHtml(QStringLiteral("<p>Siehe <a href=\"https://example.invalid/seite\">dort</a>.</p>"));
         const QString before = browser->toPlainText();
@@ -394,7 +399,7 @@ private slots:
             QVERIFY(VisibleManualWindows().isEmpty());
         } else {
             QCOMPARE(VisibleManualWindows().size(), 1);
-            QCOMPARE(VisibleManualWindows().first()->browser()->source(), ManualStartPage());
+            QCOMPARE(PageOf(VisibleManualWindows().first())->source(), ManualStartPage());
             QCOMPARE(VisibleManualWindows().first()->windowTitle(), QStringLiteral("Dehnwerk - Anleitung"));
             QVERIFY(!QFile::exists(handedOver));
         }
@@ -412,7 +417,7 @@ private slots:
         QCOMPARE(VisibleManualWindows().size(), 1);
         const QPointer<ManualWindow> window = VisibleManualWindows().first();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(ClickLink(window->browser(), QStringLiteral("speichern.html")));
+        QVERIFY(ClickLink(PageOf(window), QStringLiteral("speichern.html")));
 
         window->close();
         QVERIFY(VisibleManualWindows().isEmpty());
@@ -422,7 +427,7 @@ private slots:
         QDir::setCurrent(folder);
         QVERIFY2(window, "the first window was thrown away");
         QCOMPARE(VisibleManualWindows(), QList<ManualWindow*>{window.data()});
-        QCOMPARE(window->browser()->source(), PageUrl(QStringLiteral("speichern.html")));
+        QCOMPARE(PageOf(window)->source(), PageUrl(QStringLiteral("speichern.html")));
         help->closeAll();
         QVERIFY(VisibleManualWindows().isEmpty());
     }

@@ -21,14 +21,7 @@ using dw::test::RunningTool;
 namespace {
 
 struct PreviewTool : RunningTool {
-    // Each step is followed by the timer, which enables what it allows.
-    void importForm(const QString& path) {
-        RunningTool::importForm(path);
-    }
-    void clickRow(int row) {
-        RunningTool::clickRow(row);
-    }
-    PreviewCanvas& canvas() { return preview()->canvas(); }
+    PreviewCanvas& canvas() { return test::CanvasOf(preview()); }
     const PreviewScene& scene() { return preview()->scene(); }
 
     PreviewWindow* open() {
@@ -97,7 +90,7 @@ private slots:
         QCOMPARE(t.canvas().size(), QSize(600, 400));
         QVERIFY(t.placedAsTheStatementsSay());
         // LogoImage reaches past the right edge as designed.
-        QCOMPARE(preview->barText(), QStringLiteral("600 × 400 · Probleme: 1"));
+        QCOMPARE(test::BarTextOf(preview), QStringLiteral("600 × 400 · Probleme: 1"));
         QCOMPARE(t.scene().size(), 4);
         // Pressing again raises the same window.
         t.click(Source::ButtonPreview);
@@ -116,13 +109,13 @@ private slots:
             PreviewWindow* preview = t.open();
             QVERIFY(preview);
             QCOMPARE(preview->windowTitle(), QStringLiteral("Preview - designer_layout.pbf"));
-            QCOMPARE(preview->barText(), QStringLiteral("600 × 400 · Problems: 1"));
-            QCOMPARE(preview->originalSizeButton()->text(), QStringLiteral("Original size"));
-            QCOMPARE(preview->suggestButton()->text(), QStringLiteral("Suggest marks"));
-            QCOMPARE(preview->copyBoundsButton()->text(), QStringLiteral("Copy"));
-            QVERIFY2(preview->smallestSizeButton()->text().startsWith(QStringLiteral("Smallest size: ")),
-                     qPrintable(preview->smallestSizeButton()->text()));
-            QVERIFY(preview->copyBoundsButton()->toolTip().startsWith(QStringLiteral("Puts WindowBounds(")));
+            QCOMPARE(test::BarTextOf(preview), QStringLiteral("600 × 400 · Problems: 1"));
+            QCOMPARE(test::ButtonOf(preview, "OriginalSizeButton")->text(), QStringLiteral("Original size"));
+            QCOMPARE(test::ButtonOf(preview, "SuggestButton")->text(), QStringLiteral("Suggest marks"));
+            QCOMPARE(test::ButtonOf(preview, "CopyBoundsButton")->text(), QStringLiteral("Copy"));
+            QVERIFY2(test::ButtonOf(preview, "SmallestSizeButton")->text().startsWith(QStringLiteral("Smallest size: ")),
+                     qPrintable(test::ButtonOf(preview, "SmallestSizeButton")->text()));
+            QVERIFY(test::ButtonOf(preview, "CopyBoundsButton")->toolTip().startsWith(QStringLiteral("Puts WindowBounds(")));
             int outside = 0;
             for (qsizetype i = 0; i < t.scene().size(); ++i) {
                 const QString tip = t.scene().toolTip(i);
@@ -272,7 +265,7 @@ private slots:
         QCOMPARE(t.canvas().toolTipAt(t.centreOf(0)), t.scene().toolTip(1));
         QCOMPARE(t.scene().toolTip(1), QStringLiteral("InfoEdit\nx 20, y 20, Breite 560, Höhe 300\n"
                                                       "Ragt aus dem Fenster heraus\nÜberlappt jetzt „OkButton“"));
-        QCOMPARE(t.preview()->barText(), QStringLiteral("400 × 300 · Probleme: 4"));
+        QCOMPARE(test::BarTextOf(t.preview()), QStringLiteral("400 × 300 · Probleme: 4"));
         // The tip is shown where the mouse rests.
         const QPoint rest(300, 150);
         QHelpEvent help(QEvent::ToolTip, rest, t.canvas().mapToGlobal(rest));
@@ -294,9 +287,9 @@ private slots:
         t.importForm(DataFile("forms/designer_layout.pbf"));
         t.open();
         t.resizeDrawing(333, 222);
-        QTest::mouseClick(t.preview()->originalSizeButton(), Qt::LeftButton);
+        QTest::mouseClick(test::ButtonOf(t.preview(), "OriginalSizeButton"), Qt::LeftButton);
         QTRY_COMPARE(t.canvas().size(), QSize(600, 400));
-        QCOMPARE(t.preview()->originalSizeButton()->text(), QStringLiteral("Originalgröße"));
+        QCOMPARE(test::ButtonOf(t.preview(), "OriginalSizeButton")->text(), QStringLiteral("Originalgröße"));
         QVERIFY(t.placedAsTheStatementsSay());
     }
 
@@ -306,7 +299,7 @@ private slots:
         QCOMPARE(t.tool.state.windowWidthText, QString());
         t.open();
         QCOMPARE(t.canvas().size(), QSize(390, 320));
-        QVERIFY(t.preview()->barText().endsWith(QStringLiteral(
+        QVERIFY(test::BarTextOf(t.preview()).endsWith(QStringLiteral(
             "Fenstergröße der Form fehlt oder ist keine Zahl größer als 0: Startgröße umfasst alle Gadgets")));
         // Repeated names are all drawn; the checkbox left of the window is a problem from the start.
         QCOMPARE(t.scene().name(2), t.scene().name(3));
@@ -417,7 +410,7 @@ private slots:
         t.open();
         const GadgetRect listBefore = t.scene().rect(0);
         // From the preview's bar, as from the menu.
-        QTest::mouseClick(t.preview()->suggestButton(), Qt::LeftButton);
+        QTest::mouseClick(test::ButtonOf(t.preview(), "SuggestButton"), Qt::LeftButton);
         const QStringList suggested = marks();
         QCOMPARE(suggested, (QStringList{"0011", "0100", "1000", "1000", "1100", "0110"}));
         QVERIFY(t.w().isTicked(Box::YPos) && !t.w().isTicked(Box::XPos));
@@ -444,11 +437,11 @@ private slots:
         t.open();
         t.w().menuItem(6)->trigger();
         // The list's width reaches 0 at 140, the logo button meets the remove button at 209.
-        QCOMPARE(t.preview()->smallestSizeButton()->text(), QStringLiteral("Kleinste Größe: 141 × 210"));
-        QTest::mouseClick(t.preview()->smallestSizeButton(), Qt::LeftButton);
+        QCOMPARE(test::ButtonOf(t.preview(), "SmallestSizeButton")->text(), QStringLiteral("Kleinste Größe: 141 × 210"));
+        QTest::mouseClick(test::ButtonOf(t.preview(), "SmallestSizeButton"), Qt::LeftButton);
         QTRY_COMPARE(t.canvas().size(), QSize(141, 210));
         QCOMPARE(t.scene().problemCount(), 0);
-        QTest::mouseClick(t.preview()->copyBoundsButton(), Qt::LeftButton);
+        QTest::mouseClick(test::ButtonOf(t.preview(), "CopyBoundsButton"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("WindowBounds(QueueWindow, 141, 210, #PB_Ignore, #PB_Ignore)"));
         // One pixel less either way shows a problem.

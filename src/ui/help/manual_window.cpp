@@ -50,6 +50,7 @@ ManualWindow::ManualWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     forward_->setEnabled(false);
 
     browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("ManualPage"));
     // One look for every page, so that the pages hold only their text.
     browser_->document()->setDefaultStyleSheet(QStringLiteral(
         "body { font-size: 10pt; } h1 { font-size: 16pt; } h2 { font-size: 12pt; } "
@@ -73,7 +74,8 @@ ManualWindow::ManualWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     browser_->setSource(ManualStartPage());
 
-    QSize size(860, 700);
+    // Wide enough for the picture of the main window at its own size.
+    QSize size(1040, 760);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
         size = size.boundedTo(available.size());

@@ -30,7 +30,6 @@ public:
     // Shows the window on the page it shows, in front of the others.
     void present();
 
-    QTextBrowser* browser() const { return browser_; }
 
 private:
     void follow(const QUrl& link);

@@ -48,22 +48,28 @@ QString FormFileName(const QString& path) {
 
 PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     canvas_ = new PreviewCanvas(scene_, this);
+    canvas_->setObjectName(QStringLiteral("PreviewCanvas"));
     bar_ = new QWidget(this);
     bar_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     barLine_ = new BarLine(bar_);
     barLine_->setObjectName(QStringLiteral("PreviewBar"));
     barLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     original_ = new QPushButton(texts::Tr(texts::kOriginalSize), bar_);
+    original_->setObjectName(QStringLiteral("OriginalSizeButton"));
     original_->setAutoDefault(false);
     original_->setToolTip(texts::Tr(texts::kTipOriginalSize));
 
     suggest_ = new QPushButton(texts::Tr(texts::kMenuSuggestMarks), bar_);
+
+    suggest_->setObjectName(QStringLiteral("SuggestButton"));
     suggest_->setAutoDefault(false);
     suggest_->setToolTip(texts::Tr(texts::kTipSuggestMarks));
     smallest_ = new QPushButton(bar_);
+    smallest_->setObjectName(QStringLiteral("SmallestSizeButton"));
     smallest_->setAutoDefault(false);
     smallest_->setToolTip(texts::Tr(texts::kTipSmallestSize));
     copy_ = new QPushButton(texts::Tr(texts::kCopyBounds), bar_);
+    copy_->setObjectName(QStringLiteral("CopyBoundsButton"));
     copy_->setAutoDefault(false);
 
     // Two lines: the figures with the way back to the designed size, then the
@@ -160,8 +166,7 @@ void PreviewWindow::showFigures() {
                       texts::ProblemCount(count)};
     if (!note_.isEmpty())
         parts << note_;
-    barText_ = parts.join(QStringLiteral(" · "));
-    static_cast<BarLine*>(barLine_)->setText(barText_);
+    static_cast<BarLine*>(barLine_)->setText(parts.join(QStringLiteral(" · ")));
 }
 
 } // namespace dw

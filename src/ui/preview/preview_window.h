@@ -33,16 +33,8 @@ public:
     // "Originalgröße": the drawing area back at the size the form was designed for.
     void toOriginalSize();
 
-    PreviewCanvas& canvas() { return *canvas_; }
+    // What the canvas draws: a gadget's place, highlight and problems.
     const PreviewScene& scene() const { return scene_; }
-    QString barText() const { return barText_; }
-    QPushButton* originalSizeButton() const { return original_; }
-    QPushButton* suggestButton() const { return suggest_; }
-    QPushButton* smallestSizeButton() const { return smallest_; }
-    QPushButton* copyBoundsButton() const { return copy_; }
-    // The smallest working size of the marks shown, and its WindowBounds statement.
-    const WorkingSize& smallestSize() const { return smallestSize_; }
-    const QString& boundsStatement() const { return boundsStatement_; }
     // The drawing area at the smallest working size.
     void toSmallestSize();
 
@@ -67,7 +59,6 @@ private:
     QString boundsStatement_;
     QString formPath_;
     QString note_;
-    QString barText_;
 };
 
 } // namespace dw
