@@ -123,6 +123,10 @@ void BM_WriteCommands(benchmark::State& state) {
     const dw::Tool& tool = ImportedTool(state.range(0));
     const QString path = QString::fromStdString(scratchFolder + "/commands.txt");
     dw::platform::WriteProblem problem = dw::platform::WriteProblem::None;
+    // The writer waits for its own file to reach the disk; what earlier
+    // benchmarks left unwritten (the baseline's megabytes) would make it wait
+    // for theirs too. Written out before the clock starts.
+    ::sync();
     for (auto _ : state)
         problem = dw::WriteResizeCommandsFile(tool, path);
     if (problem != dw::platform::WriteProblem::None)
