@@ -66,10 +66,6 @@ DW_FAULT_PATH void SayOnStandardError(const char* text) {
     (void)ignored;
 }
 
-DW_FAULT_PATH std::uint32_t Low32(std::uint64_t value) {
-    return static_cast<std::uint32_t>(value);
-}
-
 // The last steps of the process: a file being written keeps its previous
 // version (the lines written so far would replace a good file with a cut one),
 // its temporary file goes, viewers end, and the process ends.

@@ -31,6 +31,10 @@ FaultedThread ReadFaultedThreadFromContext(void* signalContext, std::uint32_t (&
 std::uintptr_t FaultingInstructionFromContext(void* signalContext);
 #endif
 
+DW_FAULT_PATH inline std::uint32_t Low32(std::uint64_t value) {
+    return static_cast<std::uint32_t>(value);
+}
+
 // The reader of this architecture. registers: EAX, EBX, ECX, EDX, EBP, ESI,
 // EDI, ESP, EFLAGS (low 32 bits), left as they are where there are none.
 DW_FAULT_PATH inline FaultedThread ReadFaultedThread(void* signalContext, std::uint32_t (&registers)[9],

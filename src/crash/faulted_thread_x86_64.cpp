@@ -10,10 +10,6 @@ namespace dw {
 
 namespace {
 
-DW_FAULT_PATH std::uint32_t Low32(std::uint64_t value) {
-    return static_cast<std::uint32_t>(value);
-}
-
 } // namespace
 
 DW_FAULT_PATH std::uintptr_t FaultingInstructionFromContext(void* signalContext) {
