@@ -67,7 +67,7 @@ void SaveProject(Tool& tool, UserSeam& user, const ShowChange& show) {
     const platform::WriteProblem problem = SaveProjectFile(tool, path);
     show();
     if (problem != platform::WriteProblem::None)
-        ReportWriteFailure(user, path, problem);
+        Show(user, WriteFailedMessage(path, problem));
 }
 
 void SaveResizeCommands(const Tool& tool, UserSeam& user) {
@@ -77,7 +77,7 @@ void SaveResizeCommands(const Tool& tool, UserSeam& user) {
     if (path.isEmpty())
         return;
     if (const platform::WriteProblem problem = WriteResizeCommandsFile(tool, path); problem != platform::WriteProblem::None)
-        ReportWriteFailure(user, path, problem);
+        Show(user, WriteFailedMessage(path, problem));
 }
 
 bool MayQuit(const Tool& tool, UserSeam& user) {

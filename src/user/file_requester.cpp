@@ -1,6 +1,5 @@
 #include "user/file_requester.h"
 
-#include "user/outcome_messages.h"
 #include "user/texts.h"
 #include "text/platform_file.h"
 
@@ -72,11 +71,6 @@ QString AskSaveFile(UserSeam& user, QStringView title, const QString& defaultPat
     if (!user.askYesNo(texts::Tr(texts::kQuestionTitle), question))
         return QString();
     return chosen;
-}
-
-void ReportWriteFailure(UserSeam& user, const QString& path, platform::WriteProblem problem) {
-    const Message message = WriteFailedMessage(path, problem);
-    user.showMessage(message.title, message.text);
 }
 
 } // namespace dw

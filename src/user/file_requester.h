@@ -1,7 +1,6 @@
 #pragma once
 // The only two ways the operations obtain a file path. Each shows a dialog,
 // asks its one question, and gives the path or the empty text ("do not go on").
-#include "text/platform_file.h"
 #include "user/user_seam.h"
 
 #include <QString>
@@ -23,10 +22,5 @@ QString AskOpenFile(UserSeam& user, QStringView title, const QString& defaultPat
 // question says so.
 QString AskSaveFile(UserSeam& user, QStringView title, const QString& defaultPath, QStringView patterns,
                     int patternIndex, const QString& formPath = QString(), const QString& projectPath = QString());
-
-// Tells the user in a box that a file they chose to write could not be
-// written, and why as far as known, so that no one relies on output that is
-// not there.
-void ReportWriteFailure(UserSeam& user, const QString& path, platform::WriteProblem problem);
 
 } // namespace dw
