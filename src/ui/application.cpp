@@ -64,12 +64,13 @@ void Application::connectActions() {
     };
     static_assert(std::size(routes) == kOperationCount);
     for (const Route& route : routes)
-        connect(window_->action(route.operation), &QAction::triggered, this, [this, route] { run(route.run); });
+        connect(window_->action(route.operation), &QAction::triggered, this,
+                [this, member = route.run] { run([this, member] { (this->*member)(); }); });
 }
 
-void Application::run(void (Application::*operation)()) {
-    queue_.run([this, operation] {
-        (this->*operation)();
+void Application::run(std::function<void()> operation) {
+    queue_.run([this, operation = std::move(operation)] {
+        operation();
         updateControlStates();
     });
 }
@@ -112,7 +113,7 @@ void Application::closeRequested() {
     if (info_)
         info_->end();
     else
-        run(&Application::confirmQuit);
+        run([this] { confirmQuit(); });
 }
 
 void Application::changed(ToolChange change) {
@@ -130,10 +131,7 @@ void Application::confirmQuit() {
 }
 
 void Application::openFromCommandLine(const QString& path) {
-    queue_.run([this, path] {
-        OpenNamedFile(tool_, user_, path, [this] { changed(ToolChange::Records); });
-        updateControlStates();
-    });
+    run([this, path] { OpenNamedFile(tool_, user_, path, [this] { changed(ToolChange::Records); }); });
 }
 
 void Application::loadProject() {

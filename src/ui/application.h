@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,7 +46,8 @@ signals:
 
 private:
     void connectActions();
-    void run(void (Application::*operation)());
+    // Runs an operation as the one under way, then brings the controls up to date.
+    void run(std::function<void()> operation);
     void updateControlStates();
     void closeRequested();
 
