@@ -61,7 +61,11 @@ QString CaseProject(const QDir& dir, const Scratch& scratch) {
     return scratch.path("project.dwkp");
 }
 
-TEST(CommandLine, GenerateWritesEveryCaseByteForByteToAFileAndToStandardOutput) {
+// Runs check on every case folder that can run here (one that needs a real
+// form only where the real forms are), with its project written beside its
+// form in a scratch folder, and its expected statements.
+template <typename Check>
+void ForEachCase(Check check) {
     const QDir cases(test::DataPath("cases"));
     for (const QString& name : cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         SCOPED_TRACE(name.toStdString());
@@ -69,8 +73,12 @@ TEST(CommandLine, GenerateWritesEveryCaseByteForByteToAFileAndToStandardOutput) 
         if (dir.exists("form.fixture") && !test::HaveFixtures())
             continue;
         Scratch scratch;
-        const QString project = CaseProject(dir, scratch);
-        const QByteArray expected = ReadBytes(dir.filePath("expected.txt"));
+        check(scratch, CaseProject(dir, scratch), ReadBytes(dir.filePath("expected.txt")));
+    }
+}
+
+TEST(CommandLine, GenerateWritesEveryCaseByteForByteToAFileAndToStandardOutput) {
+    ForEachCase([](const Scratch& scratch, const QString& project, const QByteArray& expected) {
         const Finished toStdout = Dehnwerk({"generate", project});
         EXPECT_EQ(toStdout.exitCode, 0) << toStdout.err.toStdString();
         EXPECT_EQ(toStdout.out, expected);
@@ -81,7 +89,7 @@ TEST(CommandLine, GenerateWritesEveryCaseByteForByteToAFileAndToStandardOutput) 
         EXPECT_EQ(toFile.exitCode, 0);
         EXPECT_EQ(toFile.out, QByteArray());
         EXPECT_EQ(ReadBytes(scratch.path("old.txt")), expected);
-    }
+    });
 }
 
 TEST(CommandLine, FormOverridesTheStoredPathOfAProjectThatMoved) {
@@ -264,15 +272,7 @@ const QStringList kEnglishDesktops[] = {{"LANGUAGE=en"}, {"LANG=en_US.UTF-8"}, {
 const QStringList kGermanDesktops[] = {{"LANG=de_DE.UTF-8"}, {"LANG=C"}, {"LC_ALL=POSIX"}, {"LANG=de_AT.UTF-8"}};
 
 TEST(CommandLineLanguage, WrittenStatementsProjectsAndListsAreTheSameBytesInEveryLanguage) {
-    const QDir cases(test::DataPath("cases"));
-    for (const QString& name : cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        SCOPED_TRACE(name.toStdString());
-        const QDir dir(cases.filePath(name));
-        if (dir.exists("form.fixture") && !test::HaveFixtures())
-            continue;
-        Scratch scratch;
-        const QString project = CaseProject(dir, scratch);
-        const QByteArray expected = ReadBytes(dir.filePath("expected.txt"));
+    ForEachCase([](const Scratch& scratch, const QString& project, const QByteArray& expected) {
         const Finished german = Dehnwerk({"suggest", scratch.path("form.pbf")});
         const Finished germanList = Dehnwerk({"list", scratch.path("form.pbf")});
         ASSERT_EQ(german.exitCode, 0) << german.err.toStdString();
@@ -282,7 +282,7 @@ TEST(CommandLineLanguage, WrittenStatementsProjectsAndListsAreTheSameBytesInEver
             EXPECT_EQ(Dehnwerk({"suggest", scratch.path("form.pbf")}, desktop).out, german.out);
             EXPECT_EQ(Dehnwerk({"list", scratch.path("form.pbf")}, desktop).out, germanList.out);
         }
-    }
+    });
 }
 
 TEST(CommandLineLanguage, HelpAndMessagesAreGermanForGermanOrNoLanguageAndEnglishOtherwise) {

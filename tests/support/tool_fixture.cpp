@@ -13,16 +13,20 @@ void ToolUnderTest::importForm(const QString& path) {
     importByDialog();
 }
 
+ShowChange ToolUnderTest::shown() {
+    return [this] { shownAt << user.log.size(); };
+}
+
 void ToolUnderTest::importByDialog() {
-    ImportForm(tool, user, [this] { shownAt << user.log.size(); });
+    ImportForm(tool, user, shown());
 }
 
 void ToolUnderTest::loadProject() {
-    LoadProject(tool, user, [this] { shownAt << user.log.size(); });
+    LoadProject(tool, user, shown());
 }
 
 void ToolUnderTest::saveProject() {
-    SaveProject(tool, user, [this] { shownAt << user.log.size(); });
+    SaveProject(tool, user, shown());
 }
 
 void ToolUnderTest::saveCommands() {

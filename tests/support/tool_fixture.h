@@ -3,6 +3,7 @@
 // paths of the test data.
 #include "model/tool.h"
 #include "support/scripted_user.h"
+#include "ui/file_operations.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -60,6 +61,10 @@ struct ToolUnderTest {
             names << r.name;
         return names;
     }
+
+private:
+    // Notes where in the log the window would show the tool anew.
+    ShowChange shown();
 };
 
 } // namespace dw::test
