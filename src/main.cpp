@@ -12,15 +12,6 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
-#include <cstdio>
-
-namespace {
-
-void Print(std::FILE* to, const QString& text) {
-    std::fputs(text.toUtf8().constData(), to);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QStringList arguments;
@@ -42,20 +33,20 @@ int main(int argc, char** argv) {
     QCoreApplication qt(argc, argv);
     dw::InstallTranslation();
     if (!notUtf8.isNull()) {
-        Print(stderr, dw::MessageLine(dw::texts::NotUtf8(dw::ShownBytes(notUtf8))));
+        dw::Print(stderr, dw::MessageLine(dw::texts::NotUtf8(dw::ShownBytes(notUtf8))));
         return 1;
     }
     // Again, now that its messages speak the chosen language.
     line = dw::ParseCommandLine(arguments);
     switch (line.action) {
     case dw::CommandLine::Action::Version:
-        Print(stdout, dw::VersionText() + u'\n');
+        dw::Print(stdout, dw::VersionText() + u'\n');
         return 0;
     case dw::CommandLine::Action::Help:
-        Print(stdout, dw::HelpText());
+        dw::Print(stdout, dw::HelpText());
         return 0;
     case dw::CommandLine::Action::Usage:
-        Print(stderr, dw::MessageLine(line.error + dw::texts::Tr(dw::texts::kUsageHint)));
+        dw::Print(stderr, dw::MessageLine(line.error + dw::texts::Tr(dw::texts::kUsageHint)));
         return 1;
     case dw::CommandLine::Action::Generate:
     case dw::CommandLine::Action::List:

@@ -40,4 +40,8 @@ QString ShownBytes(QByteArrayView bytes) {
     return shown;
 }
 
+void Print(std::FILE* to, const QString& text) {
+    std::fputs(text.toUtf8().constData(), to);
+}
+
 } // namespace dw

@@ -3,6 +3,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <cstdio>
 
 namespace dw {
 
@@ -14,5 +15,8 @@ QString MessageLine(const QString& text);
 // Bytes of a file name as text: what is UTF-8 as its characters, every other
 // byte as \xHH.
 QString ShownBytes(QByteArrayView bytes);
+
+// Writes text as UTF-8, as it stands.
+void Print(std::FILE* to, const QString& text);
 
 } // namespace dw

@@ -24,7 +24,7 @@ class Errors {
 public:
     explicit Errors(std::FILE* to) : to_(to) {}
     void tell(const QString& text) {
-        std::fputs(MessageLine(text).toUtf8().constData(), to_);
+        Print(to_, MessageLine(text));
         std::fflush(to_);
     }
 
@@ -44,7 +44,7 @@ int Delivered(std::FILE* out, Errors& errors) {
 // The statements on standard output, the same bytes the file would get.
 int WriteToStream(const Tool& tool, std::FILE* out, Errors& errors) {
     for (qsizetype i = 0; i < tool.records.size(); ++i)
-        std::fputs((ResizeCommandLine(tool.records, i, tool.state) + QStringLiteral("\r\n")).toUtf8().constData(), out);
+        Print(out, ResizeCommandLine(tool.records, i, tool.state) + QStringLiteral("\r\n"));
     return Delivered(out, errors);
 }
 
@@ -129,7 +129,7 @@ int List(const CommandLine& line, std::FILE* out, Errors& errors) {
         for (int column = 0; column < 6; ++column)
             columns << GadgetRowText(record, column);
         columns << (record.parent < 0 ? QString() : tool.records[record.parent].name);
-        std::fputs((columns.join(u'\t') + u'\n').toUtf8().constData(), out);
+        Print(out, columns.join(u'\t') + u'\n');
     }
     return Delivered(out, errors);
 }
@@ -165,7 +165,7 @@ int Bounds(const CommandLine& line, std::FILE* out, Errors& errors) {
     if (const int refused = LoadForCommand(tool, line, load, errors); refused != kDone)
         return refused;
     const QString statement = WindowBoundsStatement(tool.state, SmallestWorkingSize(tool.records, tool.state));
-    std::fputs((statement + u'\n').toUtf8().constData(), out);
+    Print(out, statement + u'\n');
     return Delivered(out, errors);
 }
 
