@@ -106,8 +106,8 @@ dw::Tool& ImportedTool(long n) {
 void BM_WriteBaseline(benchmark::State& state) {
     dw::Tool& tool = ImportedTool(state.range(0));
     QByteArray bytes;
-    for (qsizetype i = 0; i < tool.records.size(); ++i)
-        bytes += dw::ResizeCommandLine(tool.records, i, tool.state).toUtf8() + "\r\n";
+    dw::ForEachResizeCommandLine(tool.records, tool.state,
+                                 [&](const QString& line) { bytes += line.toUtf8() + "\r\n"; });
     const std::string path = scratchFolder + "/baseline.txt";
     for (auto _ : state) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -2,6 +2,7 @@
 
 #include "generate/resize_geometry.h"
 
+#include <QHash>
 #include <algorithm>
 #include <numeric>
 
@@ -55,9 +56,47 @@ bool SameArea(const GadgetRecord& a, const GadgetRecord& b) {
     return a.parent == b.parent && a.tab == b.tab;
 }
 
-} // namespace
+// Keeps in common what both mark.
+void KeepCommon(Marks& kept, const Marks& other) {
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        kept[k] = kept[k] && other[k] ? 1 : 0;
+}
 
-std::vector<Marks> SuggestMarks(const RecordList& records, const ToolState& state) {
+// Gadgets of one name share one mark set: a value is marked only where it is
+// marked for each of them, so none is moved by what suits another.
+void OneSetPerName(const RecordList& records, std::vector<Marks>& marks) {
+    QHash<QString, Marks> common;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QString key = AsciiFolded(records[i].name);
+        const auto found = common.find(key);
+        if (found == common.end())
+            common.insert(key, marks[std::size_t(i)]);
+        else
+            KeepCommon(*found, marks[std::size_t(i)]);
+    }
+    for (qsizetype i = 0; i < records.size(); ++i)
+        marks[std::size_t(i)] = common.value(AsciiFolded(records[i].name));
+}
+
+// The locks the user set in the designer, by name; none for a gadget they do not name.
+std::vector<Marks> DesignerLockMarks(const RecordList& records, const DesignerLocks& locks) {
+    QHash<QString, Marks> byName;
+    for (const DesignerLock& lock : locks.locks) {
+        const QString key = AsciiFolded(lock.name);
+        const auto found = byName.find(key);
+        if (found == byName.end())
+            byName.insert(key, lock.marks);
+        else
+            KeepCommon(*found, lock.marks);
+    }
+    std::vector<Marks> marks(static_cast<std::size_t>(records.size()), Marks{});
+    for (qsizetype i = 0; i < records.size(); ++i)
+        marks[std::size_t(i)] = byName.value(AsciiFolded(records[i].name));
+    return marks;
+}
+
+// The marks of a person looking at the form.
+std::vector<Marks> LayoutMarks(const RecordList& records, const ToolState& state) {
     const std::size_t n = static_cast<std::size_t>(records.size());
     std::vector<Marks> marks(n, Marks{});
     std::vector<AreaSize> areas(n);
@@ -158,6 +197,19 @@ std::vector<Marks> SuggestMarks(const RecordList& records, const ToolState& stat
         marks[i][kY] = marks[named][kY];
         marks[i][kWidth] = marks[i][kHeight] = 0;
     }
+    return marks;
+}
+
+} // namespace
+
+std::vector<Marks> SuggestMarks(const RecordList& records, const ToolState& state) {
+    std::vector<Marks> marks = state.designerLocks.present ? DesignerLockMarks(records, state.designerLocks)
+                                                           : LayoutMarks(records, state);
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (!MarksCanMove(records, i))
+            marks[std::size_t(i)] = Marks{};
+    }
+    OneSetPerName(records, marks);
     return marks;
 }
 

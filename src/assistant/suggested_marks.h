@@ -22,7 +22,11 @@ using Marks = std::array<std::int32_t, 4>;
 //   second moves instead of growing into the first;
 // - a small text just left of another gadget (at most 20 pixels) names it and
 //   moves with it: y as that gadget's y, x when that gadget's x follows;
-// - a gadget a splitter places gets none: the splitter places it.
+// - a gadget a splitter places gets none: the splitter places it; nor does one
+//   whose marks cannot move it (MarksCanMove).
+// A form that carries the designer's own locks gets exactly those, by name,
+// and nothing for the gadgets they do not name. Either way gadgets of one name
+// get one set: what is marked for each of them.
 std::vector<Marks> SuggestMarks(const RecordList& records, const ToolState& state);
 
 // Puts the suggestion onto every record that has no mark yet (all four 0);

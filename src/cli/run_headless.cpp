@@ -43,8 +43,8 @@ int Delivered(std::FILE* out, Errors& errors) {
 
 // The statements on standard output, the same bytes the file would get.
 int WriteToStream(const Tool& tool, std::FILE* out, Errors& errors) {
-    for (qsizetype i = 0; i < tool.records.size(); ++i)
-        Print(out, ResizeCommandLine(tool.records, i, tool.state) + QStringLiteral("\r\n"));
+    ForEachResizeCommandLine(tool.records, tool.state,
+                             [&](const QString& line) { Print(out, line + QStringLiteral("\r\n")); });
     return Delivered(out, errors);
 }
 

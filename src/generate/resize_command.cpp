@@ -59,9 +59,9 @@ QString ResizeCommandLine(const GadgetRecord& r, const ToolState& state) {
 
 QString ResizeCommandLine(const RecordList& records, qsizetype i, const ToolState& state) {
     const GadgetRecord& r = records[i];
-    if (r.splitter >= 0) {
-        // A statement that moved it would fight the splitter, which places it
-        // anew whenever the splitter itself changes.
+    // A statement that moved a splitter's gadget would fight the splitter,
+    // which places it anew whenever the splitter itself changes.
+    if (r.splitter >= 0 || !MarksCanMove(records, i)) {
         GadgetRecord left = r;
         left.dynX = left.dynY = left.dynWidth = left.dynHeight = 0;
         return ResizeCommandLine(left, state);

@@ -16,7 +16,18 @@ QString ResizeCommandLine(const GadgetRecord& record, const ToolState& state);
 
 // Record i of the list: its marks follow the window, or the gadget whose list
 // holds it (GadgetWidth and GadgetHeight of that parent). A gadget that a
-// splitter places is left to the splitter.
+// splitter places is left to the splitter, one in a container kept in no
+// variable where it is. A gadget kept in no variable gets no statement: see
+// HasName.
 QString ResizeCommandLine(const RecordList& records, qsizetype i, const ToolState& state);
+
+// Every statement of the list, in list order: one per record that has a name.
+template <typename Take>
+void ForEachResizeCommandLine(const RecordList& records, const ToolState& state, Take take) {
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (HasName(records[i]))
+            take(ResizeCommandLine(records, i, state));
+    }
+}
 
 } // namespace dw

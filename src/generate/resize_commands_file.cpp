@@ -8,8 +8,7 @@ namespace dw {
 platform::WriteProblem WriteResizeCommandsFile(const Tool& tool, const QString& path) {
     TextWriter commands;
     if (commands.create(path)) {
-        for (qsizetype i = 0; i < tool.records.size(); ++i)
-            commands.writeLine(ResizeCommandLine(tool.records, i, tool.state));
+        ForEachResizeCommandLine(tool.records, tool.state, [&](const QString& line) { commands.writeLine(line); });
         if (commands.close())
             return platform::WriteProblem::None;
     }

@@ -86,6 +86,10 @@ void ResizesOf(const RecordList& records, const ToolState& state, std::vector<Ga
             h.sideBySide = records[r.splitter].splitsVertically;
             // The splitter places it; its statement leaves it alone.
             resizes.emplace_back();
+        } else if (!MarksCanMove(records, i)) {
+            GadgetRecord fixed = r;
+            fixed.dynX = fixed.dynY = fixed.dynWidth = fixed.dynHeight = 0;
+            resizes.emplace_back(fixed, 0, 0);
         } else {
             const AreaSize area = DesignedAreaOf(records, i, state);
             resizes.emplace_back(r, area.width, area.height);

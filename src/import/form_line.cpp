@@ -3,6 +3,7 @@
 #include "model/gadget_keywords.h"
 #include "text/text_ops.h"
 
+#include <cctype>
 #include <string_view>
 
 namespace dw {
@@ -105,25 +106,25 @@ QString TabText(QByteArrayView fromThirdArgument) {
     return DecodeUtf8(TrimBlanksAndTabs(FieldViewAt(FieldViewAt(text, 1, ","), 1, ")")));
 }
 
-bool OpensGadgetList(const QString& type) {
-    return type == u"ContainerGadget" || type == u"PanelGadget" || type == u"ScrollAreaGadget";
-}
-
 void CutGadget(QByteArrayView line, GadgetRecord& record) {
     const qsizetype open = IndexOf(line, "(", 0);
     const QByteArrayView beforeCall = open < 0 ? line : line.first(open);
     record.name.clear();
+    bool called = false;
     if (open >= 0 && IndexOf(beforeCall, " = ", 0) < 0) {
-        // A gadget made with a constant: ButtonGadget(#Button_0, ...).
-        const QByteArray called = beforeCall.toByteArray().replace(' ', "").replace('\t', "");
-        if (IsKeyword(called)) {
+        // A gadget made with a constant, ButtonGadget(#Button_0, ...), or kept
+        // in no variable, TextGadget(#PB_Any, ...): nothing can name the latter
+        // in code, so it has no name.
+        const QByteArray keyword = beforeCall.toByteArray().replace(' ', "").replace('\t', "");
+        if (IsKeyword(keyword)) {
             record.name = ConstantName(line, open);
-            if (!record.name.isEmpty())
-                record.type = QString::fromLatin1(called);
+            record.type = QString::fromLatin1(keyword);
+            called = true;
         }
     }
-    if (record.name.isEmpty()) {
-        record.name = WithoutBlanks(FieldViewAt(line, 1, " = "));
+    if (!called) {
+        // Releases that indent with tabs leave them before the name.
+        record.name = WithoutBlanksAndTabs(FieldViewAt(line, 1, " = "));
         record.type = DecodeUtf8(FieldViewAt(beforeCall, 2, " = "));
     }
     // The comma fields 2 to 5 in one pass, each as FieldViewAt (line, k, ",") cuts it.
@@ -167,7 +168,7 @@ void PlaceInSplitter(QByteArrayView line, RecordList& records, std::int32_t spli
     }
 }
 
-void MakeRecord(QByteArrayView line, RecordList& records, OpenGadgetLists& open) {
+void MakeRecord(QByteArrayView line, RecordList& records, FormReading& open) {
     GadgetRecord record;
     CutGadget(line, record);
     if (!open.containers.empty()) {
@@ -175,8 +176,9 @@ void MakeRecord(QByteArrayView line, RecordList& records, OpenGadgetLists& open)
         record.tab = std::max<qsizetype>(records[record.parent].tabs.size() - 1, 0);
     }
     const auto index = static_cast<std::int32_t>(records.size());
-    const bool opensList = OpensGadgetList(record.type);
-    const bool splits = record.type == u"SplitterGadget";
+    const GadgetRole role = RoleOfType(record.type);
+    const bool opensList = OpensGadgetList(role);
+    const bool splits = role == GadgetRole::Splitter;
     records.append(std::move(record));
     if (opensList)
         open.containers.push_back(index);
@@ -185,13 +187,13 @@ void MakeRecord(QByteArrayView line, RecordList& records, OpenGadgetLists& open)
 }
 
 // AddGadgetItem on the innermost open panel starts its next tab.
-void AddTab(QByteArrayView line, qsizetype at, RecordList& records, const OpenGadgetLists& open) {
+void AddTab(QByteArrayView line, qsizetype at, RecordList& records, const FormReading& open) {
     const QByteArrayView call("AddGadgetItem(");
     if (at < 0 || open.containers.empty())
         return;
     GadgetRecord& panel = records[open.containers.back()];
     const qsizetype paren = at + call.size() - 1;
-    if (panel.type != u"PanelGadget" || WithoutBlanksAndTabs(FirstArgument(line, paren)) != panel.name)
+    if (RoleOfType(panel.type) != GadgetRole::Panel || WithoutBlanksAndTabs(FirstArgument(line, paren)) != panel.name)
         return;
     // The tab's text is the third argument, which may hold commas of its own.
     qsizetype comma = IndexOf(line, ",", paren + 1);
@@ -200,20 +202,108 @@ void AddTab(QByteArrayView line, qsizetype at, RecordList& records, const OpenGa
     panel.tabs << (comma < 0 ? QString() : TabText(line.sliced(comma + 1)));
 }
 
+// Where a call of that name starts in the line, not as the tail of a longer
+// name (MyOpenWindow(); -1 when it has none.
+qsizetype CallOf(QByteArrayView line, QByteArrayView call) {
+    for (qsizetype at = IndexOf(line, call, 0); at >= 0; at = IndexOf(line, call, at + 1)) {
+        const char before = at > 0 ? line[at - 1] : ' ';
+        if (!std::isalnum(static_cast<unsigned char>(before)) && before != '_')
+            return at;
+    }
+    return -1;
+}
+
+// The designer reads its locks back from which values mention a size: the
+// window's (its FormWindowWidth contains WindowWidth), a container's, or a
+// panel item's.
+void ReadLock(QByteArrayView line, ToolState& state) {
+    const QByteArrayView call("ResizeGadget(");
+    const qsizetype at = IndexOf(line, call, 0);
+    if (at < 0 || !TrimBlanksAndTabs(line.first(at)).isEmpty())
+        return;
+    const std::vector<QByteArrayView> arguments = CallArguments(line, at + call.size() - 1);
+    if (arguments.size() < 5)
+        return;
+    static constexpr QByteArrayView across[] = {"WindowWidth", "GadgetWidth", "ItemWidth"};
+    static constexpr QByteArrayView down[] = {"WindowHeight", "GadgetHeight", "ItemHeight"};
+    DesignerLock lock{WithoutBlanksAndTabs(arguments[0]), {}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        for (QByteArrayView size : (k % 2 == 0 ? across : down)) {
+            if (IndexOf(arguments[k + 1], size, 0) >= 0)
+                lock.marks[k] = 1;
+        }
+    }
+    state.designerLocks.locks.push_back(std::move(lock));
+}
+
+// Releases before 5.20 open the window with its size as numbers, in a
+// procedure without parameters; the first OpenWindow( gives the size unless a
+// window procedure line does.
+void ReadOpenWindowSize(QByteArrayView line, ToolState& state, FormReading& reading) {
+    const QByteArrayView call("OpenWindow(");
+    const qsizetype at = reading.openWindowMet ? -1 : CallOf(line, call);
+    if (at < 0)
+        return;
+    reading.openWindowMet = true;
+    if (reading.sizeFromProcedure)
+        return;
+    const std::vector<QByteArrayView> arguments = CallArguments(line, at + call.size() - 1);
+    state.windowWidthText = arguments.size() > 3 ? WithoutBlanksAndTabs(arguments[3]) : QString();
+    state.windowHeightText = arguments.size() > 4 ? WithoutBlanksAndTabs(arguments[4]) : QString();
+}
+
 } // namespace
 
-void ProcessFormLine(QByteArrayView line, ToolState& state, RecordList& records, OpenGadgetLists& open) {
+std::vector<QByteArrayView> CallArguments(QByteArrayView line, qsizetype open) {
+    std::vector<QByteArrayView> arguments;
+    int depth = 0;
+    bool quoted = false;  // the target language's strings know no escapes: "C:\" ends at its second quote
+    qsizetype start = open + 1;
+    for (qsizetype i = start; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == '(')
+            ++depth;
+        else if (c == ')' && depth > 0)
+            --depth;
+        else if (c == ')' || (c == ',' && depth == 0)) {
+            arguments.push_back(line.sliced(start, i - start));
+            if (c == ')')
+                return arguments;
+            start = i + 1;
+        }
+    }
+    arguments.push_back(line.sliced(std::min(start, line.size())));  // a call that is not closed
+    return arguments;
+}
+
+void ProcessFormLine(QByteArrayView line, ToolState& state, RecordList& records, FormReading& reading) {
     if (IsComment(line))
         return;
-    // Each test sees the line as the tests before it left it.
-    if (FindText(line, "Procedure Open") > 0) {
+    if (FindText(line, "Procedure ResizeGadgets") > 0) {
+        reading.inLocks = true;
+        state.designerLocks.present = true;
+    } else if (reading.inLocks && FindText(line, "EndProcedure") > 0) {
+        reading.inLocks = false;
+    } else if (reading.inLocks) {
+        ReadLock(line, state);
+    }
+    // Each test sees the line as the tests before it left it. A window
+    // procedure without parameters gives no size here.
+    const QByteArrayView whole = line;
+    if (FindText(line, "Procedure Open") > 0 && FindText(line, "x = ") > 0) {
         line = FieldViewAt(line, 2, "x = ");
         state.windowWidthText = DecodeUtf8(FieldViewAt(FieldViewAt(line, 3, ","), 4, " "));
         state.windowHeightText = TrimTrailing(DecodeUtf8(FieldViewAt(FieldViewAt(line, 4, ","), 4, " ")), u')');
+        reading.sizeFromProcedure = true;
     }
+    ReadOpenWindowSize(whole, state, reading);
     if (FindText(line, "= OpenWindow") > 0) {
         line = FieldViewAt(line, 1, "=");
-        state.windowVar = WithoutBlanks(line);
+        state.windowVar = WithoutBlanksAndTabs(line);
     } else if (TrimBlanksAndTabs(line).startsWith("OpenWindow(")) {
         // A window made with a constant: OpenWindow(#Window_0, ...).
         const QString name = ConstantName(line, IndexOf(line, "(", 0));
@@ -222,10 +312,10 @@ void ProcessFormLine(QByteArrayView line, ToolState& state, RecordList& records,
     }
     const GadgetWords words = FindGadgetWords(line);
     if (words.callsKeyword)
-        MakeRecord(line, records, open);
-    if (words.closesList && !open.containers.empty())
-        open.containers.pop_back();
-    AddTab(line, words.addsItemAt, records, open);
+        MakeRecord(line, records, reading);
+    if (words.closesList && !reading.containers.empty())
+        reading.containers.pop_back();
+    AddTab(line, words.addsItemAt, records, reading);
 }
 
 } // namespace dw

@@ -1,7 +1,7 @@
 #pragma once
 // What one line of a form file (after its header) contributes: the window's
-// designed size, the window variable, a gadget record, or the opening and
-// closing of a container's gadget list.
+// designed size, the window variable, a gadget record, the opening and
+// closing of a container's gadget list, or one of the designer's own locks.
 #include "model/record_list.h"
 #include "model/tool_state.h"
 
@@ -10,14 +10,25 @@
 
 namespace dw {
 
-// The gadget lists open while one form is read: the list indexes of the
-// containers, panels and scroll areas whose list is open, innermost last.
-struct OpenGadgetLists {
+// What the lines read so far leave for the lines to come.
+struct FormReading {
+    // The list indexes of the containers, panels and scroll areas whose
+    // gadget list is open, innermost last.
     std::vector<std::int32_t> containers;
+    // A window procedure line gave the size ("Procedure Open...(x = ...").
+    bool sizeFromProcedure = false;
+    // The first line that calls OpenWindow( has been met.
+    bool openWindowMet = false;
+    // Inside the designer's procedure ResizeGadgets...().
+    bool inLocks = false;
 };
 
 // line is the line's raw UTF-8 bytes without its line end; only the pieces a
 // record or the window keeps are decoded.
-void ProcessFormLine(QByteArrayView line, ToolState& state, RecordList& records, OpenGadgetLists& open);
+void ProcessFormLine(QByteArrayView line, ToolState& state, RecordList& records, FormReading& reading);
+
+// The arguments of the call whose "(" stands at open, up to its closing
+// parenthesis: cut at the commas that stand outside parentheses and strings.
+std::vector<QByteArrayView> CallArguments(QByteArrayView line, qsizetype open);
 
 } // namespace dw

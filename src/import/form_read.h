@@ -6,7 +6,7 @@ namespace dw {
 enum class FormRead {
     Read,
     NotOpened,  // missing, unreadable, or no regular file
-    NotAForm,   // the first line names no Form Designer 5.21 or 5.22
+    NotAForm,   // no Form Designer header in its first lines
 };
 
 } // namespace dw

@@ -1,8 +1,11 @@
 #pragma once
 // The gadget-creation keywords by which a form line is recognised as a gadget,
-// each with the way the preview draws its gadgets. Adding a keyword is one line
-// here: the form reader tries every entry, the preview takes the look from it.
+// each with what the gadget is to the rest of the form (its role) and the way
+// the preview draws it. Adding a keyword is one line here: the form reader
+// tries every entry, the reader, the statements and the preview take the role
+// from it, the preview the look.
 #include <QLatin1StringView>
+#include <QStringView>
 #include <cstdint>
 
 namespace dw {
@@ -10,45 +13,83 @@ namespace dw {
 using namespace Qt::Literals::StringLiterals;
 
 // How a gadget is drawn, by its kind.
-enum class GadgetLook : std::uint8_t { Button, Edit, Combo, List, Frame, Box, Panel, Check, Text, Other };
+enum class GadgetLook : std::uint8_t { Button, Edit, Combo, List, Frame, Box, Panel, Check, Option, Text, Other };
+
+// What a gadget is to the gadgets around it.
+enum class GadgetRole : std::uint8_t {
+    Gadget,     // an ordinary gadget
+    Container,  // opens a gadget list that CloseGadgetList() closes; what it holds follows its size
+    Panel,      // a container whose gadgets stand on its tabs (AddGadgetItem starts the next)
+    Splitter,   // places the two gadgets it names in its panes
+    Frame,      // a frame drawn around others, which it does not hold
+};
 
 struct GadgetKeyword {
     QLatin1StringView keyword;
+    GadgetRole role;
     GadgetLook look;
 };
 
 inline constexpr GadgetKeyword GadgetKeywords[] = {
-    {"ButtonGadget"_L1, GadgetLook::Button},
-    {"ButtonImageGadget"_L1, GadgetLook::Button},
-    {"CalendarGadget"_L1, GadgetLook::Other},
-    {"CanvasGadget"_L1, GadgetLook::Other},
-    {"CheckBoxGadget"_L1, GadgetLook::Check},
-    {"ComboBoxGadget"_L1, GadgetLook::Combo},
-    {"ContainerGadget"_L1, GadgetLook::Box},
-    {"DateGadget"_L1, GadgetLook::Edit},
-    {"EditorGadget"_L1, GadgetLook::List},
-    {"ExplorerComboGadget"_L1, GadgetLook::Combo},
-    {"ExplorerListGadget"_L1, GadgetLook::List},
-    {"ExplorerTreeGadget"_L1, GadgetLook::List},
-    {"FrameGadget"_L1, GadgetLook::Frame},
-    {"HyperLinkGadget"_L1, GadgetLook::Text},
-    {"IPAddressGadget"_L1, GadgetLook::Edit},
-    {"ImageGadget"_L1, GadgetLook::Other},
-    {"ListIconGadget"_L1, GadgetLook::List},
-    {"ListViewGadget"_L1, GadgetLook::List},
-    {"MDIGadget"_L1, GadgetLook::Box},
-    {"PanelGadget"_L1, GadgetLook::Panel},
-    {"ProgressBarGadget"_L1, GadgetLook::Other},
-    {"ScrollAreaGadget"_L1, GadgetLook::Box},
-    {"ScrollBarGadget"_L1, GadgetLook::Other},
-    {"ShortcutGadget"_L1, GadgetLook::Edit},
-    {"SpinGadget"_L1, GadgetLook::Edit},
-    {"SplitterGadget"_L1, GadgetLook::Box},
-    {"StringGadget"_L1, GadgetLook::Edit},
-    {"TextGadget"_L1, GadgetLook::Text},
-    {"TrackBarGadget"_L1, GadgetLook::Other},
-    {"TreeGadget"_L1, GadgetLook::List},
-    {"WebGadget"_L1, GadgetLook::Other},
+    {"ButtonGadget"_L1, GadgetRole::Gadget, GadgetLook::Button},
+    {"ButtonImageGadget"_L1, GadgetRole::Gadget, GadgetLook::Button},
+    {"CalendarGadget"_L1, GadgetRole::Gadget, GadgetLook::Other},
+    {"CanvasGadget"_L1, GadgetRole::Gadget, GadgetLook::Other},
+    {"CheckBoxGadget"_L1, GadgetRole::Gadget, GadgetLook::Check},
+    {"ComboBoxGadget"_L1, GadgetRole::Gadget, GadgetLook::Combo},
+    {"ContainerGadget"_L1, GadgetRole::Container, GadgetLook::Box},
+    {"DateGadget"_L1, GadgetRole::Gadget, GadgetLook::Edit},
+    {"EditorGadget"_L1, GadgetRole::Gadget, GadgetLook::List},
+    {"ExplorerComboGadget"_L1, GadgetRole::Gadget, GadgetLook::Combo},
+    {"ExplorerListGadget"_L1, GadgetRole::Gadget, GadgetLook::List},
+    {"ExplorerTreeGadget"_L1, GadgetRole::Gadget, GadgetLook::List},
+    {"FrameGadget"_L1, GadgetRole::Frame, GadgetLook::Frame},
+    {"HyperLinkGadget"_L1, GadgetRole::Gadget, GadgetLook::Text},
+    {"IPAddressGadget"_L1, GadgetRole::Gadget, GadgetLook::Edit},
+    {"ImageGadget"_L1, GadgetRole::Gadget, GadgetLook::Other},
+    {"ListIconGadget"_L1, GadgetRole::Gadget, GadgetLook::List},
+    {"ListViewGadget"_L1, GadgetRole::Gadget, GadgetLook::List},
+    {"MDIGadget"_L1, GadgetRole::Gadget, GadgetLook::Box},
+    {"PanelGadget"_L1, GadgetRole::Panel, GadgetLook::Panel},
+    {"ProgressBarGadget"_L1, GadgetRole::Gadget, GadgetLook::Other},
+    {"ScrollAreaGadget"_L1, GadgetRole::Container, GadgetLook::Box},
+    {"ScrollBarGadget"_L1, GadgetRole::Gadget, GadgetLook::Other},
+    {"ShortcutGadget"_L1, GadgetRole::Gadget, GadgetLook::Edit},
+    {"SpinGadget"_L1, GadgetRole::Gadget, GadgetLook::Edit},
+    {"SplitterGadget"_L1, GadgetRole::Splitter, GadgetLook::Box},
+    {"StringGadget"_L1, GadgetRole::Gadget, GadgetLook::Edit},
+    {"TextGadget"_L1, GadgetRole::Gadget, GadgetLook::Text},
+    {"TrackBarGadget"_L1, GadgetRole::Gadget, GadgetLook::Other},
+    {"TreeGadget"_L1, GadgetRole::Gadget, GadgetLook::List},
+    {"WebGadget"_L1, GadgetRole::Gadget, GadgetLook::Other},
+    // Radio buttons, which every designer release writes.
+    {"OptionGadget"_L1, GadgetRole::Gadget, GadgetLook::Option},
+    // Written by later releases.
+    {"OpenGLGadget"_L1, GadgetRole::Gadget, GadgetLook::Other},
+    {"ScintillaGadget"_L1, GadgetRole::Gadget, GadgetLook::Other},
+    {"WebViewGadget"_L1, GadgetRole::Gadget, GadgetLook::Other},
+    // The frame's name before release 5.20.
+    {"Frame3DGadget"_L1, GadgetRole::Frame, GadgetLook::Frame},
 };
+
+// The entry of exactly that keyword, or nullptr.
+inline const GadgetKeyword* FindKeyword(QStringView keyword) {
+    for (const GadgetKeyword& entry : GadgetKeywords) {
+        if (entry.keyword == keyword)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// The role of a gadget of that type; a type that is no keyword makes an ordinary gadget.
+inline GadgetRole RoleOfType(QStringView type) {
+    const GadgetKeyword* entry = FindKeyword(type);
+    return entry ? entry->role : GadgetRole::Gadget;
+}
+
+// Does a gadget of this role open a gadget list of its own?
+inline bool OpensGadgetList(GadgetRole role) {
+    return role == GadgetRole::Container || role == GadgetRole::Panel;
+}
 
 } // namespace dw

@@ -35,6 +35,12 @@ struct GadgetRecord {
     bool splitsVertically = false;
 };
 
+// A gadget kept in no variable (TextGadget(#PB_Any, ...) with no "=" before
+// it): nothing can name it in code, so it gets no statement and no marks.
+inline bool HasName(const GadgetRecord& record) {
+    return !record.name.isEmpty();
+}
+
 // The gadget whose area a record's rectangle counts from: the splitter that
 // places it, else its parent; -1 for the window.
 inline std::int32_t HolderOf(const GadgetRecord& record) {

@@ -1,7 +1,10 @@
 #pragma once
 // The ordered gadget records of the current form, and where each name stands,
-// so that every record of a name is found without walking the list.
+// so that every record of a name is found without walking the list. Names
+// that differ only in ASCII case are one name, as they are one variable to the
+// target language and one group to a project.
 #include "model/gadget_record.h"
+#include "text/text_ops.h"
 
 #include <QHash>
 #include <QString>
@@ -29,11 +32,11 @@ public:
     GadgetRecord& operator[](qsizetype i) { return records_[static_cast<std::size_t>(i)]; }
     const GadgetRecord& operator[](qsizetype i) const { return records_[static_cast<std::size_t>(i)]; }
 
-    // Calls visit for every record of exactly that name, first to last.
+    // Calls visit for every record of that name, first to last.
     template <typename Visit>
     void forEachNamed(const QString& name, Visit visit) {
         index();
-        const auto found = chains_.constFind(name);
+        const auto found = chains_.constFind(AsciiFolded(name));
         if (found == chains_.constEnd())
             return;
         for (qsizetype at = found->first; at >= 0; at = nextSameName_[static_cast<std::size_t>(at)])
@@ -45,7 +48,7 @@ private:
     // read: an import into the window needs no lookup until the user clicks.
     void index() {
         for (; indexed_ < size(); ++indexed_) {
-            Chain& chain = chains_[records_[static_cast<std::size_t>(indexed_)].name];
+            Chain& chain = chains_[AsciiFolded(records_[static_cast<std::size_t>(indexed_)].name)];
             if (chain.first < 0)
                 chain.first = indexed_;
             else
@@ -66,5 +69,14 @@ private:
     QHash<QString, Chain> chains_;
     qsizetype indexed_ = 0;  // the records before this one are in the chains
 };
+
+// Can record i's marks move it? Not when it has no name, nor inside a
+// container kept in no variable: no statement can resize that container, so
+// what it holds keeps its place whatever its marks. (A splitter's gadgets are
+// placed by their splitter instead, which the statements leave alone.)
+inline bool MarksCanMove(const RecordList& records, qsizetype i) {
+    const GadgetRecord& r = records[i];
+    return HasName(r) && (r.parent < 0 || HasName(records[r.parent]));
+}
 
 } // namespace dw

@@ -1,4 +1,6 @@
 #pragma once
+#include "model/designer_locks.h"
+
 #include <QString>
 
 namespace dw {
@@ -15,6 +17,8 @@ struct ToolState {
     // used is kept there (a later save suggests its name), but no line claims it.
     QString shownFormPath;
     QString shownProjectPath;
+    // The locks of the form last read; unlike the window values, each read starts without.
+    DesignerLocks designerLocks;
 };
 
 } // namespace dw

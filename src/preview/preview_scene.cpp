@@ -12,14 +12,6 @@ namespace dw {
 
 namespace {
 
-GadgetLook LookOfKeyword(QStringView keyword) {
-    for (const GadgetKeyword& entry : GadgetKeywords) {
-        if (entry.keyword == keyword)
-            return entry.look;
-    }
-    return GadgetLook::Other;
-}
-
 // The number's extent in the window: a negative width or height covers nothing.
 std::int64_t FarEdge(std::int32_t at, std::int32_t extent) {
     return std::int64_t(at) + std::max(extent, 0);
@@ -33,10 +25,10 @@ constexpr std::int32_t kMarkerSide = 9;
 
 } // namespace
 
-GadgetLook LookOfGadget(QStringView type, QStringView name) {
+const GadgetKeyword* KeywordOfGadget(QStringView type, QStringView name) {
     type = type.trimmed();
     if (!type.isEmpty())
-        return LookOfKeyword(type);
+        return FindKeyword(type);
     // The keyword that starts first in the name; at the same start the longer one.
     qsizetype bestAt = -1;
     const GadgetKeyword* best = nullptr;
@@ -47,8 +39,14 @@ GadgetLook LookOfGadget(QStringView type, QStringView name) {
             best = &entry;
         }
     }
-    return best ? best->look : GadgetLook::Other;
+    return best;
 }
+
+GadgetLook LookOfGadget(QStringView type, QStringView name) {
+    const GadgetKeyword* entry = KeywordOfGadget(type, name);
+    return entry ? entry->look : GadgetLook::Other;
+}
+
 
 PreviewStartSize StartSizeOf(const ToolState& state, std::span<const GadgetRect> designed) {
     PreviewStartSize start;
@@ -75,6 +73,7 @@ void PreviewScene::load(const RecordList& records, const ToolState& state) {
     const std::size_t n = static_cast<std::size_t>(records.size());
     names_.clear();
     looks_.clear();
+    holdsOthers_.clear();
     tabs_.clear();
     panels_.clear();
     names_.reserve(n);
@@ -82,9 +81,13 @@ void PreviewScene::load(const RecordList& records, const ToolState& state) {
     std::vector<GadgetRect> windowGadgets;
     for (const GadgetRecord& r : records) {
         names_.push_back(r.name);
-        looks_.push_back(LookOfGadget(r.type, r.name));
+        const GadgetKeyword* keyword = KeywordOfGadget(r.type, r.name);
+        looks_.push_back(keyword ? keyword->look : GadgetLook::Other);
+        // Frames, containers, panels and splitters are drawn first and hit
+        // last: what they hold, or frame, stands on them.
+        holdsOthers_.push_back(keyword && keyword->role != GadgetRole::Gadget);
         tabs_.push_back(r.tabs);
-        panels_.push_back(r.type == u"PanelGadget");
+        panels_.push_back(RoleOfType(r.type) == GadgetRole::Panel);
         if (HolderOf(r) < 0)
             windowGadgets.push_back(DesignedRect(r));
     }
@@ -250,7 +253,7 @@ void PreviewScene::orderDrawing() {
     std::vector<std::tuple<std::int32_t, bool, qsizetype>> keyed;
     keyed.reserve(names_.size());
     for (qsizetype i = 0; i < size(); ++i)
-        keyed.emplace_back(depth[Index(i)], !HoldsOthers(look(i)), i);
+        keyed.emplace_back(depth[Index(i)], !holdsOthers_[Index(i)], i);
     std::sort(keyed.begin(), keyed.end());
     drawOrder_.clear();
     drawOrder_.reserve(keyed.size());

@@ -17,14 +17,12 @@
 
 namespace dw {
 
-// The look of a gadget from its type, or from the keyword in its name when the
-// line gave no type (a gadget created without an assignment).
+// The keyword of a gadget from its type, or from the keyword in its name when
+// the line gave no type (a gadget created without an assignment); nullptr when
+// neither names one.
+const GadgetKeyword* KeywordOfGadget(QStringView type, QStringView name);
 GadgetLook LookOfGadget(QStringView type, QStringView name);
 
-// Frames, containers and panels are drawn first and hit last: what they hold stands on them.
-inline bool HoldsOthers(GadgetLook look) {
-    return look == GadgetLook::Frame || look == GadgetLook::Box || look == GadgetLook::Panel;
-}
 
 // The size a preview opens with. Window texts that are not numbers (or not a
 // usable size) give the smallest size that holds every gadget instead.
@@ -113,6 +111,7 @@ private:
 
     std::vector<QString> names_;
     std::vector<GadgetLook> looks_;
+    std::vector<std::uint8_t> holdsOthers_;
     std::vector<GadgetRect> designed_;
     void bringForward(qsizetype i);
     void orderDrawing();

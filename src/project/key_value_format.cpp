@@ -1,5 +1,7 @@
 #include "project/key_value_format.h"
 
+#include "text/text_ops.h"
+
 #include <QString>
 
 namespace dw {
@@ -8,10 +10,6 @@ namespace {
 
 bool IsBlankOrTab(char c) {
     return c == ' ' || c == '\t';
-}
-
-char FoldByte(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 std::string Std(QByteArrayView bytes) {
@@ -104,7 +102,7 @@ QByteArray SerializeKeyValueText(const std::vector<KeyValueGroup>& groups) {
 std::string FoldedName(std::string_view name) {
     std::string folded(name);
     for (char& c : folded)
-        c = FoldByte(c);
+        c = AsciiLower(c);
     return folded;
 }
 
@@ -112,7 +110,7 @@ bool NamesEqual(QByteArrayView a, QByteArrayView b) {
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
-        if (FoldByte(a[i]) != FoldByte(b[i]))
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
             return false;
     }
     return true;

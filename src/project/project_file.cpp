@@ -26,6 +26,8 @@ std::vector<KeyValueGroup> ProjectGroups(const RecordList& records, const ToolSt
     SetText(project.group(kVersionGroup), kVersionKey, kVersion);
     SetText(project.group(kPathGroup), kFormKey, state.formPath);
     for (const GadgetRecord& record : records) {
+        if (!HasName(record))
+            continue;
         KeyValueGroup& group = project.group(record.name);
         SetInteger(group, kMarkKeys[0], record.dynX);
         SetInteger(group, kMarkKeys[1], record.dynY);
@@ -82,6 +84,9 @@ ProjectLoad LoadProjectFile(Tool& tool, const QString& path, const QString& form
                 return load;
             }
         }
+        // A group without a name would mark the gadgets kept in no variable.
+        if (name.isEmpty())
+            continue;
         std::array<std::int32_t, 4> marks{};
         for (std::size_t k = 0; k < marks.size(); ++k)
             marks[k] = IntegerValue(group, kMarkKeys[k], 0);

@@ -60,7 +60,7 @@ QByteArrayView TextReader::readLine() {
     return line_;
 }
 
-bool TextReader::skimLineFor(std::initializer_list<QByteArrayView> phrases) {
+bool TextReader::skimLineFor(std::initializer_list<QByteArrayView> phrases, Letters letters) {
     qsizetype longest = 0;
     for (QByteArrayView phrase : phrases)
         longest = std::max(longest, phrase.size());
@@ -71,6 +71,8 @@ bool TextReader::skimLineFor(std::initializer_list<QByteArrayView> phrases) {
         if (found)
             return;
         window.append(piece);
+        if (letters == Letters::AnyCase)
+            window = std::move(window).toLower();  // ASCII letters only, whatever the locale
         for (QByteArrayView phrase : phrases)
             found = found || window.contains(phrase);
         if (window.size() > longest)

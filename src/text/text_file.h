@@ -32,8 +32,10 @@ public:
 
     // Reads past the next line and tells whether any of the phrases (ASCII)
     // stands in it. Keeps only a few bytes of the line, so a file without line
-    // ends costs time but no memory.
-    bool skimLineFor(std::initializer_list<QByteArrayView> phrases);
+    // ends costs time but no memory. With AnyCase the line's ASCII letters
+    // count as lower case, so the phrases are to be given in lower case.
+    enum class Letters { Exact, AnyCase };
+    bool skimLineFor(std::initializer_list<QByteArrayView> phrases, Letters letters = Letters::Exact);
 
 private:
     bool haveByte();

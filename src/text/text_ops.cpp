@@ -179,4 +179,12 @@ QString DecodeUtf8(QByteArrayView bytes) {
     return decoder.decode(bytes);
 }
 
+QString AsciiFolded(QString text) {
+    for (QChar& c : text) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() - u'A' + u'a');
+    }
+    return text;
+}
+
 } // namespace dw

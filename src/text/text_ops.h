@@ -56,6 +56,16 @@ void AppendInteger(QString& text, std::int64_t value);
 // mark is an ordinary character (U+FEFF), wherever it stands.
 QString DecodeUtf8(QByteArrayView bytes);
 
+// The letter in lower case where it is an ASCII capital: names and phrases are
+// compared without regard to case only for ASCII letters, in every locale.
+inline char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The text with its ASCII capitals in lower case: the key under which names
+// that differ only in ASCII case are one name.
+QString AsciiFolded(QString text);
+
 // Low 32 bits of a 64-bit value, read as signed.
 inline std::int32_t LowBits32(std::int64_t value) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));

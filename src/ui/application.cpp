@@ -209,6 +209,8 @@ void Application::updateControlStates() {
     in.saveCommandsTicked = !in.saveProjectTicked && window_->isChecked(Source::CheckSaveCommands);
     in.haveRecords = tool_.records.size() > 0;
     in.canUndo = canUndo_;
+    if (in.selectedRow >= 0 && in.selectedRow < tool_.records.size() && !MarksCanMove(tool_.records, in.selectedRow))
+        in.selectedFixed = HasName(tool_.records[in.selectedRow]) ? FixedGadget::InNamelessContainer : FixedGadget::NoName;
     window_->applyControlStates(ComputeControlStates(in));
 }
 

@@ -33,7 +33,8 @@ void ShowRecordInChecks(RecordList& records, PanelControls& panel) {
 
 void ApplyChecksToRecord(RecordList& records, PanelControls& panel) {
     const int row = panel.selectedRow();
-    if (row < 0)
+    // The gadgets kept in no variable share the empty name, and take no marks.
+    if (row < 0 || panel.rowName(row).isEmpty())
         return;
     const std::int32_t x = panel.isTicked(Box::XPos) ? 1 : 0;
     const std::int32_t y = panel.isTicked(Box::YPos) ? 1 : 0;

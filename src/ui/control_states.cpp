@@ -10,8 +10,10 @@ ControlStates ComputeControlStates(const ControlInputs& in) {
     s.buttonPreview = in.haveRecords;  // the preview draws the records, so it needs some
     s.menuSuggestMarks = in.haveRecords;
     s.menuUndo = in.canUndo;
-    // Step 2: the behaviour panel works on the selected row only.
-    s.behaviourBoxes = s.behaviourButtons = in.selectedRow >= 0;
+    // Step 2: the behaviour panel works on the selected row only, and only
+    // where marks can move its gadget.
+    s.behaviourFixed = in.selectedRow >= 0 ? in.selectedFixed : FixedGadget::No;
+    s.behaviourBoxes = s.behaviourButtons = in.selectedRow >= 0 && s.behaviourFixed == FixedGadget::No;
     // Step 3: saving needs something to save.
     s.buttonSave = in.saveProjectTicked || in.saveCommandsTicked;
     return s;

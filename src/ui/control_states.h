@@ -4,6 +4,9 @@
 
 namespace dw {
 
+// Why the selected gadget's marks cannot move it, if they cannot.
+enum class FixedGadget { No, NoName, InNamelessContainer };
+
 struct ControlInputs {
     bool dataLoaded = false;
     int selectedRow = -1;
@@ -11,6 +14,7 @@ struct ControlInputs {
     bool saveCommandsTicked = false;
     bool haveRecords = false;  // the record list is not empty
     bool canUndo = false;      // marks were suggested and can be put back
+    FixedGadget selectedFixed = FixedGadget::No;
 };
 
 struct ControlStates {
@@ -25,6 +29,7 @@ struct ControlStates {
     bool buttonPreview = true;
     bool menuSuggestMarks = true;
     bool menuUndo = true;
+    FixedGadget behaviourFixed = FixedGadget::No;  // why the boxes are closed, for their tool tip
     bool operator==(const ControlStates&) const = default;
 };
 

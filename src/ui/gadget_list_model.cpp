@@ -17,7 +17,10 @@ int GadgetListModel::columnCount(const QModelIndex& parent) const {
 QVariant GadgetListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || !holds(index.row()))
         return {};
-    return ShownText(GadgetRowText(records_[index.row()], index.column()));
+    const GadgetRecord& record = records_[index.row()];
+    if (index.column() == 0 && !HasName(record))
+        return texts::Tr(texts::kNoName);
+    return ShownText(GadgetRowText(record, index.column()));
 }
 
 QVariant GadgetListModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -199,8 +199,13 @@ void MainWindow::resizeMainWindow() {
 }
 
 void MainWindow::applyControlStates(const ControlStates& s) {
-    for (Source id : kBoxSources)
+    const QString why = s.behaviourFixed == FixedGadget::NoName                ? texts::Tr(texts::kTipNoName)
+                        : s.behaviourFixed == FixedGadget::InNamelessContainer ? texts::Tr(texts::kTipInNamelessContainer)
+                                                                               : QString();
+    for (Source id : kBoxSources) {
         control(id)->setEnabled(s.behaviourBoxes);
+        control(id)->setToolTip(why);
+    }
     control(Source::CheckSaveProject)->setEnabled(s.checkSaveProject);
     control(Source::CheckSaveCommands)->setEnabled(s.checkSaveCommands);
     control(Source::ButtonXY)->setEnabled(s.behaviourButtons);

@@ -158,6 +158,15 @@ inline constexpr QStringView kColumnTitles[] = {
     u"" QT_TRANSLATE_NOOP("dw", "xPos"),        u"" QT_TRANSLATE_NOOP("dw", "yPos"),
     u"" QT_TRANSLATE_NOOP("dw", "Breite"),      u"" QT_TRANSLATE_NOOP("dw", "Hoehe")};
 
+// A gadget kept in no variable, in the list, and why the boxes are closed for it.
+inline constexpr QStringView kNoName = u"" QT_TRANSLATE_NOOP("dw", "(ohne Namen)");
+inline constexpr QStringView kTipNoName = u"" QT_TRANSLATE_NOOP(
+    "dw", "Dieses Gadget steht in keiner Variablen: keine Anweisung kann es ansprechen, darum gibt es hier nichts zu "
+          "markieren.");
+inline constexpr QStringView kTipInNamelessContainer = u"" QT_TRANSLATE_NOOP(
+    "dw", "Der Container dieses Gadgets steht in keiner Variablen und ändert seine Größe nie: das Gadget bleibt, wo "
+          "es ist.");
+
 // Captions and tool tips of the main window's controls.
 inline constexpr QStringView kButtonXY = u"" QT_TRANSLATE_NOOP("dw", "XY ");
 inline constexpr QStringView kTipXY = u"" QT_TRANSLATE_NOOP("dw", "Setzt X und Y Position dynamisch.");
@@ -173,7 +182,7 @@ inline constexpr QStringView kButtonLoadProject = u"" QT_TRANSLATE_NOOP("dw", "P
 inline constexpr QStringView kTipLoadProject = u"" QT_TRANSLATE_NOOP("dw", "Eine Projekt Datei laden.");
 inline constexpr QStringView kButtonImportForm = u"" QT_TRANSLATE_NOOP("dw", "Import Form");
 inline constexpr QStringView kTipImportForm =
-    u"" QT_TRANSLATE_NOOP("dw", "Eine FormDesinger Datei laden. PB 5.21 oder hoeher.");
+    u"" QT_TRANSLATE_NOOP("dw", "Eine FormDesinger Datei laden, von jeder Form Designer Version ab 5.0.");
 inline constexpr QStringView kPathLineForm = u"" QT_TRANSLATE_NOOP("dw", "Aktuelle FormDesinger Datei:");
 inline constexpr QStringView kPathLineProject = u"" QT_TRANSLATE_NOOP("dw", "Aktuelle Projekt Datei:");
 inline constexpr QStringView kButtonPreview = u"" QT_TRANSLATE_NOOP("dw", "Vorschau");

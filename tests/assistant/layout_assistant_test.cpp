@@ -21,7 +21,7 @@ struct Form {
 // A window of that size with the gadget lines given, read as the form reader reads them.
 Form FormOf(int width, int height, std::initializer_list<QByteArray> lines) {
     Form form;
-    OpenGadgetLists open;
+    FormReading open;
     ProcessFormLine("Procedure OpenWindow_0(x = 0, y = 0, width = " + QByteArray::number(width) +
                         ", height = " + QByteArray::number(height) + ")",
                     form.state, form.records, open);

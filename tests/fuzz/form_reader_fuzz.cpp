@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DW_FUZZ_CHECK(tool.state.dataLoaded == (read == FormRead::Read));
     DW_FUZZ_CHECK(read == FormRead::Read || tool.records.isEmpty());
     for (const GadgetRecord& record : tool.records) {
-        DW_FUZZ_CHECK(!record.name.contains(u' '));
+        DW_FUZZ_CHECK(!record.name.contains(u' ') && !record.name.contains(u'\t'));
         bool found = false;
         tool.records.forEachNamed(record.name, [&found, &record](const GadgetRecord& r) { found |= &r == &record; });
         DW_FUZZ_CHECK(found);

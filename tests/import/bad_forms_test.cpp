@@ -47,8 +47,7 @@ TEST(BadForms, EachGetsAClearAnswerAndStaysUntouched) {
         {"invalid UTF-8 around a good header",
          "\xFF\xFE; Form Designer for Purebasic - 5.22 \xC3\r\n  B\xE4 = ButtonGadget(0, 1, 2, 3, 4)\r\n", ""},
         {"header in the second line", "\r\n; Form Designer for Purebasic - 5.22\r\n", kHeaderRefused},
-        {"version 5.20", "; Form Designer for Purebasic - 5.20\r\n", kHeaderRefused},
-        {"version 5.30", "; Form Designer for Purebasic - 5.30\r\n", kHeaderRefused},
+        {"the designer's name cut by a zero byte", "; Form Designer for Pure\0basic - 5.22\r\n", kHeaderRefused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

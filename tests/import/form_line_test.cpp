@@ -1,4 +1,5 @@
 #include "import/form_line.h"
+#include "model/gadget_keywords.h"
 
 #include "support/qt_print.h"
 
@@ -27,7 +28,7 @@ Outcome Process(QByteArrayView line) {
     ToolState state;
     state.windowVar = state.windowWidthText = state.windowHeightText = "<kept>";
     RecordList records;
-    OpenGadgetLists open;
+    FormReading open;
     ProcessFormLine(line, state, records, open);
     Outcome outcome{state.windowVar, state.windowWidthText, state.windowHeightText, {}};
     for (const GadgetRecord& r : records) {
@@ -46,20 +47,26 @@ TEST(FormLine, WorkedLinesGiveExactlyTheirValues) {
     const QString bad(QChar(0xFFFD));
     const Case cases[] = {
         {"Procedure OpenWindow_0(x = 0, y = 0, width = 600, height = 400)", {"<kept>", "600", "400", {}}},
-        {"  Window_0 = OpenWindow(0, x, y, width, height)", {"Window_0", "<kept>", "<kept>", {}}},
+        // Without a window procedure line before it, OpenWindow's own arguments give the size.
+        {"  Window_0 = OpenWindow(0, x, y, width, height)", {"Window_0", "width", "height", {}}},
         {"  Button_0 = ButtonGadget(0, 10, 20, 100, 25)",
          {"<kept>", "<kept>", "<kept>", {"Button_0|ButtonGadget|10|20|100|25"}}},
         {"  ExplorerTree_0 = ExplorerTreeGadget(0, 5, 40, 200, 300)",
          {"<kept>", "<kept>", "<kept>", {"ExplorerTree_0|ExplorerTreeGadget|5|40|200|300"}}},
         {"  ButtonGadget(1, 10, 20, 100, 25)", {"<kept>", "<kept>", "<kept>", {"1|ButtonGadget|10|20|100|25"}}},
-        {"Procedure OpenWindow_0()", {"<kept>", "", "", {}}},
+        // The releases before 5.20 give the size in OpenWindow's call instead.
+        {"Procedure OpenWindow_0()", {"<kept>", "<kept>", "<kept>", {}}},
         {"Procedure OpenWindow_0(x = 0, y = 0, width =  600, height = 400))", {"<kept>", "", "400", {}}},
         {"; TextGadget", {"<kept>", "<kept>", "<kept>", {}}},
-        {"  Window_0 = OpenWindow(0, x, y, width, height, TextGadget)", {"Window_0", "<kept>", "<kept>", {}}},
+        {"  Window_0 = OpenWindow(0, x, y, width, height, TextGadget)", {"Window_0", "width", "height", {}}},
         {"  Big_0 = ButtonGadget(0, 4294967306, -5, $1F, 25)",
          {"<kept>", "<kept>", "<kept>", {"Big_0|ButtonGadget|10|-5|31|25"}}},
+        // Releases that indent with tabs: the name loses them as it loses blanks.
         {"\tTab_0 = TextGadget(#PB_Any, 1, 2, 3, 4, \"x\")",
-         {"<kept>", "<kept>", "<kept>", {"\tTab_0|TextGadget|1|2|3|4"}}},
+         {"<kept>", "<kept>", "<kept>", {"Tab_0|TextGadget|1|2|3|4"}}},
+        {"\t\tIn\tner = TextGadget(#PB_Any, 1, 2, 3, 4, \"x\")",
+         {"<kept>", "<kept>", "<kept>", {"Inner|TextGadget|1|2|3|4"}}},
+        {"\tWin\t = OpenWindow(#PB_Any, 0, 0, 300, 200, \"\")", {"Win", "300", "200", {}}},
         {"  Image_0 = ButtonImageGadget(#PB_Any, 1, 2, 3, 4, 0)",
          {"<kept>", "<kept>", "<kept>", {"Image_0|ButtonImageGadget|1|2|3|4"}}},
         {"  ListIcon_0 = ListIconGadget(#PB_Any, 5, 6, 7, 8, \"a, b\", 100)",
@@ -110,21 +117,22 @@ TEST(FormLine, OnlyACallOfAKeywordMakesARecordAndConstantsNameTheirGadget) {
         {"  B=ButtonGadget(#PB_Any, 1, 2, 3, 4)",
          {"<kept>", "<kept>", "<kept>", {"B=ButtonGadget(#PB_Any,1,2,3,4)||1|2|3|4"}}},
         {"  B =\tButtonGadget(#PB_Any, 1, 2, 3, 4)",
-         {"<kept>", "<kept>", "<kept>", {"B=\tButtonGadget(#PB_Any,1,2,3,4)||1|2|3|4"}}},
+         {"<kept>", "<kept>", "<kept>", {"B=ButtonGadget(#PB_Any,1,2,3,4)||1|2|3|4"}}},
         // Made with a constant: the first argument names the gadget, the keyword is its type.
         {"  ButtonGadget(#Button_0, 490, 360, 100, 25, \"OK\")",
          {"<kept>", "<kept>", "<kept>", {"#Button_0|ButtonGadget|490|360|100|25"}}},
         {"\tListIconGadget( # List 0 ,\t5, 6, 7, 8, \"a\", 100)",
          {"<kept>", "<kept>", "<kept>", {"#List0|ListIconGadget|5|6|7|8"}}},
         {"  ButtonGadget(#B)", {"<kept>", "<kept>", "<kept>", {"#B|ButtonGadget|0|0|0|0"}}},
-        {"  ButtonGadget(#PB_Any, 1, 2, 3, 4)",
-         {"<kept>", "<kept>", "<kept>", {"ButtonGadget(#PB_Any,1,2,3,4)||1|2|3|4"}}},
-        {"  ButtonGadget( , 1, 2, 3, 4)", {"<kept>", "<kept>", "<kept>", {"ButtonGadget(,1,2,3,4)||1|2|3|4"}}},
+        // Kept in no variable: nothing names it in code, so it has no name.
+        {"  ButtonGadget(#PB_Any, 1, 2, 3, 4)", {"<kept>", "<kept>", "<kept>", {"|ButtonGadget|1|2|3|4"}}},
+        {"\tTextGadget(\t#PB_Any ,1,2,3,4, \"Name:\")", {"<kept>", "<kept>", "<kept>", {"|TextGadget|1|2|3|4"}}},
+        {"  ButtonGadget( , 1, 2, 3, 4)", {"<kept>", "<kept>", "<kept>", {"|ButtonGadget|1|2|3|4"}}},
         // A window made with a constant.
-        {"  OpenWindow(#Window_0, x, y, width, height, \"Form\", #PB_Window_SystemMenu)", {"#Window_0", "<kept>", "<kept>", {}}},
-        {"  OpenWindow(#PB_Any, x, y, width, height)", none},
-        {"  OpenWindow(, x, y, width, height)", none},
-        {"  If OpenWindow(#Window_0, x, y, width, height)", none},
+        {"  OpenWindow(#Window_0, x, y, width, height, \"Form\", #PB_Window_SystemMenu)", {"#Window_0", "width", "height", {}}},
+        {"  OpenWindow(#PB_Any, x, y, width, height)", {"<kept>", "width", "height", {}}},
+        {"  OpenWindow(, x, y, width, height)", {"<kept>", "width", "height", {}}},
+        {"  If OpenWindow(#Window_0, x, y, width, height)", {"<kept>", "width", "height", {}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Process(c.line), c.expected) << c.line.toStdString();
@@ -134,7 +142,7 @@ TEST(FormLine, OnlyACallOfAKeywordMakesARecordAndConstantsNameTheirGadget) {
 QStringList Nesting(std::initializer_list<QByteArray> lines) {
     ToolState state;
     RecordList records;
-    OpenGadgetLists open;
+    FormReading open;
     for (const QByteArray& line : lines)
         ProcessFormLine(line, state, records, open);
     QStringList out;
@@ -169,7 +177,7 @@ TEST(FormLine, GadgetListsOpenAndCloseAroundTheirGadgets) {
               (QStringList{"Cont<|0", "Edit<Cont|0", "Panel<Cont|0 tabs Eins,Zwei, drei", "A<Panel|0", "B<Panel|1",
                            "C<Cont|0", "D<|0"}));
     // Constants and scroll areas; a list opened and closed on one line; a
-    // container made without an assignment and #PB_Any opens none (it has no type).
+    // container kept in no variable opens its list like any other.
     EXPECT_EQ(Nesting({
                   "  ScrollAreaGadget(#Scroll, 0, 0, 200, 100, 400, 300, 10)",
                   "  ContainerGadget(#Inner, 5, 5, 50, 50) : CloseGadgetList()",
@@ -178,7 +186,7 @@ TEST(FormLine, GadgetListsOpenAndCloseAroundTheirGadgets) {
                   "  TextGadget(#Other, 1, 1, 40, 20, \"\")",
               }),
               (QStringList{"#Scroll<|0", "#Inner<#Scroll|0", "#Label<#Scroll|0",
-                           "ContainerGadget(#PB_Any,5,5,50,50)<#Scroll|0", "#Other<#Scroll|0"}));
+                           "<#Scroll|0", "#Other<|0"}));
 }
 
 TEST(FormLine, ASplitterTakesTheTwoGadgetsItNames) {
@@ -201,6 +209,119 @@ TEST(FormLine, ASplitterTakesTheTwoGadgetsItNames) {
                   "  Split = SplitterGadget(#PB_Any, 0, 0, 50, 50, Box, Text)",
               }),
               (QStringList{"Box<|0", "Text<Box|0 in Split/2", "Split<Box|0"}));
+}
+
+
+// The lines read in order, from a state whose window values are "<kept>".
+struct Read {
+    ToolState state;
+    RecordList records;
+};
+
+Read ReadLines(std::initializer_list<QByteArray> lines) {
+    Read read;
+    read.state.windowVar = read.state.windowWidthText = read.state.windowHeightText = "<kept>";
+    FormReading reading;
+    for (const QByteArray& line : lines)
+        ProcessFormLine(line, read.state, read.records, reading);
+    return read;
+}
+
+TEST(FormLine, EveryKeywordOfEveryReleaseMakesAGadgetOfItsType) {
+    for (const GadgetKeyword& entry : GadgetKeywords) {
+        const QByteArray keyword = QByteArray(entry.keyword.data(), entry.keyword.size());
+        const Read read = ReadLines({"  G = " + keyword + "(#PB_Any, 1, 2, 3, 4)", "\t" + keyword + "(#G, 5, 6, 7, 8)"});
+        ASSERT_EQ(read.records.size(), 2) << keyword.toStdString();
+        EXPECT_EQ(read.records[0].type, entry.keyword);
+        EXPECT_EQ(read.records[1].name, "#G");
+        EXPECT_EQ(read.records[1].type, entry.keyword);
+    }
+    EXPECT_EQ(std::size(GadgetKeywords), 36u) << "the 31 of 5.21 and 5.22, and five more";
+}
+
+TEST(FormLine, BeforeRelease520TheSizeStandsInOpenWindowsCall) {
+    struct Case {
+        const char* what;
+        std::initializer_list<QByteArray> lines;
+        QString width, height;
+    };
+    const Case cases[] = {
+        {"a procedure without parameters",
+         {"Procedure OpenWindowMain()",
+          "  WindowMain = OpenWindow(#PB_Any, 0, 0, 800, 500, \"a, (b)\", #PB_Window_SystemMenu)"},
+         "800", "500"},
+        {"blanks and tabs go, other words stay",
+         {"  hwnd = OpenWindow(#PB_Any, 0, 0,\t5 00 , #H + 1, \"\")"}, "500", "#H+1"},
+        {"only the first call counts, and never one in a comment",
+         {"  ; W = OpenWindow(#PB_Any, 0, 0, 1, 2)", "  W = OpenWindow(#PB_Any, 0, 0, 300, 200)",
+          "  V = OpenWindow(#PB_Any, 0, 0, 9, 9)", "  MyOpenWindow(#PB_Any, 0, 0, 8, 8)"},
+         "300", "200"},
+        {"a call too short for a size has none", {"  W = OpenWindow(#PB_Any, 0, 0, 300)"}, "300", ""},
+        {"a window procedure line with x = wins, before the call",
+         {"Procedure OpenW(x = 0, y = 0, width = 640, height = 480)", "  W = OpenWindow(#PB_Any, x, y, width, height)"},
+         "640", "480"},
+        {"and after it",
+         {"  W = OpenWindow(#PB_Any, 0, 0, 300, 200)", "Procedure OpenW(x = 0, y = 0, width = 640, height = 480)"},
+         "640", "480"},
+        {"neither: the values stay", {"Procedure OpenW()", "  B = ButtonGadget(#PB_Any, 1, 2, 3, 4)"}, "<kept>",
+         "<kept>"},
+    };
+    for (const Case& c : cases) {
+        const Read read = ReadLines(c.lines);
+        EXPECT_EQ(read.state.windowWidthText, c.width) << c.what;
+        EXPECT_EQ(read.state.windowHeightText, c.height) << c.what;
+    }
+}
+
+TEST(FormLine, TheDesignersLockProcedureGivesItsLocks) {
+    const Read read = ReadLines({
+        "  ResizeGadget(Before, 0, 0, WindowWidth(W), 0)",  // outside the procedure: no lock
+        "Procedure ResizeGadgetsWindowMain()",
+        "  Protected FormWindowWidth, FormWindowHeight",
+        "  FormWindowWidth = WindowWidth(WindowMain)",
+        "  ResizeGadget(List, 10, 10, FormWindowWidth - 80, FormWindowHeight - 20)",
+        "\tResizeGadget(\tRight , FormWindowWidth - 60, 30, 50, 50)",
+        "  ; ResizeGadget(Commented, FormWindowWidth - 60, 30, 50, 50)",
+        "  ResizeGadget(Inside, GadgetWidth(Box) - 110, GadgetHeight(Box) - 33, 100, 25)",
+        "  ResizeGadget(OnTab, 0, -2, GetGadgetAttribute(P,#PB_Panel_ItemWidth) - 0, "
+        "GetGadgetAttribute(P,#PB_Panel_ItemHeight) - 43)",
+        "  ResizeGadget(Short, WindowWidth(W))",
+        "EndProcedure",
+        "  ResizeGadget(After, WindowWidth(W), 0, 0, 0)",
+    });
+    EXPECT_TRUE(read.state.designerLocks.present);
+    QStringList locks;
+    for (const DesignerLock& lock : read.state.designerLocks.locks) {
+        QString marks;
+        for (std::size_t k = 0; k < 4; ++k)
+            marks += lock.marks[k] ? QStringLiteral("xywh")[k] : u'-';
+        locks << lock.name + u' ' + marks;
+    }
+    EXPECT_EQ(locks, (QStringList{"List --wh", "Right x---", "Inside xy--", "OnTab --wh"}));
+    EXPECT_TRUE(read.records.isEmpty());
+    EXPECT_FALSE(ReadLines({"Procedure ResizeGadgetsNothing"}).state.designerLocks.locks.size());
+    EXPECT_FALSE(ReadLines({"Procedure OpenWindow_0()"}).state.designerLocks.present);
+}
+
+TEST(FormLine, ACallsArgumentsAreCutOutsideParenthesesAndStrings) {
+    struct Case {
+        QByteArray line;
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        {"F(a, b,c)", {"a", " b", "c"}},
+        {"F(G(1, 2), \"x, (y\", 3) : H(4)", {"G(1, 2)", " \"x, (y\"", " 3"}},
+        {"F(\"C:\\\", 1)", {"\"C:\\\"", " 1"}},
+        {"F()", {""}},
+        {"F(a, (b", {"a", " (b"}},
+        {"F(", {""}},
+    };
+    for (const Case& c : cases) {
+        QStringList got;
+        for (QByteArrayView argument : CallArguments(c.line, c.line.indexOf('(')))
+            got << QString::fromUtf8(argument);
+        EXPECT_EQ(got, c.arguments) << c.line.toStdString();
+    }
 }
 
 } // namespace

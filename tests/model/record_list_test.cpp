@@ -10,16 +10,20 @@
 namespace dw {
 namespace {
 
-TEST(RecordList, LookupFindsEveryRecordOfTheExactNameInListOrder) {
+// A name is one variable to the target language whatever the case of its
+// ASCII letters; other letters and every other character count as they are.
+TEST(RecordList, LookupFindsEveryRecordOfTheNameInListOrderWhateverItsAsciiCase) {
     RecordList list;
     list.append(GadgetRecord{"Button_0", "ButtonGadget", 1});
     list.append(GadgetRecord{"Text_0", "TextGadget", 2});
-    list.append(GadgetRecord{"Button_0", "ButtonGadget", 3});
+    list.append(GadgetRecord{"button_0", "ButtonGadget", 3});
+    list.append(GadgetRecord{"\u00C4nderung", "ButtonGadget", 4});
     std::vector<int> xs;
-    list.forEachNamed(QStringLiteral("Button_0"), [&](GadgetRecord& r) { xs.push_back(r.x); });
+    list.forEachNamed(QStringLiteral("BUTTON_0"), [&](GadgetRecord& r) { xs.push_back(r.x); });
     EXPECT_EQ(xs, (std::vector<int>{1, 3}));
-    EXPECT_EQ(test::CountNamed(list, QStringLiteral("button_0")), 0);
     EXPECT_EQ(test::CountNamed(list, QStringLiteral("Button_0 ")), 0);
+    EXPECT_EQ(test::CountNamed(list, QStringLiteral("\u00C4NDERUNG")), 1);
+    EXPECT_EQ(test::CountNamed(list, QStringLiteral("\u00E4nderung")), 0) << "only ASCII letters fold";
     list.clear();
     EXPECT_TRUE(list.isEmpty());
     EXPECT_EQ(test::CountNamed(list, QStringLiteral("Button_0")), 0);
@@ -37,7 +41,7 @@ TEST(RecordList, LookupsInAnyOrderGiveWhatAWalkGives) {
     for (const QString& name : lookups) {
         std::vector<int> walked, found;
         for (const GadgetRecord& r : list) {
-            if (r.name == name)
+            if (r.name.toLower() == name.toLower())
                 walked.push_back(r.x);
         }
         list.forEachNamed(name, [&](GadgetRecord& r) { found.push_back(r.x); });

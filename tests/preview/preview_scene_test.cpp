@@ -135,7 +135,7 @@ TEST(ResizeProblems, TheSweepFindsWhatEveryPairOfAGroupFinds) {
 
 RecordList FormOf(std::initializer_list<QByteArray> lines, ToolState& state) {
     RecordList records;
-    OpenGadgetLists open;
+    FormReading open;
     for (const QByteArray& line : lines)
         ProcessFormLine(line, state, records, open);
     return records;

@@ -105,7 +105,7 @@ TEST(ProjectSave, AFailedSaveIsReportedAndKeepsThePreviousProject) {
     EXPECT_EQ(t.user.messages().size(), 2);
 }
 
-TEST(ProjectLoad, MarksComeBackOntoEveryRecordOfTheExactName) {
+TEST(ProjectLoad, MarksComeBackOntoEveryRecordOfTheNameWhateverItsAsciiCase) {
     ToolUnderTest t;
     Scratch scratch;
     const QString form = WriteForm(scratch, "f.pbf", {"OkButton", "Knopf", "knopf", "Knopf", "Pfad", "Version", "Neu"});
@@ -117,13 +117,14 @@ TEST(ProjectLoad, MarksComeBackOntoEveryRecordOfTheExactName) {
                                            "[okbutton]\r\nx = 1\r\ny = 1\r\nbreite = 1\r\nhoehe = 1\r\n"
                                            "[InfoEdit]\r\nx = 1\r\n");
     Load(t, scratch.path("p.dwkp"));
-    // Marks whose name matches no record exactly are named after the load.
+    // Marks whose name matches no record are named after the load; a later
+    // group of the same name in another case is the same gadget's.
     EXPECT_EQ(t.user.messages(), QStringList{test::Logged(texts::kNoticeTitle, texts::kLeftOverMarks.toString() +
-                                                                                    "\nokbutton\nInfoEdit")});
+                                                                                    "\nInfoEdit")});
     QStringList flags;
     for (const GadgetRecord& r : t.tool.records)
         flags << r.name + "=" + Flags(r);
-    EXPECT_EQ(flags, (QStringList{"OkButton=0100", "Knopf=112-1", "knopf=0000", "Knopf=112-1", "Pfad=1010",
+    EXPECT_EQ(flags, (QStringList{"OkButton=1111", "Knopf=112-1", "knopf=112-1", "Knopf=112-1", "Pfad=1010",
                                   "Version=0000", "Neu=0000"}));
     EXPECT_EQ(t.formLine(), "Aktuelle FormDesinger Datei: " + form);
     EXPECT_EQ(t.projectLine(), "Aktuelle Projekt Datei: " + scratch.path("p.dwkp"));

@@ -141,22 +141,26 @@ void GadgetLooks::prepare(const QWidget& widget) {
         p.drawRect(whole.adjusted(0, 0, -1, -1));
     };
     render(GadgetLook::Check, QMargins(1, 1, 1, 1), outline);
+    render(GadgetLook::Option, QMargins(1, 1, 1, 1), outline);
     render(GadgetLook::Text, QMargins(1, 1, 1, 1), outline);
     render(GadgetLook::Other, QMargins(3, 3, 3, 3), [&](QPainter& p) {
         p.fillRect(whole, palette.color(QPalette::Midlight));
         frame(p, QFrame::StyledPanel, QStyle::State_Raised, false);
     });
 
-    {
+    auto indicator = [&](QStyle::PixelMetric metric, QStyle::PrimitiveElement element) {
         QStyleOptionButton o;
         o.initFrom(&widget);
-        const int side = style->pixelMetric(QStyle::PM_IndicatorWidth, &o, &widget);
+        const int side = style->pixelMetric(metric, &o, &widget);
         o.rect = QRect(0, 0, side, side);
         o.state = QStyle::State_Enabled | QStyle::State_Off;
-        check_ = Canvas(side, side, scale_);
-        QPainter p(&check_);
-        style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &o, &p, &widget);
-    }
+        QPixmap pixmap = Canvas(side, side, scale_);
+        QPainter p(&pixmap);
+        style->drawPrimitive(element, &o, &p, &widget);
+        return pixmap;
+    };
+    check_ = indicator(QStyle::PM_IndicatorWidth, QStyle::PE_IndicatorCheckBox);
+    radio_ = indicator(QStyle::PM_ExclusiveIndicatorWidth, QStyle::PE_IndicatorRadioButton);
     {
         // Opaque, so that it is copied rather than blended: a problem gadget costs what a fill costs.
         QPixmap hatch(kHatchWidth * scale_ + kHatchTile * scale_, kHatchHeight * scale_ + kHatchTile * scale_);
@@ -173,6 +177,12 @@ void GadgetLooks::prepare(const QWidget& widget) {
     arrowRight_ = Arrow(false, QColor(32, 110, 220), scale_);
     arrowDown_ = Arrow(true, QColor(32, 110, 220), scale_);
     prepared_ = true;
+}
+
+const QPixmap& GadgetLooks::indicator(GadgetLook look) const {
+    if (look == GadgetLook::Check)
+        return check_;
+    return look == GadgetLook::Option ? radio_ : none_;
 }
 
 QColor GadgetLooks::textColor(GadgetLook look) const {

@@ -26,7 +26,8 @@ public:
     QMargins textMargins(GadgetLook look) const { return sliced(look).margins + QMargins(2, 0, 2, 0); }
     QColor textColor(GadgetLook look) const;
 
-    const QPixmap& checkIndicator() const { return check_; }
+    // The box of a check box, the circle of a radio button; a null pixmap for other looks.
+    const QPixmap& indicator(GadgetLook look) const;
     // Marks on an edge that follows the window: pointing right for a left or right
     // edge, down for a top or bottom edge.
     const QPixmap& arrowRight() const { return arrowRight_; }
@@ -47,9 +48,11 @@ private:
     void drawSliced(QPainter& painter, const Sliced& look, const QRect& r, bool hatched) const;
     void drawHatch(QPainter& painter, const QRect& r) const;
 
-    std::array<Sliced, 10> looks_;
+    std::array<Sliced, 11> looks_;
     QPixmap hatch_;
     QPixmap check_;
+    QPixmap radio_;
+    QPixmap none_;
     QPixmap arrowRight_;
     QPixmap arrowDown_;
     QColor warning_;

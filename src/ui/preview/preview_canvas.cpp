@@ -162,8 +162,7 @@ void PreviewCanvas::drawGadget(QPainter& painter, qsizetype i, const QRect& r) {
         drawTabs(painter, i);
         return;
     }
-    if (look == GadgetLook::Check) {
-        const QPixmap& box = looks_.checkIndicator();
+    if (const QPixmap& box = looks_.indicator(look); !box.isNull()) {
         const QSize side = box.deviceIndependentSize().toSize();
         painter.drawPixmap(r.x() + 2, r.y() + (r.height() - side.height()) / 2, box);
     }
@@ -180,8 +179,8 @@ void PreviewCanvas::drawName(QPainter& painter, qsizetype i, const QRect& r) {
     const GadgetLook look = scene_.look(i);
     // The name stays in the part that shows, even when the gadget reaches out of the window.
     QRect area = r.intersected(rect()).marginsRemoved(looks_.textMargins(look));
-    if (look == GadgetLook::Check)
-        area.setLeft(area.left() + looks_.checkIndicator().deviceIndependentSize().toSize().width() + 2);
+    if (const QPixmap& box = looks_.indicator(look); !box.isNull())
+        area.setLeft(area.left() + box.deviceIndependentSize().toSize().width() + 2);
     if (look == GadgetLook::Frame)
         area.setLeft(area.left() + 4);
     if (area.width() < 4 || area.height() < 6)
