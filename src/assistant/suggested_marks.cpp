@@ -1,6 +1,7 @@
 #include "assistant/suggested_marks.h"
 
 #include "generate/resize_geometry.h"
+#include "preview/resize_problems.h"
 
 #include <QHash>
 #include <algorithm>
@@ -106,7 +107,9 @@ std::vector<Marks> LayoutMarks(const RecordList& records, const ToolState& state
         areas[i] = DesignedAreaOf(records, qsizetype(i), state);
         wide[i] = 2 * std::int64_t(r.width) >= areas[i].width;
         tall[i] = 2 * std::int64_t(r.height) >= areas[i].height;
-        placed[i] = r.splitter >= 0;
+        // Neither a splitter's gadget nor one whose marks cannot move it
+        // decides with its neighbours: it stays where it is.
+        placed[i] = r.splitter >= 0 || !MarksCanMove(records, qsizetype(i));
     }
 
     // Rows of small gadgets decide x together, columns decide y together.
@@ -200,16 +203,75 @@ std::vector<Marks> LayoutMarks(const RecordList& records, const ToolState& state
     return marks;
 }
 
+// A gadget whose marks cannot move it stands where the form puts it at every
+// size, so a gadget whose marks carry it into one (a list growing over a label
+// kept in no variable) keeps its designed place instead. Judged at a few larger
+// sizes: a gadget moving with an edge may pass the fixed one between them.
+void KeepClearOfFixedGadgets(const RecordList& records, const ToolState& state, std::vector<Marks>& marks) {
+    std::vector<std::size_t> fixed;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (!MarksCanMove(records, i) && records[i].splitter < 0)
+            fixed.push_back(std::size_t(i));
+    }
+    if (fixed.empty())
+        return;
+    const std::int64_t width = DesignedWindowWidth(state), height = DesignedWindowHeight(state);
+    RecordList trial = records;
+    std::vector<GadgetResize> resizes;
+    std::vector<Holding> holding;
+    std::vector<GadgetRect> designed, now;
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (qsizetype i = 0; i < trial.size(); ++i) {
+            const Marks& m = marks[std::size_t(i)];
+            trial[i].dynX = m[kX];
+            trial[i].dynY = m[kY];
+            trial[i].dynWidth = m[kWidth];
+            trial[i].dynHeight = m[kHeight];
+        }
+        ResizesOf(trial, state, resizes, holding);
+        PlaceAll(resizes, holding, width, height, designed, true);
+        for (const auto& [num, den] : {std::pair{3, 2}, std::pair{2, 1}, std::pair{3, 1}}) {
+            PlaceAll(resizes, holding, width * num / den, height * num / den, now);
+            for (std::size_t g = 0; g < now.size(); ++g) {
+                if (marks[g] == Marks{})
+                    continue;
+                for (std::size_t f : fixed) {
+                    if (holding[f].holder != holding[g].holder || holding[f].tab != holding[g].tab ||
+                        !Overlaps(now[g], now[f]) || Overlaps(designed[g], designed[f]))
+                        continue;
+                    // Side by side as designed, only its way across brought it there; one
+                    // above the other, only its way down; otherwise both.
+                    const GadgetRect& a = designed[g];
+                    const GadgetRect& b = designed[f];
+                    const Marks before = marks[g];
+                    if (!SpansMeet(a.y, a.bottom(), b.y, b.bottom()))
+                        marks[g][kY] = marks[g][kHeight] = 0;
+                    if (!SpansMeet(a.x, a.right(), b.x, b.right()))
+                        marks[g][kX] = marks[g][kWidth] = 0;
+                    dropped = dropped || marks[g] != before;
+                    break;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 std::vector<Marks> SuggestMarks(const RecordList& records, const ToolState& state) {
-    std::vector<Marks> marks = state.designerLocks.present ? DesignerLockMarks(records, state.designerLocks)
-                                                           : LayoutMarks(records, state);
+    const bool locked = state.designerLocks.present;
+    std::vector<Marks> marks = locked ? DesignerLockMarks(records, state.designerLocks) : LayoutMarks(records, state);
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (!MarksCanMove(records, i))
             marks[std::size_t(i)] = Marks{};
     }
     OneSetPerName(records, marks);
+    // The designer's locks stand as the user set them there, problems and all.
+    if (!locked) {
+        KeepClearOfFixedGadgets(records, state, marks);
+        OneSetPerName(records, marks);
+    }
     return marks;
 }
 

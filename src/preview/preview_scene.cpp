@@ -224,9 +224,11 @@ void PreviewScene::highlightName(const QString& name) {
     if (name == highlightedName_)
         return;
     highlightedName_ = name;
+    // One name in any ASCII case, as the marks are one set for all of them.
+    const QString folded = AsciiFolded(name);
     qsizetype first = -1;
     for (std::size_t i = 0; i < names_.size(); ++i) {
-        highlighted_[i] = !name.isEmpty() && names_[i] == name;
+        highlighted_[i] = !name.isEmpty() && AsciiFolded(names_[i]) == folded;
         if (highlighted_[i] && first < 0)
             first = qsizetype(i);
     }

@@ -54,75 +54,6 @@
 </translation>
     </message>
     <message>
-        <source>
-Ohne Argument startet das Fenster. Eine Form Datei (.pbf) wird importiert wie mit
-&quot;Import Form&quot;, eine Projektdatei (.dwkp) geladen wie mit &quot;Projekt laden&quot;.
-
-generate  liest das Projekt, importiert die Form Datei, die es nennt (oder die
-          mit --form angegebene), setzt die Markierungen wie &quot;Projekt laden&quot; und
-          schreibt die ResizeGadget Befehle wie &quot;Speichern&quot; mit &quot;Resize Befehle
-          speichern&quot;: nach DATEI (-o, ersetzt die Datei erst, wenn alles
-          geschrieben ist) oder auf die Standardausgabe (ohne -o oder mit -o -).
-          Markierungen für Gadgets, die nicht mehr in der Form Datei stehen,
-          werden als Warnung gemeldet; mit --strict ist das ein Fehler und
-          nichts wird geschrieben.
-list      gibt die Gadgets einer Form Datei aus, eines je Zeile, durch Tabulatoren
-          getrennt: Name, Typ, x, y, Breite, Höhe und der Container, in dem es
-          steht (leer für das Fenster).
-suggest   schlägt für jedes Gadget der Form Datei Markierungen vor, wie
-          &quot;Markierungen vorschlagen&quot;, und schreibt das Projekt wie &quot;Projekt
-          speichern&quot; nach PROJEKT (-o) oder auf die Standardausgabe. Ein vorhandenes
-          Projekt wird nur mit --force ersetzt.
-bounds    gibt für das Projekt die Zeile WindowBounds(Fenster, B, H, #PB_Ignore,
-          #PB_Ignore) aus: die kleinste Fenstergröße, bei der die Markierungen noch
-          kein Gadget verschwinden, herausragen oder überlappen lassen.
-
-Meldungen stehen auf der Standardfehlerausgabe, eine Zeile je Meldung, mit
-&quot;dehnwerk: &quot; davor; Steuerzeichen in Namen und Pfaden stehen dort als \n, \t, \xHH.
-Rückgabewerte:
-  0  erledigt
-  1  falscher Aufruf, oder -o nennt das Projekt oder die Form Datei selbst
-  2  Projekt oder Form Datei fehlt, ist nicht lesbar oder wird abgelehnt,
-     oder generate, suggest oder bounds finden in der Form Datei keine Gadgets
-  3  die Ausgabe kann nicht geschrieben werden (eine vorhandene Datei bleibt, wie sie war),
-     oder suggest ohne --force auf ein vorhandenes Projekt
-  4  mit --strict: Markierungen ohne Gadget, nichts geschrieben
-</source>
-        <translation>
-Without an argument the window starts. A form file (.pbf) is imported as with
-&quot;Import Form&quot;, a project file (.dwkp) loaded as with &quot;Load project&quot;.
-
-generate  reads the project, imports the form file it names (or the one given
-          with --form), puts the marks back as &quot;Load project&quot; does and writes
-          the ResizeGadget statements as &quot;Save&quot; with &quot;Save resize statements&quot;
-          does: to FILE (-o, the file is replaced only once everything is
-          written) or to standard output (no -o, or -o -).
-          Marks for gadgets that are no longer in the form file are reported
-          as a warning; with --strict that is an error and nothing is written.
-list      prints the gadgets of a form file, one a line, separated by tabs:
-          name, type, x, y, width, height and the container it stands in
-          (empty for the window).
-suggest   suggests marks for every gadget of the form file, as &quot;Suggest marks&quot;
-          does, and writes the project as &quot;Save project&quot; does to PROJECT (-o)
-          or to standard output. An existing project is replaced only with
-          --force.
-bounds    prints the line WindowBounds(Window, W, H, #PB_Ignore, #PB_Ignore)
-          for the project: the smallest window size at which the marks let no
-          gadget vanish, reach out or overlap.
-
-Messages go to standard error, one line a message, with &quot;dehnwerk: &quot; in
-front; control characters in names and paths show there as \n, \t, \xHH.
-Exit codes:
-  0  done
-  1  wrong usage, or -o names the project or the form file itself
-  2  project or form file missing, unreadable or refused,
-     or generate, suggest or bounds find no gadgets in the form file
-  3  the output cannot be written (an existing file stays as it was),
-     or suggest without --force onto an existing project
-  4  with --strict: marks without a gadget, nothing written
-</translation>
-    </message>
-    <message>
         <source>Fehler!</source>
         <translation>Error!</translation>
     </message>
@@ -419,10 +350,6 @@ Exit codes:
         <translation>Import Form</translation>
     </message>
     <message>
-        <source>Eine FormDesinger Datei laden. PB 5.21 oder hoeher.</source>
-        <translation>Load a Form Designer file. PB 5.21 or later.</translation>
-    </message>
-    <message>
         <source>Aktuelle FormDesinger Datei:</source>
         <translation>Current Form Designer file:</translation>
     </message>
@@ -557,6 +484,97 @@ Exit codes:
     <message>
         <source>Dehnwerk 0.6 beta dürfen Sie kostenlos nutzen und weitergeben, ohne jede Gewähr.</source>
         <translation>You may use and pass on Dehnwerk 0.6 beta free of charge, without any warranty.</translation>
+    </message>
+    <message>
+        <source>(ohne Namen)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>Dieses Gadget steht in keiner Variablen: keine Anweisung kann es ansprechen, darum gibt es hier nichts zu markieren.</source>
+        <translation>This gadget is kept in no variable: no statement can name it, so there is nothing to mark here.</translation>
+    </message>
+    <message>
+        <source>Der Container dieses Gadgets steht in keiner Variablen und ändert seine Größe nie: das Gadget bleibt, wo es ist.</source>
+        <translation>This gadget&apos;s container is kept in no variable and never changes size: the gadget stays where it is.</translation>
+    </message>
+    <message>
+        <source>Eine FormDesinger Datei laden, von jeder Form Designer Version ab 5.0.</source>
+        <translation>Load a Form Designer file, of every Form Designer release from 5.0 on.</translation>
+    </message>
+    <message>
+        <source>
+Ohne Argument startet das Fenster. Eine Form Datei (.pbf) wird importiert wie mit
+&quot;Import Form&quot;, eine Projektdatei (.dwkp) geladen wie mit &quot;Projekt laden&quot;.
+Gelesen werden die Form Dateien jeder Version des Form Designers ab 5.0.
+
+generate  liest das Projekt, importiert die Form Datei, die es nennt (oder die
+          mit --form angegebene), setzt die Markierungen wie &quot;Projekt laden&quot; und
+          schreibt die ResizeGadget Befehle wie &quot;Speichern&quot; mit &quot;Resize Befehle
+          speichern&quot;: nach DATEI (-o, ersetzt die Datei erst, wenn alles
+          geschrieben ist) oder auf die Standardausgabe (ohne -o oder mit -o -).
+          Markierungen für Gadgets, die nicht mehr in der Form Datei stehen,
+          werden als Warnung gemeldet; mit --strict ist das ein Fehler und
+          nichts wird geschrieben.
+list      gibt die Gadgets einer Form Datei aus, eines je Zeile, durch Tabulatoren
+          getrennt: Name, Typ, x, y, Breite, Höhe und der Container, in dem es
+          steht (leer für das Fenster). Ein Gadget, das in keiner Variablen
+          steht, hat einen leeren Namen.
+suggest   schlägt für jedes Gadget der Form Datei Markierungen vor, wie
+          &quot;Markierungen vorschlagen&quot;, und schreibt das Projekt wie &quot;Projekt
+          speichern&quot; nach PROJEKT (-o) oder auf die Standardausgabe. Ein vorhandenes
+          Projekt wird nur mit --force ersetzt. Trägt die Form die Sperren des
+          Form Designers (Procedure ResizeGadgets...), sind genau diese der Vorschlag.
+bounds    gibt für das Projekt die Zeile WindowBounds(Fenster, B, H, #PB_Ignore,
+          #PB_Ignore) aus: die kleinste Fenstergröße, bei der die Markierungen noch
+          kein Gadget verschwinden, herausragen oder überlappen lassen.
+
+Meldungen stehen auf der Standardfehlerausgabe, eine Zeile je Meldung, mit
+&quot;dehnwerk: &quot; davor; Steuerzeichen in Namen und Pfaden stehen dort als \n, \t, \xHH.
+Rückgabewerte:
+  0  erledigt
+  1  falscher Aufruf, oder -o nennt das Projekt oder die Form Datei selbst
+  2  Projekt oder Form Datei fehlt, ist nicht lesbar oder wird abgelehnt,
+     oder generate, suggest oder bounds finden in der Form Datei keine Gadgets
+  3  die Ausgabe kann nicht geschrieben werden (eine vorhandene Datei bleibt, wie sie war),
+     oder suggest ohne --force auf ein vorhandenes Projekt
+  4  mit --strict: Markierungen ohne Gadget, nichts geschrieben
+</source>
+        <translation>
+Without an argument the window starts. A form file (.pbf) is imported as with
+&quot;Import Form&quot;, a project file (.dwkp) loaded as with &quot;Load project&quot;.
+Form files of every Form Designer release from 5.0 on are read.
+
+generate  reads the project, imports the form file it names (or the one given
+          with --form), puts the marks back as &quot;Load project&quot; does and writes
+          the ResizeGadget statements as &quot;Save&quot; with &quot;Save resize statements&quot;
+          does: to FILE (-o, the file is replaced only once everything is
+          written) or to standard output (no -o, or -o -).
+          Marks for gadgets that are no longer in the form file are reported
+          as a warning; with --strict that is an error and nothing is written.
+list      prints the gadgets of a form file, one a line, separated by tabs:
+          name, type, x, y, width, height and the container it stands in
+          (empty for the window). A gadget kept in no variable has an empty
+          name.
+suggest   suggests marks for every gadget of the form file, as &quot;Suggest marks&quot;
+          does, and writes the project as &quot;Save project&quot; does to PROJECT (-o)
+          or to standard output. An existing project is replaced only with
+          --force. Where the form carries the Form Designer&apos;s own locks
+          (Procedure ResizeGadgets...), the suggestion is exactly those.
+bounds    prints the line WindowBounds(Window, W, H, #PB_Ignore, #PB_Ignore)
+          for the project: the smallest window size at which the marks let no
+          gadget vanish, reach out or overlap.
+
+Messages go to standard error, one line a message, with &quot;dehnwerk: &quot; in
+front; control characters in names and paths show there as \n, \t, \xHH.
+Exit codes:
+  0  done
+  1  wrong usage, or -o names the project or the form file itself
+  2  project or form file missing, unreadable or refused,
+     or generate, suggest or bounds find no gadgets in the form file
+  3  the output cannot be written (an existing file stays as it was),
+     or suggest without --force onto an existing project
+  4  with --strict: marks without a gadget, nothing written
+</translation>
     </message>
 </context>
 </TS>

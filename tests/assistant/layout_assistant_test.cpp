@@ -93,6 +93,27 @@ TEST(SuggestedMarks, TypicalLayoutsGetTheMarksAPersonWouldSet) {
          FormOf(600, 400, {"  Tree = TreeGadget(#PB_Any, 0, 0, 100, 100)", "  Text = EditorGadget(#PB_Any, 0, 0, 100, 100)",
                            "  Split = SplitterGadget(#PB_Any, 10, 10, 580, 380, Tree, Text)"}),
          {"Tree ----", "Text ----", "Split --wh"}},
+        {"two gadgets of one name (in any case) get only what suits both",
+         FormOf(600, 400, {"  Frame = FrameGadget(#PB_Any, 10, 10, 580, 100, \"\")",
+                           "  frame = FrameGadget(#PB_Any, 10, 120, 200, 270, \"\")"}),
+         {"Frame ----", "frame ----"}},
+        {"a gadget kept in no variable gets nothing, nor what its nameless container holds",
+         FormOf(600, 400, {"  TextGadget(#PB_Any, 10, 10, 580, 20, \"Title\")", "  ContainerGadget(#PB_Any, 10, 40, 580, 350)",
+                           "  Inside = EditorGadget(#PB_Any, 0, 0, 580, 350)", "  CloseGadgetList()"}),
+         {" ----", " ----", "Inside ----"}},
+        {"a list does not grow over a label kept in no variable below it",
+         FormOf(600, 400, {"  List = ListViewGadget(#PB_Any, 10, 10, 580, 340)",
+                           "  TextGadget(#PB_Any, 10, 360, 200, 20, \"Total:\")",
+                           "  Sum = StringGadget(#PB_Any, 220, 358, 370, 24, \"\")"}),
+         {"List --w-", " ----", "Sum -yw-"}},
+        {"the designer's locks are the suggestion, by name, and nothing else",
+         FormOf(600, 400, {"  List = ListViewGadget(#PB_Any, 10, 10, 580, 340)",
+                           "  Ok = ButtonGadget(#PB_Any, 490, 360, 100, 25, \"OK\")",
+                           "  TextGadget(#PB_Any, 10, 360, 200, 20, \"Total:\")",
+                           "Procedure ResizeGadgetsWindow_0()",
+                           "  ResizeGadget(list, 10, 10, FormWindowWidth - 20, 340)",
+                           "EndProcedure"}),
+         {"List --w-", "Ok ----", " ----"}},
     };
     for (const Case& c : cases) {
         Form form = c.form;
@@ -188,7 +209,8 @@ TEST(LayoutAssistant, OnEveryOwnFormTheSuggestionGrowsCleanlyAndTheBoundIsExact)
         SCOPED_TRACE(path.toStdString());
         test::ToolUnderTest t;
         t.importForm(path);
-        if (t.tool.records.isEmpty())
+        // The designer's own locks are the suggestion, whatever they do.
+        if (t.tool.records.isEmpty() || t.tool.state.designerLocks.present)
             continue;
         ++forms;
         ApplySuggestedMarks(t.tool.records, t.tool.state);

@@ -92,6 +92,21 @@ TEST(CommandLine, GenerateWritesEveryCaseByteForByteToAFileAndToStandardOutput) 
     });
 }
 
+TEST(CommandLine, ListGivesEveryCasesExpectedList) {
+    const QDir cases(test::DataPath("cases"));
+    int compared = 0;
+    for (const QString& name : cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir dir(cases.filePath(name));
+        if (!dir.exists("expected.list"))
+            continue;
+        const Finished run = Dehnwerk({"list", dir.filePath("form.pbf")});
+        EXPECT_EQ(run.exitCode, 0) << name.toStdString();
+        EXPECT_EQ(run.out, ReadBytes(dir.filePath("expected.list"))) << name.toStdString();
+        ++compared;
+    }
+    EXPECT_GE(compared, 5);
+}
+
 TEST(CommandLine, FormOverridesTheStoredPathOfAProjectThatMoved) {
     Scratch scratch;
     const QDir dir(test::DataPath("cases/queue_lock_right"));
@@ -113,7 +128,7 @@ TEST(CommandLine, EveryFailureIsOneLineWithItsExitCodeAndHarmsNoPreviousOutput) 
     WriteBytes(scratch.path("text.dwkp"), "just some text");
     WriteBytes(scratch.path("old.dwkp"), "[Version]\r\nVersion = 0.5\r\n" + pfad);
     WriteBytes(scratch.path("noform.dwkp"), "[Pfad]\r\nForm Datei = " + scratch.path("gone.pbf").toUtf8() + "\r\n");
-    WriteBytes(scratch.path("refused.pbf"), "; Form Designer for Purebasic - 5.30\r\n  B = ButtonGadget(0, 1, 2, 3, 4)\r\n");
+    WriteBytes(scratch.path("refused.pbf"), "; Form Designer for Visual Basic - 6.0\r\n  B = ButtonGadget(0, 1, 2, 3, 4)\r\n");
     WriteBytes(scratch.path("refused.dwkp"), "[Pfad]\r\nForm Datei = " + scratch.path("refused.pbf").toUtf8() + "\r\n");
     WriteBytes(scratch.path("orphans.dwkp"), pfad + "[Text_0]\r\nx = 1\r\n[Gone]\r\ny = 1\r\n[Zero]\r\nx = 0\r\n");
     ::mkdir(QFile::encodeName(scratch.path("folder")).constData(), 0755);
@@ -202,7 +217,7 @@ TEST(CommandLine, ListPrintsTheColumnsOfTheGadgetList) {
 TEST(CommandLine, SuggestWritesTheProjectTheWindowWouldSaveAndBoundsItsSmallestSize) {
     Scratch scratch;
     const QString form = scratch.path("queue.pbf");
-    WriteBytes(form, ReadBytes(test::DataPath("forms/queue_window_522.pbf")));
+    WriteBytes(form, ReadBytes(test::DataPath("forms/queue_window_unlocked.pbf")));
     const Finished toStdout = Dehnwerk({"suggest", form});
     EXPECT_EQ(toStdout.exitCode, 0) << toStdout.err.toStdString();
     EXPECT_EQ(toStdout.err, "");
@@ -223,6 +238,15 @@ TEST(CommandLine, SuggestWritesTheProjectTheWindowWouldSaveAndBoundsItsSmallestS
     const Finished bounds = Dehnwerk({"bounds", project});
     EXPECT_EQ(bounds.exitCode, 0) << bounds.err.toStdString();
     EXPECT_EQ(bounds.out, "WindowBounds(QueueWindow, 141, 210, #PB_Ignore, #PB_Ignore)\n");
+
+    // A form that carries the designer's own locks gets exactly those.
+    const Finished locked = Dehnwerk({"suggest", test::DataPath("forms/queue_window_522.pbf")});
+    EXPECT_EQ(locked.exitCode, 0) << locked.err.toStdString();
+    EXPECT_TRUE(locked.out.contains("[QueueList]\r\nx = 0\r\ny = 0\r\nbreite = 1\r\nhoehe = 1\r\n"
+                                    "[StartButton]\r\nx = 1\r\ny = 0\r\nbreite = 0\r\nhoehe = 0\r\n"
+                                    "[AddButton]\r\nx = 1\r\ny = 0\r\nbreite = 0\r\nhoehe = 0\r\n"
+                                    "[RemoveButton]\r\nx = 0\r\ny = 0\r\nbreite = 0\r\nhoehe = 0\r\n"))
+        << locked.out.toStdString();
 
     // An existing project stays unless --force is given.
     WriteBytes(project, "mine");

@@ -1,3 +1,4 @@
+#include "assistant/suggested_marks.h"
 #include "generate/resize_commands_file.h"
 #include "project/project_file.h"
 
@@ -55,7 +56,10 @@ void RunCase(const QDir& dir) {
 
     test::ToolUnderTest t;
     t.importForm(form);
-    ApplyMarks(t.tool, ReadBytes(dir.filePath("marks")));
+    if (dir.exists("suggested"))
+        ApplySuggestedMarks(t.tool.records, t.tool.state);
+    else
+        ApplyMarks(t.tool, ReadBytes(dir.filePath("marks")));
 
     t.user.saveAnswers.push_back(scratch.path("project.dwkp"));
     t.saveProject();

@@ -3,17 +3,19 @@
 // rectangle the geometry gives.
 #include "generate/resize_command.h"
 #include "generate/resize_geometry.h"
+#include "import/form_import.h"
 
+#include "support/files.h"
+#include "support/statements.h"
 #include "support/tool_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
+#include <QDirIterator>
 #include <QHash>
-#include <charconv>
-#include <functional>
+#include <QRegularExpression>
+#include <iostream>
 #include <limits>
-#include <optional>
 
 namespace dw {
 namespace {
@@ -21,75 +23,9 @@ namespace {
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-std::int64_t Number(QStringView text) {
-    const QByteArray bytes = text.toLatin1();
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value);
-    EXPECT_TRUE(error == std::errc() && end == bytes.constData() + bytes.size()) << bytes.constData();
-    return value;
-}
-
-std::int64_t Wrap(std::int64_t a, std::int64_t b, bool subtract) {
-    const std::uint64_t ua = static_cast<std::uint64_t>(a);
-    const std::uint64_t ub = static_cast<std::uint64_t>(b);
-    return static_cast<std::int64_t>(subtract ? ua - ub : ua + ub);
-}
-
-// What a size function of the target language gives for its argument at run
-// time ("WindowWidth", "Window_0"), or nothing for a call it cannot make.
-using SizeOf = std::function<std::optional<std::int64_t>(const QString& function, const QString& of)>;
-
-// One argument: #PB_Ignore (the value stays as designed) or
-// F(of)-N+M / F(of)-N-M with F one of WindowWidth, WindowHeight, GadgetWidth
-// and GadgetHeight, in 64 bits, kept to the low 32.
-std::optional<std::int32_t> Argument(const QString& text, std::int32_t designed, const SizeOf& sizeOf) {
-    if (text == QStringLiteral("#PB_Ignore"))
-        return designed;
-    static const QRegularExpression expression(
-        QStringLiteral("^(WindowWidth|WindowHeight|GadgetWidth|GadgetHeight)\\((.*)\\)-(-?[0-9]+)([+-])(-?[0-9]+)$"));
-    const QRegularExpressionMatch m = expression.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const std::optional<std::int64_t> size = sizeOf(m.captured(1), m.captured(2));
-    if (!size)
-        return std::nullopt;
-    const std::int64_t window = *size;
-    const std::int64_t value =
-        Wrap(Wrap(window, Number(m.capturedView(3)), true), Number(m.capturedView(5)), m.captured(4) == u"-");
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
-}
-
-// ResizeGadget(name,E,E,E,E): the four arguments are the text after the name's
-// comma; the name may hold commas itself, the arguments do not.
-std::optional<GadgetRect> Evaluate(const QString& line, const GadgetRect& designed, const SizeOf& sizeOf) {
-    if (!line.startsWith(QStringLiteral("ResizeGadget(")) || !line.endsWith(u')'))
-        return std::nullopt;
-    const QStringList parts = line.chopped(1).split(u',');
-    if (parts.size() < 5)
-        return std::nullopt;
-    const std::int32_t designedValues[4] = {designed.x, designed.y, designed.width, designed.height};
-    std::int32_t values[4];
-    for (int i = 0; i < 4; ++i) {
-        const auto value = Argument(parts[parts.size() - 4 + i], designedValues[i], sizeOf);
-        if (!value)
-            return std::nullopt;
-        values[i] = *value;
-    }
-    return GadgetRect{values[0], values[1], values[2], values[3]};
-}
-
-// The window's own size functions for a window variable.
-SizeOf WindowOf(const QString& windowVar, std::int64_t width, std::int64_t height) {
-    return [=](const QString& function, const QString& of) -> std::optional<std::int64_t> {
-        if (of != windowVar)
-            return std::nullopt;
-        if (function == u"WindowWidth")
-            return width;
-        if (function == u"WindowHeight")
-            return height;
-        return std::nullopt;
-    };
-}
+using test::Evaluate;
+using test::SizeOf;
+using test::WindowOf;
 
 // Where the preview places the only gadget of a window of that inner size.
 GadgetRect PlacedAlone(const GadgetRecord& record, const ToolState& state, std::int64_t width, std::int64_t height) {
@@ -225,6 +161,91 @@ TEST(ResizeGeometry, WhichValuesFollowTheWindow) {
     EXPECT_FALSE(resize.follows(1));
     EXPECT_FALSE(resize.follows(2)) << "a flag of 2 is no mark";
     EXPECT_TRUE(resize.follows(3));
+}
+
+
+// The window's name and size as a reader of the file sees them, apart from the
+// tool's reading: the window procedure's parameters, or for the releases that
+// write none, OpenWindow's own numbers.
+struct WindowInFile {
+    QString name;
+    std::int64_t width = -1;
+    std::int64_t height = -1;
+};
+
+WindowInFile WindowOfFile(const QString& path) {
+    const QString text = QString::fromUtf8(test::ReadBytes(path));
+    WindowInFile window;
+    static const QRegularExpression procedure(QStringLiteral("Procedure Open\\w*\\(x = \\d+, y = \\d+, width = (\\d+), height = (\\d+)\\)"));
+    static const QRegularExpression call(QStringLiteral("(?:(\\w+)\\s*=\\s*OpenWindow\\(|OpenWindow\\((#\\w+))[^,]*,[^,]*,[^,]*,\\s*(\\w+),\\s*(\\w+)"));
+    const QRegularExpressionMatch opened = call.match(text);
+    if (!opened.hasMatch())
+        return window;
+    window.name = opened.captured(1).isEmpty() ? opened.captured(2) : opened.captured(1);
+    const QRegularExpressionMatch parameters = procedure.match(text);
+    const QRegularExpressionMatch sizes = parameters.hasMatch() ? parameters : opened;
+    const int first = parameters.hasMatch() ? 1 : 3;
+    bool wide = false, tall = false;
+    window.width = sizes.captured(first).toLongLong(&wide);
+    window.height = sizes.captured(first + 1).toLongLong(&tall);
+    if (!wide || !tall)
+        window.width = window.height = -1;
+    return window;
+}
+
+QStringList EveryForm() {
+    QStringList forms;
+    QDirIterator own(test::DataPath(""), {"*.pbf"}, QDir::Files, QDirIterator::Subdirectories);
+    while (own.hasNext())
+        forms << own.next();
+    if (test::HaveFixtures()) {
+        QDirIterator real(test::FixturePath(""), {"*.pbf"}, QDir::Files);
+        while (real.hasNext())
+            forms << real.next();
+    }
+    return forms;
+}
+
+// Every value of every gadget marked, the statements run in form order at the
+// designed window size must leave each gadget where the form puts it: a
+// window size or name read wrongly, or a name no statement can use, shows here.
+TEST(ResizeGeometry, AtTheDesignedSizeEveryFormsStatementsPutEachGadgetInItsDesignedPlace) {
+    if (!test::HaveFixtures())
+        std::cout << "[ note ] " << test::kNoFixtures << ": only the project's own forms\n";
+    static const QRegularExpression usableName(QStringLiteral("^#?[^\\s(),=;\"]+$"));
+    int forms = 0;
+    for (const QString& path : EveryForm()) {
+        SCOPED_TRACE(path.toStdString());
+        Tool tool;
+        if (ImportFormFile(tool, path) != FormRead::Read || tool.records.isEmpty())
+            continue;
+        const WindowInFile window = WindowOfFile(path);
+        if (window.width < 0)
+            continue;
+        ++forms;
+        for (GadgetRecord& r : tool.records)
+            r.dynX = r.dynY = r.dynWidth = r.dynHeight = 1;
+        QHash<QString, GadgetRect> now;
+        const SizeOf sizeOf = [&](const QString& function, const QString& of) -> std::optional<std::int64_t> {
+            if (function.startsWith(u"Window"))
+                return WindowOf(window.name, window.width, window.height)(function, of);
+            if (!now.contains(of))
+                return std::nullopt;
+            return function == u"GadgetWidth" ? now[of].width : now[of].height;
+        };
+        for (qsizetype i = 0; i < tool.records.size(); ++i) {
+            const GadgetRecord& r = tool.records[i];
+            if (!HasName(r))
+                continue;
+            EXPECT_TRUE(usableName.match(r.name).hasMatch()) << r.name.toStdString();
+            const QString line = ResizeCommandLine(tool.records, i, tool.state);
+            const auto placed = Evaluate(line, DesignedRect(r), sizeOf);
+            ASSERT_TRUE(placed.has_value()) << line.toStdString();
+            EXPECT_EQ(*placed, DesignedRect(r)) << line.toStdString();
+            now[r.name] = *placed;
+        }
+    }
+    EXPECT_GE(forms, 15);
 }
 
 } // namespace

@@ -253,6 +253,10 @@ TEST(PreviewScene, TheLookComesFromTheTypeOrTheKeywordInTheName) {
         {"ScrollAreaGadget", "Scroll", GadgetLook::Box},
         {"PanelGadget", "Tabs", GadgetLook::Panel},
         {"CheckBoxGadget", "Check", GadgetLook::Check},
+        {"OptionGadget", "Light", GadgetLook::Option},
+        {"Frame3DGadget", "Group", GadgetLook::Frame},
+        {"ScintillaGadget", "Source", GadgetLook::Other},
+        {"", "OptionGadget(#Dark, 1, 2, 3, 4)", GadgetLook::Option},
         {"HyperLinkGadget", "Link", GadgetLook::Text},
         {"TrackBarGadget", "Slider", GadgetLook::Other},
         {"", "TextGadget(#Text_Enum,140,340,200,20,\"Größe\")", GadgetLook::Text},
@@ -277,7 +281,7 @@ TEST(PreviewScene, EveryRecordOfTheSelectedNameIsHighlighted) {
     EXPECT_TRUE(scene.isHighlighted(0));
     EXPECT_FALSE(scene.isHighlighted(1));
     EXPECT_TRUE(scene.isHighlighted(2));
-    EXPECT_FALSE(scene.isHighlighted(3)) << "names are compared exactly";
+    EXPECT_TRUE(scene.isHighlighted(3)) << "one name whatever the case of its ASCII letters";
     // A new form keeps the highlight where the name is still there.
     records.clear();
     records.append(Record("Button_0", "ButtonGadget", 1, 2, 3, 4));

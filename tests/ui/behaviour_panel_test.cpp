@@ -33,8 +33,10 @@ struct PanelSetup {
         records.append(GadgetRecord{"Button_0", "", 0, 0, 0, 0, 1, 0, 1, 0});
         records.append(GadgetRecord{"Text_0", "", 0, 0, 0, 0, 0, 2, 0, 0});
         records.append(GadgetRecord{"Button_0", "", 0, 0, 0, 0, 0, 1, 1, 0});
-        records.append(GadgetRecord{"button_0", "", 0, 0, 0, 0, 0, 0, 0, 0});
-        panel.names = {"Button_0", "Text_0", "Button_0", "button_0"};
+        records.append(GadgetRecord{"button_0", "", 0, 0, 0, 0, 0, 1, 1, 1});
+        records.append(GadgetRecord{"", "TextGadget", 0, 0, 0, 0, 0, 0, 0, 0});
+        records.append(GadgetRecord{"", "TextGadget", 0, 0, 0, 0, 0, 0, 0, 0});
+        panel.names = {"Button_0", "Text_0", "Button_0", "button_0", "", ""};
     }
 };
 
@@ -42,7 +44,7 @@ TEST(BehaviourPanel, ShowingARowLetsTheLastRecordOfItsNameDecide) {
     PanelSetup s;
     s.panel.row = 0;
     ShowRecordInChecks(s.records, s.panel);
-    EXPECT_EQ(s.panel.shown(), "0110");
+    EXPECT_EQ(s.panel.shown(), "0111") << "the same name in other ASCII case is the same gadget's";
     // A flag that is neither 0 nor 1 leaves its box alone.
     s.panel.boxes[1] = true;
     s.panel.row = 1;
@@ -76,8 +78,13 @@ TEST(BehaviourPanel, EveryOperationWritesAllFourBoxesIntoEveryRecordOfTheName) {
         EXPECT_EQ(s.panel.shown(), c.boxesAfter) << c.what;
         EXPECT_EQ(Flags(s.records[0]), c.boxesAfter) << c.what;
         EXPECT_EQ(Flags(s.records[2]), c.boxesAfter) << c.what;
+        EXPECT_EQ(Flags(s.records[3]), c.boxesAfter) << c.what << ": the same name in other ASCII case";
         EXPECT_EQ(Flags(s.records[1]), "0200") << c.what;
-        EXPECT_EQ(Flags(s.records[3]), "0000") << c.what << ": names differing in case are other gadgets";
+        // A gadget kept in no variable takes no marks, nor do the others without a name.
+        s.panel.row = 4;
+        c.operation(s.records, s.panel);
+        EXPECT_EQ(Flags(s.records[4]), "0000") << c.what;
+        EXPECT_EQ(Flags(s.records[5]), "0000") << c.what;
     }
 }
 
@@ -107,6 +114,13 @@ TEST(ControlStates, TheThreeStepsGiveTheseStates) {
         {{true, 3, false, false, true, true}, {true, true, true, true, true, true, true, false, true, true, true}},
         {{true, 0, false, true, true, false}, {true, true, true, true, true, true, true, true, true, true, false}},
         {{true, -1, true, true, false, false}, {true, true, true, true, true, false, false, true, false, false, false}},
+        // A selected gadget whose marks cannot move it closes the boxes and says why.
+        {{true, 2, false, false, true, false, FixedGadget::NoName},
+         {true, true, true, true, true, false, false, false, true, true, false, FixedGadget::NoName}},
+        {{true, 2, false, false, true, false, FixedGadget::InNamelessContainer},
+         {true, true, true, true, true, false, false, false, true, true, false, FixedGadget::InNamelessContainer}},
+        {{true, -1, false, false, true, false, FixedGadget::NoName},
+         {true, true, true, true, true, false, false, false, true, true, false, FixedGadget::No}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ComputeControlStates(c.in), c.expected) << c.in.dataLoaded << c.in.selectedRow

@@ -628,8 +628,40 @@ private slots:
                             "ResizeGadget(InfoEdit,#PB_Ignore,#PB_Ignore,WindowWidth(MainWin)-20-20,"
                             "WindowHeight(MainWin)-80-20)\r\n"
                             "ResizeGadget(#Text_Enum,#PB_Ignore,#PB_Ignore,#PB_Ignore,#PB_Ignore)\r\n"
-                            "ResizeGadget(\tLogoImage,#PB_Ignore,#PB_Ignore,#PB_Ignore,#PB_Ignore)\r\n"));
+                            "ResizeGadget(LogoImage,#PB_Ignore,#PB_Ignore,#PB_Ignore,#PB_Ignore)\r\n"));
         QCOMPARE(t.user.messages(), QStringList());
+    }
+
+    // A label kept in no variable is listed, but nothing can name it in code:
+    // its boxes stay closed and say why; so do those of a gadget in a
+    // container kept in no variable, which never changes size.
+    void gadgetsNoStatementCanMoveShowWhyTheirBoxesAreClosed() {
+        RunningTool t;
+        t.importForm(test::DataFile("cases/release_610_tabs_and_unnamed/form.pbf"));
+        QAbstractItemModel* list = t.w().gadgetList()->model();
+        QCOMPARE(list->rowCount(), 10);
+        QCOMPARE(list->index(0, 0).data().toString(), texts::Tr(texts::kNoName));
+        QCOMPARE(list->index(0, 1).data().toString(), QStringLiteral("TextGadget"));
+        QCOMPARE(list->index(1, 0).data().toString(), QStringLiteral("Name"));
+        const struct {
+            int row;
+            bool open;
+            QString tip;
+        } rows[] = {
+            {0, false, texts::Tr(texts::kTipNoName)},
+            {1, true, QString()},
+            {7, false, texts::Tr(texts::kTipNoName)},
+            {8, false, texts::Tr(texts::kTipInNamelessContainer)},
+            {9, true, QString()},
+        };
+        for (const auto& r : rows) {
+            t.clickRow(r.row);
+            for (Source box : {Source::CheckXPos, Source::CheckYPos, Source::CheckWidth, Source::CheckHeight}) {
+                QCOMPARE(t.w().control(box)->isEnabled(), r.open);
+                QCOMPARE(t.w().control(box)->toolTip(), r.tip);
+            }
+            QCOMPARE(t.w().control(Source::ButtonXY)->isEnabled(), r.open);
+        }
     }
 };
 

@@ -296,7 +296,7 @@ private slots:
     void aFormWithoutANumberForItsSizeStartsAtTheSizeThatHoldsEveryGadget() {
         PreviewTool t;
         t.importForm(DataFile("forms/preview_no_size.pbf"));
-        QCOMPARE(t.tool.state.windowWidthText, QString());
+        QCOMPARE(t.tool.state.windowWidthText, QStringLiteral("width"));  // OpenWindow's own argument
         t.open();
         QCOMPARE(t.canvas().size(), QSize(390, 320));
         QVERIFY(test::BarTextOf(t.preview()).endsWith(QStringLiteral(
@@ -393,7 +393,7 @@ private slots:
 
     void suggestedMarksShowAtOnceAndUndoPutsBackEveryMark() {
         PreviewTool t;
-        t.importForm(DataFile("forms/queue_window_522.pbf"));
+        t.importForm(DataFile("forms/queue_window_unlocked.pbf"));
         RecordList& records = t.tool.records;
         auto marks = [&] {
             QStringList all;
@@ -433,7 +433,7 @@ private slots:
 
     void theBarGivesTheSmallestWorkingSizeAndItsStatement() {
         PreviewTool t;
-        t.importForm(DataFile("forms/queue_window_522.pbf"));
+        t.importForm(DataFile("forms/queue_window_unlocked.pbf"));
         t.open();
         t.w().menuItem(6)->trigger();
         // The list's width reaches 0 at 140, the logo button meets the remove button at 209.
