@@ -278,13 +278,17 @@ qsizetype PreviewScene::gadgetAt(std::int64_t x, std::int64_t y) const {
     return -1;
 }
 
+QString PreviewScene::shownName(qsizetype i) const {
+    return name(i).isEmpty() ? texts::Tr(texts::kNoName) : name(i);
+}
+
 QString PreviewScene::toolTip(qsizetype i) const {
     const GadgetRect& r = localRect(i);
-    QString text = name(i) + u'\n' + texts::GadgetGeometry(r.x, r.y, r.width, r.height);
+    QString text = shownName(i) + u'\n' + texts::GadgetGeometry(r.x, r.y, r.width, r.height);
     if (inSplitter(i))
-        text += u'\n' + texts::PlacedBySplitter(name(holder(i)));
+        text += u'\n' + texts::PlacedBySplitter(shownName(holder(i)));
     const QString problems =
-        ProblemText(this->problems(i), [this](std::int32_t other) { return name(other); }, holder(i) >= 0);
+        ProblemText(this->problems(i), [this](std::int32_t other) { return shownName(other); }, holder(i) >= 0);
     if (!problems.isEmpty())
         text += u'\n' + problems;
     return text;

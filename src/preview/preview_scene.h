@@ -59,6 +59,8 @@ public:
     std::int32_t height() const { return height_; }
     qsizetype size() const { return static_cast<qsizetype>(names_.size()); }
     const QString& name(qsizetype i) const { return names_[Index(i)]; }
+    // The name as a person reads it: a gadget kept in no variable says it has none.
+    QString shownName(qsizetype i) const;
     GadgetLook look(qsizetype i) const { return looks_[Index(i)]; }
     // Where the gadget is drawn, in the drawing's coordinates: its holder's
     // place plus its own.

@@ -186,7 +186,7 @@ void PreviewCanvas::drawName(QPainter& painter, qsizetype i, const QRect& r) {
     if (area.width() < 4 || area.height() < 6)
         return;
     const int room = area.width();
-    const int textWidth = names_.shownWidth(i, scene_.name(i), looks_.textColor(look), room);
+    const int textWidth = names_.shownWidth(i, scene_.shownName(i), looks_.textColor(look), room);
     if (textWidth <= 0)
         return;
     const int textHeight = names_.height();
