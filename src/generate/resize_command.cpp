@@ -16,37 +16,20 @@ struct Followed {
     AreaSize designed;
 };
 
-// One of the four values, then closing: "#PB_Ignore", or
-// "WindowWidth(var)-difference+last" (WindowHeight, or "-" before last).
-void AppendValue(QString& line, std::int32_t flag, QStringView function, const QString& of, std::int32_t difference,
-                 QChar op, std::int32_t last, QChar closing) {
-    // Only a hand-edited project brings flags other than 0 and 1; the value is
-    // then left alone so that the statement stays complete.
-    if (flag != 1) {
-        line += u"#PB_Ignore";
-    } else {
-        line += function;
-        line += u'(';
-        line += of;
-        line += u")-";
-        AppendInteger(line, difference);
-        line += op;
-        AppendInteger(line, last);
-    }
-    line += closing;
-}
-
 QString Line(const GadgetRecord& r, const Followed& area) {
-    const std::array<std::int32_t, 4> d = WrittenDifferences(r, area.designed.width, area.designed.height);
+    const QString across = area.widthFunction.toString() + u'(' + area.of + u')';
+    const QString down = area.heightFunction.toString() + u'(' + area.of + u')';
+    const std::array<MarkedValue, 4> values = MarkedValuesOf(r, area.designed.width, area.designed.height);
+    const std::array<MarkKind, 4> kinds = MarkKindsOf(r);
     QString line;
     line.reserve(160);
     line += u"ResizeGadget(";
     line += r.name;
-    line += u',';
-    AppendValue(line, r.dynX, area.widthFunction, area.of, d[0], u'+', r.width, u',');
-    AppendValue(line, r.dynY, area.heightFunction, area.of, d[1], u'+', r.height, u',');
-    AppendValue(line, r.dynWidth, area.widthFunction, area.of, d[2], u'-', r.x, u',');
-    AppendValue(line, r.dynHeight, area.heightFunction, area.of, d[3], u'-', r.y, u')');
+    for (std::size_t v = 0; v < 4; ++v) {
+        line += u',';
+        RuleOf(kinds[v]).append(line, values[v], v % 2 == 0 ? across : down);
+    }
+    line += u')';
     return line;
 }
 

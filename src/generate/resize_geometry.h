@@ -2,6 +2,7 @@
 // Where a gadget stands once its window has another size: what the written
 // ResizeGadget statement computes, so that a preview can show it before the
 // program runs.
+#include "generate/mark_rule.h"
 #include "model/gadget_record.h"
 #include "model/record_list.h"
 #include "model/tool_state.h"
@@ -31,35 +32,30 @@ inline GadgetRect DesignedRect(const GadgetRecord& r) {
     return {r.x, r.y, r.width, r.height};
 }
 
-// The number each marked value of a record's statement subtracts from the
-// window's width or height, for x, y, width and height in this order: the
-// designed distance, in 64 bits, kept to its low 32 bits as it is written.
-// The writer prints them; the preview computes with them.
-std::array<std::int32_t, 4> WrittenDifferences(const GadgetRecord& record, std::int64_t designedWidth,
-                                               std::int64_t designedHeight);
+// A record's four values (x, y, width, height) in an area of that designed size,
+// and the kind of each, as its flags give them.
+std::array<MarkedValue, 4> MarkedValuesOf(const GadgetRecord& record, std::int64_t areaWidth, std::int64_t areaHeight);
+std::array<MarkKind, 4> MarkKindsOf(const GadgetRecord& record);
 
-// How one record follows the window. A marked value is the window's current
-// width or height plus a fixed offset; the statement writes the offset as the
-// difference of two numbers, the first kept to 32 bits as written, and the
-// whole expression is evaluated in 64 bits and kept to its low 32 bits. An
-// unmarked value (and a flag other than 1, which the writer leaves alone too)
-// stays as designed.
+// How one record follows its area: each value by the rule of its kind, the
+// same rule that writes its statement's argument.
 class GadgetResize {
 public:
     GadgetResize() = default;
     // designedWidth and designedHeight as the writer reads the window texts.
     GadgetResize(const GadgetRecord& record, std::int64_t designedWidth, std::int64_t designedHeight);
 
-    GadgetRect at(std::int64_t windowWidth, std::int64_t windowHeight) const;
+    GadgetRect at(std::int64_t areaWidth, std::int64_t areaHeight) const;
 
-    // Which values follow the window, in the order x, y, width, height.
-    bool follows(int value) const { return (marks_ >> value) & 1; }
+    // Of the values x, y, width, height in this order: how each follows the area.
+    MarkKind kind(int value) const { return kinds_[std::size_t(value)]; }
+    bool follows(int value) const { return kind(value) != MarkKind::Fixed; }
     const GadgetRect& designed() const { return designed_; }
 
 private:
     GadgetRect designed_;
-    std::int64_t offset_[4] = {0, 0, 0, 0};
-    std::uint8_t marks_ = 0;
+    std::array<MarkedValue, 4> values_{};
+    std::array<MarkKind, 4> kinds_{};
 };
 
 // The window size the statements are written for: the window texts read as the writer reads them.

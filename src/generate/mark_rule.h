@@ -1,0 +1,45 @@
+#pragma once
+// What a mark means, once: one rule per kind of value, which both prints the
+// value as its statement's argument and computes what that argument evaluates
+// to, so that the written statements, the preview and the layout assistant
+// cannot disagree. A new kind of value is one entry in the rule table.
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+namespace dw {
+
+// How one of a gadget's four values follows the area it stands in.
+enum class MarkKind : std::uint8_t {
+    Fixed,  // stays as designed: #PB_Ignore
+    Edge,   // keeps its designed distance to the area's right or bottom edge
+};
+
+// The kind a stored flag stands for: 1 follows the edge; 0, and any other
+// number a hand-edited project brings, leaves the value alone.
+inline MarkKind KindOfFlag(std::int32_t flag) {
+    return flag == 1 ? MarkKind::Edge : MarkKind::Fixed;
+}
+
+// One of a gadget's four values in its area, as designed.
+struct MarkedValue {
+    bool isPosition = true;         // x or y; else width or height
+    std::int32_t position = 0;      // the designed x (for x and width) or y (for y and height)
+    std::int32_t extent = 0;        // the designed width or height
+    std::int64_t designedArea = 0;  // the area's designed width or height, as the writer reads it
+
+    std::int32_t designed() const { return isPosition ? position : extent; }
+};
+
+struct MarkRule {
+    // Appends the statement's argument; areaCall is the area's size as the
+    // statement asks for it, "WindowWidth(Window_0)" or "GadgetHeight(Box)".
+    void (*append)(QString& line, const MarkedValue& value, QStringView areaCall);
+    // What that argument evaluates to with the area at areaNow: in 64 bits,
+    // wrapping as the target language's integers do, kept to the low 32.
+    std::int32_t (*evaluate)(const MarkedValue& value, std::int64_t areaNow);
+};
+
+const MarkRule& RuleOf(MarkKind kind);
+
+} // namespace dw
