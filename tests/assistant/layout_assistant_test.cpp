@@ -199,13 +199,21 @@ TEST(SmallestWorkingSize, IsWhereTheFirstNewProblemComes) {
     EXPECT_EQ(WindowBoundsStatement(form.state, {221, 95}), "WindowBounds(Window_0, 221, 95, #PB_Ignore, #PB_Ignore)");
 }
 
-// Every form of the project's own: the suggestion works at one and a half
+// Every form of the project's own, and the real forms where they are there:
+// the suggestion works at one and a half
 // times the size, and the bound is exact.
-TEST(LayoutAssistant, OnEveryOwnFormTheSuggestionGrowsCleanlyAndTheBoundIsExact) {
-    QDirIterator it(test::DataPath(""), {"*.pbf"}, QDir::Files, QDirIterator::Subdirectories);
+TEST(LayoutAssistant, OnEveryFormTheSuggestionGrowsCleanlyAndTheBoundIsExact) {
+    QStringList paths;
+    QDirIterator own(test::DataPath(""), {"*.pbf"}, QDir::Files, QDirIterator::Subdirectories);
+    while (own.hasNext())
+        paths << own.next();
+    if (test::HaveFixtures()) {
+        QDirIterator real(test::FixturePath(""), {"*.pbf"}, QDir::Files);
+        while (real.hasNext())
+            paths << real.next();
+    }
     int forms = 0;
-    while (it.hasNext()) {
-        const QString path = it.next();
+    for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
         test::ToolUnderTest t;
         t.importForm(path);
