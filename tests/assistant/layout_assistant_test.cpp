@@ -200,8 +200,7 @@ TEST(SmallestWorkingSize, IsWhereTheFirstNewProblemComes) {
 }
 
 // Every form of the project's own, and the real forms where they are there:
-// the suggestion works at one and a half
-// times the size, and the bound is exact.
+// the suggestion works at one and a half times the size, and the bound is exact.
 TEST(LayoutAssistant, OnEveryFormTheSuggestionGrowsCleanlyAndTheBoundIsExact) {
     QStringList paths;
     QDirIterator own(test::DataPath(""), {"*.pbf"}, QDir::Files, QDirIterator::Subdirectories);
