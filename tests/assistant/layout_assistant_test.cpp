@@ -202,17 +202,8 @@ TEST(SmallestWorkingSize, IsWhereTheFirstNewProblemComes) {
 // Every form of the project's own, and the real forms where they are there:
 // the suggestion works at one and a half times the size, and the bound is exact.
 TEST(LayoutAssistant, OnEveryFormTheSuggestionGrowsCleanlyAndTheBoundIsExact) {
-    QStringList paths;
-    QDirIterator own(test::DataPath(""), {"*.pbf"}, QDir::Files, QDirIterator::Subdirectories);
-    while (own.hasNext())
-        paths << own.next();
-    if (test::HaveFixtures()) {
-        QDirIterator real(test::FixturePath(""), {"*.pbf"}, QDir::Files);
-        while (real.hasNext())
-            paths << real.next();
-    }
     int forms = 0;
-    for (const QString& path : paths) {
+    for (const QString& path : test::EveryForm()) {
         SCOPED_TRACE(path.toStdString());
         test::ToolUnderTest t;
         t.importForm(path);

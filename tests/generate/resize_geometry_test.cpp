@@ -193,19 +193,6 @@ WindowInFile WindowOfFile(const QString& path) {
     return window;
 }
 
-QStringList EveryForm() {
-    QStringList forms;
-    QDirIterator own(test::DataPath(""), {"*.pbf"}, QDir::Files, QDirIterator::Subdirectories);
-    while (own.hasNext())
-        forms << own.next();
-    if (test::HaveFixtures()) {
-        QDirIterator real(test::FixturePath(""), {"*.pbf"}, QDir::Files);
-        while (real.hasNext())
-            forms << real.next();
-    }
-    return forms;
-}
-
 // Every value of every gadget marked, the statements run in form order at the
 // designed window size must leave each gadget where the form puts it: a
 // window size or name read wrongly, or a name no statement can use, shows here.
@@ -214,7 +201,7 @@ TEST(ResizeGeometry, AtTheDesignedSizeEveryFormsStatementsPutEachGadgetInItsDesi
         std::cout << "[ note ] " << test::kNoFixtures << ": only the project's own forms\n";
     static const QRegularExpression usableName(QStringLiteral("^#?[^\\s(),=;\"]+$"));
     int forms = 0;
-    for (const QString& path : EveryForm()) {
+    for (const QString& path : test::EveryForm()) {
         SCOPED_TRACE(path.toStdString());
         Tool tool;
         if (ImportFormFile(tool, path) != FormRead::Read || tool.records.isEmpty())

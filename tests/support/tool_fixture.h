@@ -5,6 +5,7 @@
 #include "support/scripted_user.h"
 #include "ui/file_operations.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -27,7 +28,21 @@ inline bool HaveFixtures() {
 inline const char* const kNoFixtures = "the real forms are not there (" DW_FIXTURES
                                        "); the forms in tests/data cover the same behaviour";
 
-// How many records carry exactly this name.
+// Every form of the project's own test data, and the real forms where they are there.
+inline QStringList EveryForm() {
+    QStringList forms;
+    QDirIterator own(DataPath(QString()), {QStringLiteral("*.pbf")}, QDir::Files, QDirIterator::Subdirectories);
+    while (own.hasNext())
+        forms << own.next();
+    if (HaveFixtures()) {
+        QDirIterator real(FixturePath(QString()), {QStringLiteral("*.pbf")}, QDir::Files);
+        while (real.hasNext())
+            forms << real.next();
+    }
+    return forms;
+}
+
+// How many records carry this name.
 inline int CountNamed(RecordList& records, const QString& name) {
     int count = 0;
     records.forEachNamed(name, [&count](const GadgetRecord&) { ++count; });
