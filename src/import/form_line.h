@@ -27,8 +27,4 @@ struct FormReading {
 // record or the window keeps are decoded.
 void ProcessFormLine(QByteArrayView line, ToolState& state, RecordList& records, FormReading& reading);
 
-// The arguments of the call whose "(" stands at open, up to its closing
-// parenthesis: cut at the commas that stand outside parentheses and strings.
-std::vector<QByteArrayView> CallArguments(QByteArrayView line, qsizetype open);
-
 } // namespace dw

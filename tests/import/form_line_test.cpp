@@ -1,3 +1,4 @@
+#include "import/call_arguments.h"
 #include "import/form_line.h"
 #include "model/gadget_keywords.h"
 
