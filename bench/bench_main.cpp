@@ -7,6 +7,7 @@
 #include "generate/resize_command.h"
 #include "generate/resize_commands_file.h"
 #include "assistant/smallest_size.h"
+#include "generate/resize_geometry.h"
 #include "assistant/suggested_marks.h"
 #include "import/form_import.h"
 #include "project/project_file.h"

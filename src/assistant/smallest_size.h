@@ -1,46 +1,13 @@
 #pragma once
 // How small the window may get before a gadget collapses, leaves its area or
 // runs into another one: the numbers for WindowBounds.
-#include "generate/resize_geometry.h"
-#include "preview/resize_problems.h"
 #include "model/record_list.h"
 #include "model/tool_state.h"
 
 #include <QString>
 #include <cstdint>
-#include <vector>
 
 namespace dw {
-
-// The gadgets with their current marks at any window size, judged against
-// themselves at the designed size.
-class SizeCheck {
-public:
-    SizeCheck(const RecordList& records, const ToolState& state);
-
-    // Does some gadget, at this window size, have a width or height of 0 or
-    // less or reach out of its parent's area where it did not at the designed
-    // size, or overlap a gadget of its area it did not overlap there?
-    bool hasProblem(std::int64_t width, std::int64_t height);
-
-    std::int64_t designedWidth() const { return width_; }
-    std::int64_t designedHeight() const { return height_; }
-
-private:
-    // The problems at that size, into problems_.
-    void find(std::int64_t width, std::int64_t height);
-
-    std::vector<GadgetResize> resizes_;
-    std::vector<Holding> holding_;
-    std::vector<GadgetRect> designed_;
-    std::vector<std::uint8_t> alreadyThere_;  // the kinds each gadget has at the designed size
-    std::vector<GadgetRect> now_;
-    std::vector<GadgetPlace> places_;
-    std::vector<GadgetProblems> problems_;
-    std::vector<ProblemOrder> order_;
-    std::int64_t width_ = 0;
-    std::int64_t height_ = 0;
-};
 
 struct WorkingSize {
     std::int64_t width = 1;

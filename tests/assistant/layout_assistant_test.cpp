@@ -1,5 +1,6 @@
 // The layout assistant: the marks it suggests for typical layouts, and the
 // smallest window size at which the marks still work.
+#include "assistant/size_check.h"
 #include "assistant/smallest_size.h"
 #include "assistant/suggested_marks.h"
 #include "import/form_line.h"
