@@ -15,11 +15,10 @@ struct WorkingSize {
     bool operator==(const WorkingSize&) const = default;
 };
 
-// The smallest width w from 1 to the designed width such that no width from w
-// up to the designed one has a problem at the designed height; then the
-// smallest height likewise at that width, and so on while either shrinks: at
-// the size given there is no problem, and one pixel less either way has one
-// (unless that side is 1). A designed side below 1 gives 1.
+// The smallest window size such that no size from it up to the designed one,
+// smaller in either direction or in both at once, has a problem SizeCheck
+// counts: of all such sizes the one of least area, then of least width plus
+// height, then the narrowest. A designed side below 1 gives 1.
 WorkingSize SmallestWorkingSize(const RecordList& records, const ToolState& state);
 
 // WindowBounds(<window>, W, H, #PB_Ignore, #PB_Ignore), the window named as the statements name it.
