@@ -92,11 +92,11 @@ public:
     // neither of them a splitter's, are both longer than 0 and meet; 0 if they
     // never do.
     std::int64_t largestMeeting(std::size_t i, std::size_t j) {
-        // The two stand in one area, and each of their values is either a fixed
-        // number or the area's length plus one: with t the area's length less
-        // its designed length, both lengths above 0 and each span starting
-        // before the other ends are four conditions linear in t, true together
-        // on one run of t.
+        // The two stand in one area, and each of their values is either a
+        // fixed number or the area's length plus a fixed number: with t the
+        // area's length less its designed length, both lengths above 0 and
+        // each span starting before the other ends are four conditions linear
+        // in t, true together on one run of t.
         const Along& a = atDesigned_[i];
         const Along& b = atDesigned_[j];
         const std::int64_t aStart = followsStart(i), aLength = followsLength(i);
@@ -186,7 +186,8 @@ ProblemLimits LimitsOf(const SizeCheck& check, std::int64_t width, std::int64_t 
         limits.height = std::max(limits.height, down.largestOwnProblem(i));
     }
 
-    // Gadgets meet only those of their own group: the same holder and tab.
+    // Gadgets meet only those of their own group: the same holder and tab. A
+    // splitter's two gadgets each stand alone in theirs, their pane being their tab.
     std::vector<std::size_t> order(n);
     std::iota(order.begin(), order.end(), std::size_t(0));
     const auto groupOf = [&](std::size_t i) { return std::pair(holding[i].holder, holding[i].tab); };
