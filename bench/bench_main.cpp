@@ -7,6 +7,7 @@
 #include "generate/resize_command.h"
 #include "generate/resize_commands_file.h"
 #include "assistant/smallest_size.h"
+#include "generate/resize_geometry.h"
 #include "assistant/suggested_marks.h"
 #include "import/form_import.h"
 #include "project/project_file.h"
@@ -185,9 +186,8 @@ void BM_SmallestSize(benchmark::State& state) {
     state.counters["height"] = double(size.height);
 }
 
-// The longest walk: 1,000 gadgets in a grid that fills 600 x 500 of a window
-// of 1,600 x 1,500, none marked, so that every size down to the grid's own is
-// tried before the first gadget reaches out.
+// 1,000 gadgets in a grid that fills 600 x 500 of a window of 1,600 x 1,500,
+// none marked: every width and height down to the grid's own works.
 void BM_SmallestSizeLongestWalk(benchmark::State& state) {
     dw::RecordList records;
     for (int i = 0; i < 1000; ++i) {
@@ -211,22 +211,51 @@ void BM_SmallestSizeLongestWalk(benchmark::State& state) {
     state.counters["height"] = double(size.height);
 }
 
+QString CrowdedFormPath() {
+    return QString::fromStdString(inputs + "/crowded_1000.pbf");
+}
+
+// The crowded form read alone: the baseline of the smallest size on it.
+void BM_ImportCrowded(benchmark::State& state) {
+    dw::Tool tool;
+    dw::FormRead read = dw::FormRead::Read;
+    for (auto _ : state)
+        read = dw::ImportFormFile(tool, CrowdedFormPath());
+    if (read != dw::FormRead::Read || tool.records.size() != 1000)
+        state.SkipWithError("the crowded form did not give its 1,000 gadgets");
+}
+
+// What `bounds` adds to reading the crowded form: 1,000 gadgets piled over each
+// other in a corner of a window of 4,000 x 3,000, none marked.
+void BM_SmallestSizeCrowded(benchmark::State& state) {
+    dw::Tool tool;
+    dw::ImportFormFile(tool, CrowdedFormPath());
+    dw::WorkingSize size;
+    for (auto _ : state)
+        size = dw::SmallestWorkingSize(tool.records, tool.state);
+    state.counters["width"] = double(size.width);
+    state.counters["height"] = double(size.height);
+}
+
 BENCHMARK(BM_ReadLinesBaseline)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OnePlacement)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SuggestMarks)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SmallestSize)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SmallestSizeLongestWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportCrowded)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallestSizeCrowded)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteBaseline)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteCommands)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProject)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProject)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Keeps every run's real time per iteration, by name, for the table.
+// Keeps every run's real time per iteration, by name, for the table, and its CPU time.
 // Keeps the median of the repetitions of each benchmark (or its only run).
 class Collector : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> seconds;
+    std::map<std::string, double> cpuSeconds;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred)
@@ -237,8 +266,10 @@ public:
             std::string name = run.run_name.str();
             name = name.substr(0, name.find("/iterations:"));
             name = name.substr(0, name.find("/repeats:"));
-            if (median || !seconds.count(name))
+            if (median || !seconds.count(name)) {
                 seconds[name] = run.GetAdjustedRealTime() / 1e3;  // reported in ms
+                cpuSeconds[name] = run.GetAdjustedCPUTime() / 1e3;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -418,6 +449,9 @@ int main(int argc, char** argv) {
     auto& s = collector.seconds;
     // Every figure in ms, as the benchmarks report them.
     auto t = [&](const std::string& name) { return s.count(name) ? s[name] * 1e3 : 0.0; };
+    auto cpu = [&](const std::string& name) {
+        return collector.cpuSeconds.count(name) ? collector.cpuSeconds[name] * 1e3 : 0.0;
+    };
     const double import1k = t("BM_Import/1000");
     const double import100k = t("BM_Import/100000");
     std::printf("\n");
@@ -444,9 +478,12 @@ int main(int argc, char** argv) {
     FrameRow("smallest working size, 1k gadgets", t("BM_SmallestSize/1000"));
     RatioRow("smallest working size against one placement", t("BM_SmallestSize/1000"), "ms",
              "every rectangle at one size, 1k", t("BM_OnePlacement/1000"));
-    // No target: a form laid out far smaller than its window is the walk's worst case.
-    RatioRow("smallest size, 1k, 2,000 sizes tried", t("BM_SmallestSizeLongestWalk"), "ms",
+    // No target: a form laid out far smaller than its window.
+    RatioRow("smallest size, 1k grid, window 1,600 x 1,500", t("BM_SmallestSizeLongestWalk"), "ms",
              "every rectangle at one size, 1k", t("BM_OnePlacement/1000"));
+    // What `bounds` adds to reading a form whose every width and height down to its gadgets' counts.
+    FrameRow("smallest size, crowded 1k form, CPU", cpu("BM_SmallestSizeCrowded"), "form import, same form, CPU",
+             cpu("BM_ImportCrowded"));
 
     // The guard against work that grows faster than the form: 100k beside its
     // baseline and beside 10k (a quadratic step shows about 100x there).

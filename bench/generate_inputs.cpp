@@ -1,7 +1,8 @@
 // Writes the benchmark inputs: forms in the Form Designer's layout with the
 // given numbers of gadget lines (mixed keywords, containers holding two gadgets each,
 // some comment lines) and the
-// matching projects with random marks.
+// matching projects with random marks, and a form of 1,000 gadgets crowded into
+// a corner of a large window.
 //
 // usage: generate_inputs FOLDER COUNT...
 #include <cstdio>
@@ -44,6 +45,28 @@ bool WriteForm(const std::string& path, long count) {
     return std::fclose(f) == 0;
 }
 
+// The crowded form: 1,000 gadgets, none a container, piled over each other in
+// the top left corner of a window of 4,000 x 3,000. Unmarked, every width and
+// height down to the pile's own works, and every gadget overlaps others.
+bool WriteCrowdedForm(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    std::fputs("; Form Designer for Purebasic - 5.22\r\n\r\n"
+               "Procedure OpenWindow_0(x = 0, y = 0, width = 4000, height = 3000)\r\n"
+               "  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"Crowded\", #PB_Window_SystemMenu)\r\n",
+               f);
+    std::mt19937 random(11);
+    for (long i = 0; i < 1000; ++i) {
+        const char* kind = kKinds[i % 9];  // the kinds before ContainerGadget
+        std::fprintf(f, "  Gadget_%ld = %s(#PB_Any, %u, %u, %u, %u, \"Text %ld\")\r\n", i, kind,
+                     static_cast<unsigned>(random() % 250), static_cast<unsigned>(random() % 170),
+                     20 + static_cast<unsigned>(random() % 60), 15 + static_cast<unsigned>(random() % 40), i);
+    }
+    std::fputs("EndProcedure\r\n", f);
+    return std::fclose(f) == 0;
+}
+
 bool WriteProject(const std::string& path, const std::string& form, long count) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)
@@ -75,6 +98,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot write the inputs for %ld gadgets into %s\n", count, folder.c_str());
             return 1;
         }
+    }
+    if (!WriteCrowdedForm(folder + "/crowded_1000.pbf")) {
+        std::fprintf(stderr, "cannot write the crowded form into %s\n", folder.c_str());
+        return 1;
     }
     return 0;
 }

@@ -1,61 +1,77 @@
 #include "assistant/smallest_size.h"
 
+#include "assistant/problem_limits.h"
+#include "assistant/size_check.h"
 #include "text/text_ops.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace dw {
 
 namespace {
 
-constexpr std::uint8_t kOwnKinds = kNoWidth | kNoHeight | kOutside;
+// Window areas and sums of two sides of up to 64 bits each.
+__extension__ using Area = unsigned __int128;
+
+// Is a the better bound: the smaller area, then the smaller sum, then the narrower?
+bool Better(const WorkingSize& a, const WorkingSize& b) {
+    const Area areaA = Area(a.width) * Area(a.height), areaB = Area(b.width) * Area(b.height);
+    if (areaA != areaB)
+        return areaA < areaB;
+    const Area sumA = Area(a.width) + Area(a.height), sumB = Area(b.width) + Area(b.height);
+    if (sumA != sumB)
+        return sumA < sumB;
+    return a.width < b.width;
+}
 
 } // namespace
 
-SizeCheck::SizeCheck(const RecordList& records, const ToolState& state)
-    : width_(DesignedWindowWidth(state)), height_(DesignedWindowHeight(state)) {
-    ResizesOf(records, state, resizes_, holding_);
-    PlaceAll(resizes_, holding_, width_, height_, designed_, true);
-    find(width_, height_);
-    alreadyThere_.resize(problems_.size());
-    for (std::size_t i = 0; i < problems_.size(); ++i)
-        alreadyThere_[i] = problems_[i].kinds & kOwnKinds;
-}
-
-void SizeCheck::find(std::int64_t width, std::int64_t height) {
-    PlaceAll(resizes_, holding_, width, height, now_);
-    PlacesAt(holding_, now_, width, height, places_);
-    FindProblems(now_, designed_, places_, problems_, order_);
-}
-
-bool SizeCheck::hasProblem(std::int64_t width, std::int64_t height) {
-    find(width, height);
-    for (std::size_t i = 0; i < problems_.size(); ++i) {
-        if ((problems_[i].kinds & ~alreadyThere_[i]) != 0)
-            return true;
-    }
-    return false;
-}
-
+// The bound (mw, mh) must leave no problem at any window from mw x mh up to
+// the designed W x H, in both directions at once. A gadget's x and width (and
+// its containers' and panes') follow only the window's width, its y and height
+// only the height. So a gadget's size or reach-out problem holds on some widths
+// at every height, or on some heights at every width, and an overlap of two
+// gadgets holds where their horizontal spans meet and their vertical ones
+// meet: on a set A of widths times a set B of heights. Such a product reaches
+// into [mw, W] x [mh, H] exactly when mw <= max A and mh <= max B, so each
+// problem needs only those two numbers (LimitsOf). A bound holds when mw lies
+// above every size problem's width, mh above every one's height, and for each
+// overlap mw above its width or mh above its height. Going down through the
+// widths, each overlap whose width is reached raises the height needed; a
+// bound of least area has mh at the height needed and mw at the first width
+// of one of these steps, so those are the only widths to try.
 WorkingSize SmallestWorkingSize(const RecordList& records, const ToolState& state) {
-    SizeCheck check(records, state);
-    WorkingSize size{std::max<std::int64_t>(check.designedWidth(), 1), std::max<std::int64_t>(check.designedHeight(), 1)};
-    // Down from the designed size, one pixel at a time: a problem may come and
-    // go again as gadgets pass each other, and the first one found is the bound.
-    // The width first, at the designed height, then the height at that width,
-    // and again while either still gives: a gadget that moves up with the
-    // height may meet one that moved left with the width, and the size given
-    // must work in both directions at once.
-    for (bool shrunk = true; shrunk;) {
-        shrunk = false;
-        while (size.width > 1 && !check.hasProblem(size.width - 1, size.height)) {
-            --size.width;
-            shrunk = true;
-        }
-        while (size.height > 1 && !check.hasProblem(size.width, size.height - 1)) {
-            --size.height;
-            shrunk = true;
-        }
+    const SizeCheck check(records, state);
+    const WorkingSize designed{std::max<std::int64_t>(check.designedWidth(), 1),
+                               std::max<std::int64_t>(check.designedHeight(), 1)};
+    ProblemLimits limits = LimitsOf(check, designed.width, designed.height);
+    if (!limits.exact)
+        return designed;  // the one size sure to work when the arithmetic wraps round
+    std::vector<OverlapLimit>& overlaps = limits.overlaps;
+    std::sort(overlaps.begin(), overlaps.end(),
+              [](const OverlapLimit& a, const OverlapLimit& b) { return a.width > b.width; });
+    WorkingSize best = designed;
+    std::int64_t needed = limits.height + 1;
+    std::size_t passed = 0;
+    // Offers the bound of width mw at the height it needs; false when no height
+    // is enough there, nor at any smaller width.
+    const auto tryWidth = [&](std::int64_t mw) {
+        for (; passed < overlaps.size() && overlaps[passed].width >= mw; ++passed)
+            needed = std::max(needed, overlaps[passed].height + 1);
+        if (needed > designed.height)
+            return false;
+        if (Better({mw, needed}, best))
+            best = {mw, needed};
+        return true;
+    };
+    for (const OverlapLimit& overlap : overlaps) {
+        if (overlap.width < designed.width && !tryWidth(overlap.width + 1))
+            return best;
     }
-    return size;
+    if (limits.width < designed.width)
+        tryWidth(limits.width + 1);
+    return best;
 }
 
 QString WindowBoundsStatement(const ToolState& state, const WorkingSize& size) {

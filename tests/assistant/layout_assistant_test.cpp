@@ -1,5 +1,6 @@
 // The layout assistant: the marks it suggests for typical layouts, and the
 // smallest window size at which the marks still work.
+#include "assistant/size_check.h"
 #include "assistant/smallest_size.h"
 #include "assistant/suggested_marks.h"
 #include "import/form_line.h"
@@ -10,6 +11,11 @@
 #include <QDirIterator>
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <random>
+#include <tuple>
+#include <vector>
+
 namespace dw {
 namespace {
 
@@ -19,7 +25,7 @@ struct Form {
 };
 
 // A window of that size with the gadget lines given, read as the form reader reads them.
-Form FormOf(int width, int height, std::initializer_list<QByteArray> lines) {
+Form FormOf(int width, int height, const QList<QByteArray>& lines) {
     Form form;
     FormReading open;
     ProcessFormLine("Procedure OpenWindow_0(x = 0, y = 0, width = " + QByteArray::number(width) +
@@ -151,7 +157,7 @@ void Mark(Form& form, const QStringList& marks) {
     }
 }
 
-TEST(SmallestWorkingSize, IsWhereTheFirstNewProblemComes) {
+TEST(SmallestWorkingSize, IsTheSmallestSizeFromWhichEverySizeUpWorks) {
     struct Case {
         const char* what;
         Form form;
@@ -187,6 +193,20 @@ TEST(SmallestWorkingSize, IsWhereTheFirstNewProblemComes) {
          FormOf(600, 400, {"  Box = ContainerGadget(#PB_Any, 10, 10, 580, 100)",
                            "  In = StringGadget(#PB_Any, 10, 10, 560, 20, \"\")", "  CloseGadgetList()"}),
          {"Box --w-", "In --w-"}, {41, 110}},
+        {"each side alone shrinks cleanly, both at once bring Ok onto Help: at 300 x 100 they overlap",
+         FormOf(600, 400, {"  Help = ButtonGadget(#PB_Any, 100, 10, 100, 30, \"\")",
+                           "  Ok = ButtonGadget(#PB_Any, 400, 300, 50, 30, \"\")"}),
+         {"Ok xy--"}, {200, 140}},
+        {"equal areas, 30 x 20 and 15 x 40: the smaller sum of the sides",
+         FormOf(60, 40, {"  Fixed = ButtonGadget(#PB_Any, 11, 16, 4, 4, \"\")",
+                         "  Moving = ButtonGadget(#PB_Any, 45, 20, 10, 10, \"\")"}),
+         {"Moving xy--"}, {30, 20}},
+        {"equal areas and sums, 30 x 20 and 20 x 30: the narrower",
+         FormOf(60, 40, {"  Fixed = ButtonGadget(#PB_Any, 6, 6, 4, 4, \"\")",
+                         "  Moving = ButtonGadget(#PB_Any, 40, 20, 10, 10, \"\")"}),
+         {"Moving xy--"}, {20, 30}},
+        {"a window without a width gives 1; its gadget, as narrow, still reaches out below 35",
+         FormOf(0, 400, {"  A = ButtonGadget(#PB_Any, 0, 10, 0, 25, \"\")"}), {}, {1, 35}},
     };
     for (const Case& c : cases) {
         Form form = c.form;
@@ -199,9 +219,141 @@ TEST(SmallestWorkingSize, IsWhereTheFirstNewProblemComes) {
     EXPECT_EQ(WindowBoundsStatement(form.state, {221, 95}), "WindowBounds(Window_0, 221, 95, #PB_Ignore, #PB_Ignore)");
 }
 
+// Does some window from width x height up to the designed size have a problem?
+// For every such bound at once: some[w][h], from the judge at every size.
+std::vector<std::vector<bool>> SomeProblemFromHereUp(SizeCheck& check) {
+    const std::int64_t w = check.designedWidth(), h = check.designedHeight();
+    std::vector<std::vector<bool>> some(std::size_t(w + 2), std::vector<bool>(std::size_t(h + 2), false));
+    for (std::int64_t x = w; x >= 1; --x) {
+        for (std::int64_t y = h; y >= 1; --y)
+            some[x][y] = check.hasProblem(x, y) || some[x + 1][y] || some[x][y + 1];
+    }
+    return some;
+}
+
+// The bound by its definition: of every bound from which every size up works,
+// the one of least area, then of least width plus height, then the narrowest.
+WorkingSize BruteForceBound(const Form& form) {
+    SizeCheck check(form.records, form.state);
+    const std::vector<std::vector<bool>> some = SomeProblemFromHereUp(check);
+    const std::int64_t width = check.designedWidth(), height = check.designedHeight();
+    WorkingSize best{width, height};
+    const auto key = [](std::int64_t w, std::int64_t h) { return std::tuple(w * h, w + h, w); };
+    for (std::int64_t w = 1; w <= width; ++w) {
+        for (std::int64_t h = 1; h <= height; ++h) {
+            if (!some[w][h] && key(w, h) < key(best.width, best.height))
+                best = {w, h};
+        }
+    }
+    return best;
+}
+
+// A form of a few gadgets in a window of at most 60 x 40: some in the window,
+// some in a container, now and then a panel's two tabs or a splitter's two
+// gadgets. Each value is marked or not at random, a position one time in three,
+// a size one time in four. Mostly a gadget lies inside its area, a marked
+// position in its far half and a marked size taking at least half the room, as
+// a person would mark them, so that gadgets pass each other as the window
+// shrinks; one in eight lies anywhere, out of its area or without a size.
+struct RandomForm {
+    QList<QByteArray> lines;
+    Form form;
+};
+
+RandomForm MakeRandomForm(std::mt19937& random) {
+    const auto in = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto n = [](int value) { return QByteArray::number(value); };
+    const int width = in(8, 60), height = in(6, 40);
+    QList<QByteArray> lines;
+    QStringList marks;
+    // Where a gadget lies along one side of its area.
+    const auto place = [&](int area, bool startMarked, bool lengthMarked, bool anywhere) {
+        if (anywhere)
+            return std::pair(in(-2, area), in(0, area));
+        const int start = startMarked ? in(area / 2, area - 1) : in(0, area - 1);
+        const int room = area - start;
+        return std::pair(start, lengthMarked ? in((room + 1) / 2, room) : in(1, std::max(1, room / 2)));
+    };
+    // A gadget in an area of that size; its name and its size.
+    struct Made {
+        QByteArray name;
+        int width, height;
+    };
+    const auto gadget = [&](const QByteArray& keyword, int areaWidth, int areaHeight, const QByteArray& rest) {
+        const QByteArray name = "G" + n(int(marks.size()));
+        const bool m[4] = {in(0, 2) == 0, in(0, 2) == 0, in(0, 3) == 0, in(0, 3) == 0};
+        marks << QString::fromLatin1(name) + u' ' + (m[0] ? u'x' : u'-') + (m[1] ? u'y' : u'-') +
+                     (m[2] ? u'w' : u'-') + (m[3] ? u'h' : u'-');
+        const bool anywhere = in(0, 7) == 0;
+        const auto [x, w] = place(areaWidth, m[0], m[2], anywhere);
+        const auto [y, h] = place(areaHeight, m[1], m[3], anywhere);
+        lines << "  " + name + " = " + keyword + "(#PB_Any, " + n(x) + ", " + n(y) + ", " + n(w) + ", " + n(h) + rest + ")";
+        return Made{name, std::max(w, 1), std::max(h, 1)};
+    };
+    const auto some = [&](int areaWidth, int areaHeight) {
+        for (int i = in(1, 3); i > 0; --i)
+            gadget("ButtonGadget", areaWidth, areaHeight, ", \"\"");
+    };
+    some(width, height);
+    const Made box = gadget("ContainerGadget", width, height, "");
+    some(box.width, box.height);
+    lines << "  CloseGadgetList()";
+    if (in(0, 2) == 0) {
+        const Made panel = gadget("PanelGadget", width, height, "");
+        for (const char* tab : {"\"a\"", "\"b\""}) {
+            lines << "  AddGadgetItem(" + panel.name + ", -1, " + tab + ")";
+            some(panel.width, panel.height);
+        }
+        lines << "  CloseGadgetList()";
+    }
+    if (in(0, 2) == 0) {
+        const Made first = gadget("ButtonGadget", width, height, ", \"\""),
+                   second = gadget("ButtonGadget", width, height, ", \"\"");
+        gadget("SplitterGadget", width, height,
+               ", " + first.name + ", " + second.name + (in(0, 1) ? ", #PB_Splitter_Vertical" : ""));
+    }
+    some(width, height);
+    RandomForm made{lines, FormOf(width, height, lines)};
+    Mark(made.form, marks);
+    return made;
+}
+
+TEST(SmallestWorkingSize, IsTheBoundABruteForceSearchFindsOnRandomForms) {
+    std::mt19937 random(20260611);
+    for (int i = 0; i < 300; ++i) {
+        const RandomForm r = MakeRandomForm(random);
+        const WorkingSize expected = BruteForceBound(r.form);
+        const WorkingSize found = SmallestWorkingSize(r.form.records, r.form.state);
+        if (found == expected)
+            continue;
+        ADD_FAILURE() << "form " << i << ": found " << found.width << " x " << found.height << ", expected "
+                      << expected.width << " x " << expected.height << " for the window "
+                      << r.form.state.windowWidthText.toStdString() << " x "
+                      << r.form.state.windowHeightText.toStdString() << "\n"
+                      << r.lines.join('\n').toStdString() << "\nmarks: "
+                      << MarksOf(r.form.records).join(u", ").toStdString();
+        return;
+    }
+}
+
+// Past 32 bits the statements' arithmetic wraps round: a gadget far to the
+// left whose x follows the window comes back at the far right, onto another.
+TEST(SmallestWorkingSize, WhereValuesWrapRoundTheSizeNamedStillWorks) {
+    Form form = FormOf(60, 40, {"  Far = ButtonGadget(#PB_Any, " + QByteArray::number(INT_MIN + 20) + ", 0, 10, 10, \"\")",
+                                "  Back = ButtonGadget(#PB_Any, " + QByteArray::number(INT_MAX - 100) +
+                                    ", 0, 100, 40, \"\")"});
+    Mark(form, {"Far x---"});
+    SizeCheck check(form.records, form.state);
+    ASSERT_TRUE(check.hasProblem(30, 40));  // Far, wrapped round, stands on Back
+    const WorkingSize bound = SmallestWorkingSize(form.records, form.state);
+    EXPECT_FALSE(SomeProblemFromHereUp(check)[bound.width][bound.height]) << bound.width << " x " << bound.height;
+}
+
 // Every form of the project's own, and the real forms where they are there:
-// the suggestion works at one and a half times the size, and the bound is exact.
-TEST(LayoutAssistant, OnEveryFormTheSuggestionGrowsCleanlyAndTheBoundIsExact) {
+// the suggestion works at one and a half times the size, and the bound works:
+// at every size along its two edges, and one pixel less in either direction
+// brings a problem within the range.
+TEST(LayoutAssistant, OnEveryFormTheSuggestionGrowsCleanlyAndTheBoundIsTight) {
     int forms = 0;
     for (const QString& path : test::EveryForm()) {
         SCOPED_TRACE(path.toStdString());
@@ -216,13 +368,18 @@ TEST(LayoutAssistant, OnEveryFormTheSuggestionGrowsCleanlyAndTheBoundIsExact) {
         const std::int64_t w = check.designedWidth(), h = check.designedHeight();
         EXPECT_FALSE(check.hasProblem(w * 3 / 2, h * 3 / 2));
         const WorkingSize bound = SmallestWorkingSize(t.tool.records, t.tool.state);
-        EXPECT_FALSE(check.hasProblem(bound.width, bound.height)) << bound.width << " x " << bound.height;
-        if (bound.width > 1) {
-            EXPECT_TRUE(check.hasProblem(bound.width - 1, bound.height)) << bound.width << " x " << bound.height;
+        SCOPED_TRACE(std::to_string(bound.width) + " x " + std::to_string(bound.height));
+        bool narrowerFails = bound.width == 1, lowerFails = bound.height == 1;
+        for (std::int64_t x = bound.width; x <= w; ++x) {
+            EXPECT_FALSE(check.hasProblem(x, bound.height)) << "at " << x << " x " << bound.height;
+            lowerFails = lowerFails || check.hasProblem(x, bound.height - 1);
         }
-        if (bound.height > 1) {
-            EXPECT_TRUE(check.hasProblem(bound.width, bound.height - 1)) << bound.width << " x " << bound.height;
+        for (std::int64_t y = bound.height; y <= h; ++y) {
+            EXPECT_FALSE(check.hasProblem(bound.width, y)) << "at " << bound.width << " x " << y;
+            narrowerFails = narrowerFails || check.hasProblem(bound.width - 1, y);
         }
+        EXPECT_TRUE(narrowerFails);
+        EXPECT_TRUE(lowerFails);
     }
     EXPECT_GE(forms, 10);
 }

@@ -1,0 +1,38 @@
+#pragma once
+// For each problem the marks can bring as the window shrinks, the largest
+// window width and the largest window height at which it holds: the numbers
+// the smallest working size is found from.
+#include "assistant/size_check.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace dw {
+
+// Two gadgets that can come to overlap: the largest window width at which
+// their horizontal spans meet, and the largest height at which their vertical
+// spans meet.
+struct OverlapLimit {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+};
+
+struct ProblemLimits {
+    // The largest width at which some gadget gets a width of 0 or less or
+    // reaches out sideways, and the largest height likewise up or down; 0 when
+    // none does.
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    // Only the overlaps that still matter: wider than width and higher than height.
+    std::vector<OverlapLimit> overlaps;
+    // False when a marked value leaves 32 bits somewhere between a side of 1
+    // and the designed side, where the statements' arithmetic wraps round and
+    // the numbers above mean nothing.
+    bool exact = true;
+};
+
+// The limits for windows from 1 x 1 up to width x height, the designed size
+// (or 1 where that is below 1).
+ProblemLimits LimitsOf(const SizeCheck& check, std::int64_t width, std::int64_t height);
+
+} // namespace dw
