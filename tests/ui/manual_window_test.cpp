@@ -102,6 +102,12 @@ void Press(const QWidget& window, const QString& text) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// The file's bytes so far; none while it is missing.
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QList<ManualWindow*> VisibleManualWindows() {
     QList<ManualWindow*> found;
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -392,10 +398,8 @@ private slots:
         qputenv("PATH", path);
         QDir::setCurrent(folder);
         if (fileThere && viewerThere) {
-            QTRY_VERIFY(QFile::exists(handedOver));
-            QFile file(handedOver);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(QString::fromLocal8Bit(file.readAll()), chm);
+            // The viewer's shell creates the file before printf fills it: wait for what it was handed.
+            QTRY_COMPARE(QString::fromLocal8Bit(ReadAll(handedOver)), chm);
             QVERIFY(VisibleManualWindows().isEmpty());
         } else {
             QCOMPARE(VisibleManualWindows().size(), 1);
