@@ -78,8 +78,8 @@
         <translation>The PBF file could not be opened or found.</translation>
     </message>
     <message>
-        <source>Sie haben kein Dehnwerk 0.6 Projekt ausgewählt.</source>
-        <translation>You have not chosen a Dehnwerk 0.6 project.</translation>
+        <source>Sie haben kein Dehnwerk %1 Projekt ausgewählt.</source>
+        <translation>You have not chosen a Dehnwerk %1 project.</translation>
     </message>
     <message>
         <source>Es ist bereits eine Datei geöffnet. Möchten Sie trotzdem fortfahren?</source>

@@ -9,6 +9,8 @@
 // src/cli/command_line.cpp (translated through the same file), and the crash
 // report's texts are in src/crash: its box is English in every language, so
 // they take no part in the translation.
+#include "project/project_format.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -36,8 +38,11 @@ inline constexpr QStringView kFormRefused =
     u"" QT_TRANSLATE_NOOP("dw", "Sie haben keine Purebasic 5.21 FormDesinger Datei ausgwählt.");
 inline constexpr QStringView kFormNotOpened =
     u"" QT_TRANSLATE_NOOP("dw", "PBF- Datei konnte nicht geöffnet/gefunden werden.");
-inline constexpr QStringView kNotAProject =
-    u"" QT_TRANSLATE_NOOP("dw", "Sie haben kein Dehnwerk 0.6 Projekt ausgewählt.");
+// Names the version of the file format, the one a project must have.
+inline QString NotAProject() {
+    return QCoreApplication::translate("dw", "Sie haben kein Dehnwerk %1 Projekt ausgewählt.")
+        .arg(kProjectFormatVersion);
+}
 inline constexpr QStringView kAlreadyOpen =
     u"" QT_TRANSLATE_NOOP("dw", "Es ist bereits eine Datei geöffnet. Möchten Sie trotzdem fortfahren?");
 inline constexpr QStringView kQuitWithData = u"" QT_TRANSLATE_NOOP("dw", "Sie haben Daten geladen. Trotzdem beenden?");
