@@ -238,10 +238,6 @@
         <translation>Text (*.txt)|*.txt|All files (*.*)|*.*</translation>
     </message>
     <message>
-        <source>Dehnwerk 0.6beta</source>
-        <translation>Dehnwerk 0.6beta</translation>
-    </message>
-    <message>
         <source>Projekt</source>
         <translation>Project</translation>
     </message>
@@ -482,8 +478,8 @@
         <translation>(c) 2026 the Dehnwerk developers</translation>
     </message>
     <message>
-        <source>Dehnwerk 0.6 beta dürfen Sie kostenlos nutzen und weitergeben, ohne jede Gewähr.</source>
-        <translation>You may use and pass on Dehnwerk 0.6 beta free of charge, without any warranty.</translation>
+        <source>Dehnwerk %1 dürfen Sie kostenlos nutzen und weitergeben, ohne jede Gewähr.</source>
+        <translation>You may use and pass on Dehnwerk %1 free of charge, without any warranty.</translation>
     </message>
     <message>
         <source>(ohne Namen)</source>

@@ -10,6 +10,7 @@
 // report's texts are in src/crash: its box is English in every language, so
 // they take no part in the translation.
 #include "project/project_format.h"
+#include "user/program_version.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -147,8 +148,13 @@ inline constexpr QStringView kSaveCommandsTitle = u"" QT_TRANSLATE_NOOP("dw", "R
 inline constexpr QStringView kSaveCommandsPatterns =
     u"" QT_TRANSLATE_NOOP("dw", "Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
 
+// The program's name and version, the same in every language: the main
+// window's title and what --version prints.
+inline QString NameAndVersion() {
+    return QStringLiteral("Dehnwerk ") + kShownVersion.toString();
+}
+
 // The main window.
-inline constexpr QStringView kMainWindowTitle = u"" QT_TRANSLATE_NOOP("dw", "Dehnwerk 0.6beta");
 inline constexpr QStringView kMenuProject = u"" QT_TRANSLATE_NOOP("dw", "Projekt");
 inline constexpr QStringView kMenuHelp = u"" QT_TRANSLATE_NOOP("dw", "Hilfe");
 inline constexpr QStringView kMenuItems[] = {u"" QT_TRANSLATE_NOOP("dw", "Projekt laden"),
@@ -252,12 +258,12 @@ inline constexpr QStringView kManualContents = u"" QT_TRANSLATE_NOOP("dw", "Inha
 inline constexpr QStringView kInfoTitle = u"" QT_TRANSLATE_NOOP("dw", "Dehnwerk Info");
 inline QStringList InfoLines() {
     return {
-        QString(34, u' ') + QStringLiteral("Dehnwerk Version 0.6 beta"),
+        QString(34, u' ') + QStringLiteral("Dehnwerk Version ") + kSpacedVersion.toString(),
         QString(37, u' ') + QCoreApplication::translate("dw", "(c) 2026 die Dehnwerk-Entwickler"),
         QStringLiteral("  "),
         // The licence in full: it grants use and passing on, nothing more, so the line names no more.
-        QCoreApplication::translate("dw",
-                                    "Dehnwerk 0.6 beta dürfen Sie kostenlos nutzen und weitergeben, ohne jede Gewähr."),
+        QCoreApplication::translate("dw", "Dehnwerk %1 dürfen Sie kostenlos nutzen und weitergeben, ohne jede Gewähr.")
+            .arg(kSpacedVersion),
     };
 }
 

@@ -317,6 +317,13 @@ private slots:
         QVERIFY(shown > 0);
     }
 
+    // The pages that name the program's version name the one the build was configured with.
+    void thePagesNameTheVersionOfTheBuild() {
+        const QString version = QStringLiteral("Dehnwerk ") + QStringLiteral(DW_BUILD_VERSION DW_BUILD_VERSION_STAGE);
+        for (const char* page : {"index.html", "en/index.html", "kommandozeile.html", "en/kommandozeile.html"})
+            QVERIFY2(pageText(QString::fromLatin1(page)).contains(version), page);
+    }
+
     void backAndForwardRetraceFollowedLinks() {
         ManualWindow window;
         window.present();

@@ -121,7 +121,7 @@ TEST(Translation, EveryGermanTextHasItsEnglishTranslation) {
 TEST(Translation, CompiledIntoTheProgramAndUsedForEveryText) {
     English english;
     ASSERT_TRUE(english.loaded());
-    const QStringList alike = {"Dehnwerk 0.6beta", "Dehnwerk Info", "XY ", "Size", "xPos", "yPos", "Import Form"};
+    const QStringList alike = {"Dehnwerk Info", "XY ", "Size", "xPos", "yPos", "Import Form"};
     for (const Message& m : ReadMessages(kTranslationFile)) {
         const QString shown = QCoreApplication::translate(texts::kContext, m.source.toUtf8().constData());
         EXPECT_EQ(shown, m.translation) << m.source.toStdString();
