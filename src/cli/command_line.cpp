@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "user/texts.h"
+
 #include <QCoreApplication>
 
 namespace dw {
@@ -99,7 +101,7 @@ CommandLine ParseCommandLine(const QStringList& args) {
 }
 
 QString VersionText() {
-    return QStringLiteral("Dehnwerk 0.6beta");
+    return texts::NameAndVersion();
 }
 
 QString UsageText() {

@@ -1,6 +1,7 @@
 #include "project/project_file.h"
 
 #include "project/key_value_file.h"
+#include "project/project_format.h"
 #include "text/platform_file.h"
 
 #include <array>
@@ -10,7 +11,6 @@ namespace dw {
 namespace {
 
 const QString kVersionGroup = QStringLiteral("Version");
-const QString kVersion = QStringLiteral("0.6");
 const QString kPathGroup = QStringLiteral("Pfad");
 constexpr QByteArrayView kVersionKey = "Version";
 constexpr QByteArrayView kFormKey = "Form Datei";
@@ -23,7 +23,7 @@ std::vector<KeyValueGroup> ProjectGroups(const RecordList& records, const ToolSt
     // memory group by group as it grows (the save of 100k gadgets took half
     // again as long without it).
     project.reserve(static_cast<std::size_t>(records.size()) + 2);
-    SetText(project.group(kVersionGroup), kVersionKey, kVersion);
+    SetText(project.group(kVersionGroup), kVersionKey, kProjectFormatVersion.toString());
     SetText(project.group(kPathGroup), kFormKey, state.formPath);
     for (const GadgetRecord& record : records) {
         if (!HasName(record))
@@ -67,7 +67,7 @@ ProjectLoad LoadProjectFile(Tool& tool, const QString& path, const QString& form
     for (std::size_t g = 1; g < groups.size(); ++g) {
         const KeyValueGroup& group = groups[g];
         const QString name = GroupName(group);
-        if (name == kVersionGroup && TextValue(group, kVersionKey, QString()) != kVersion)
+        if (name == kVersionGroup && TextValue(group, kVersionKey, QString()) != kProjectFormatVersion)
             return Refused(load);
         if (name == kPathGroup) {
             // A relative path counts from the project's folder, so a project moved

@@ -57,7 +57,7 @@ QString CaptionBeside(std::size_t checkIndex) {
 } // namespace
 
 MainWindow::MainWindow(const Tool& tool) : tool_(tool), model_(tool.records) {
-    setWindowTitle(texts::Tr(texts::kMainWindowTitle));
+    setWindowTitle(texts::NameAndVersion());
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setCentralWidget(new QWidget(this));
     buildActions();

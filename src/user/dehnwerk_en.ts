@@ -78,8 +78,8 @@
         <translation>The PBF file could not be opened or found.</translation>
     </message>
     <message>
-        <source>Sie haben kein Dehnwerk 0.6 Projekt ausgewählt.</source>
-        <translation>You have not chosen a Dehnwerk 0.6 project.</translation>
+        <source>Sie haben kein Dehnwerk %1 Projekt ausgewählt.</source>
+        <translation>You have not chosen a Dehnwerk %1 project.</translation>
     </message>
     <message>
         <source>Es ist bereits eine Datei geöffnet. Möchten Sie trotzdem fortfahren?</source>
@@ -236,10 +236,6 @@
     <message>
         <source>Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*</source>
         <translation>Text (*.txt)|*.txt|All files (*.*)|*.*</translation>
-    </message>
-    <message>
-        <source>Dehnwerk 0.6beta</source>
-        <translation>Dehnwerk 0.6beta</translation>
     </message>
     <message>
         <source>Projekt</source>
@@ -482,8 +478,8 @@
         <translation>(c) 2026 the Dehnwerk developers</translation>
     </message>
     <message>
-        <source>Dehnwerk 0.6 beta dürfen Sie kostenlos nutzen und weitergeben, ohne jede Gewähr.</source>
-        <translation>You may use and pass on Dehnwerk 0.6 beta free of charge, without any warranty.</translation>
+        <source>Dehnwerk %1 dürfen Sie kostenlos nutzen und weitergeben, ohne jede Gewähr.</source>
+        <translation>You may use and pass on Dehnwerk %1 free of charge, without any warranty.</translation>
     </message>
     <message>
         <source>(ohne Namen)</source>

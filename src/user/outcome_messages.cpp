@@ -16,7 +16,7 @@ Message FormMessage(FormRead read) {
 }
 
 Message NotAProjectMessage() {
-    return {texts::Tr(texts::kHeaderErrorTitle), texts::Tr(texts::kNotAProject)};
+    return {texts::Tr(texts::kHeaderErrorTitle), texts::NotAProject()};
 }
 
 QStringView WriteProblemText(platform::WriteProblem problem) {

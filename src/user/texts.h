@@ -9,6 +9,9 @@
 // src/cli/command_line.cpp (translated through the same file), and the crash
 // report's texts are in src/crash: its box is English in every language, so
 // they take no part in the translation.
+#include "project/project_format.h"
+#include "user/program_version.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -36,8 +39,11 @@ inline constexpr QStringView kFormRefused =
     u"" QT_TRANSLATE_NOOP("dw", "Sie haben keine Purebasic 5.21 FormDesinger Datei ausgwählt.");
 inline constexpr QStringView kFormNotOpened =
     u"" QT_TRANSLATE_NOOP("dw", "PBF- Datei konnte nicht geöffnet/gefunden werden.");
-inline constexpr QStringView kNotAProject =
-    u"" QT_TRANSLATE_NOOP("dw", "Sie haben kein Dehnwerk 0.6 Projekt ausgewählt.");
+// Names the version of the file format, the one a project must have.
+inline QString NotAProject() {
+    return QCoreApplication::translate("dw", "Sie haben kein Dehnwerk %1 Projekt ausgewählt.")
+        .arg(kProjectFormatVersion);
+}
 inline constexpr QStringView kAlreadyOpen =
     u"" QT_TRANSLATE_NOOP("dw", "Es ist bereits eine Datei geöffnet. Möchten Sie trotzdem fortfahren?");
 inline constexpr QStringView kQuitWithData = u"" QT_TRANSLATE_NOOP("dw", "Sie haben Daten geladen. Trotzdem beenden?");
@@ -142,8 +148,13 @@ inline constexpr QStringView kSaveCommandsTitle = u"" QT_TRANSLATE_NOOP("dw", "R
 inline constexpr QStringView kSaveCommandsPatterns =
     u"" QT_TRANSLATE_NOOP("dw", "Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
 
+// The program's name and version, the same in every language: the main
+// window's title and what --version prints.
+inline QString NameAndVersion() {
+    return QStringLiteral("Dehnwerk ") + kShownVersion.toString();
+}
+
 // The main window.
-inline constexpr QStringView kMainWindowTitle = u"" QT_TRANSLATE_NOOP("dw", "Dehnwerk 0.6beta");
 inline constexpr QStringView kMenuProject = u"" QT_TRANSLATE_NOOP("dw", "Projekt");
 inline constexpr QStringView kMenuHelp = u"" QT_TRANSLATE_NOOP("dw", "Hilfe");
 inline constexpr QStringView kMenuItems[] = {u"" QT_TRANSLATE_NOOP("dw", "Projekt laden"),
@@ -247,12 +258,12 @@ inline constexpr QStringView kManualContents = u"" QT_TRANSLATE_NOOP("dw", "Inha
 inline constexpr QStringView kInfoTitle = u"" QT_TRANSLATE_NOOP("dw", "Dehnwerk Info");
 inline QStringList InfoLines() {
     return {
-        QString(34, u' ') + QStringLiteral("Dehnwerk Version 0.6 beta"),
+        QString(34, u' ') + QStringLiteral("Dehnwerk Version ") + kSpacedVersion.toString(),
         QString(37, u' ') + QCoreApplication::translate("dw", "(c) 2026 die Dehnwerk-Entwickler"),
         QStringLiteral("  "),
         // The licence in full: it grants use and passing on, nothing more, so the line names no more.
-        QCoreApplication::translate("dw",
-                                    "Dehnwerk 0.6 beta dürfen Sie kostenlos nutzen und weitergeben, ohne jede Gewähr."),
+        QCoreApplication::translate("dw", "Dehnwerk %1 dürfen Sie kostenlos nutzen und weitergeben, ohne jede Gewähr.")
+            .arg(kSpacedVersion),
     };
 }
 

@@ -134,7 +134,7 @@ TEST(CommandLine, EveryFailureIsOneLineWithItsExitCodeAndHarmsNoPreviousOutput) 
     ::mkdir(QFile::encodeName(scratch.path("folder")).constData(), 0755);
     const QString previous = scratch.path("previous.txt");
 
-    const QString notAProject = "dehnwerk: " + texts::kNotAProject.toString() + "\n";
+    const QString notAProject = "dehnwerk: " + texts::NotAProject() + "\n";
     const QString writeFailed = "dehnwerk: " + texts::WriteFailed(scratch.path("folder"), texts::kIsFolder) + "\n";
     const QString orphan = "dehnwerk: " + texts::LeftOverMark("Gone") + "\n";
     struct Case {

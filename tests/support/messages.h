@@ -12,6 +12,6 @@ inline QString Logged(QStringView title, QStringView text) {
 
 inline const QString kHeaderRefused = Logged(texts::kHeaderErrorTitle, texts::kFormRefused);
 inline const QString kOpenFailed = Logged(texts::kErrorTitle, texts::kFormNotOpened);
-inline const QString kNotAProject = Logged(texts::kHeaderErrorTitle, texts::kNotAProject);
+inline const QString kNotAProject = Logged(texts::kHeaderErrorTitle, texts::NotAProject());
 
 } // namespace dw::test

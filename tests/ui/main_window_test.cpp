@@ -1,10 +1,12 @@
 #include "user/texts.h"
+#include "cli/command_line.h"
 #include "ui/application.h"
 #include "user/display_text.h"
 #include "ui/preview_link.h"
 #include "ui/help/info_window.h"
 #include "ui/main_window_layout.h"
 #include "ui/qt_user_seam.h"
+#include "user/language.h"
 
 #include "support/files.h"
 #include "support/running_tool.h"
@@ -30,6 +32,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace dw;
 
@@ -360,6 +363,37 @@ private slots:
         // Afterwards the tool answers again.
         t.click(Source::ButtonQuit);
         QCOMPARE(t.ends, 1);
+    }
+
+    // --version, the title and the info window name the version the build was
+    // configured with, in either language: a translation holding a version of
+    // its own would keep showing an old one.
+    void everyPlaceNamesTheVersionOfTheBuild_data() {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("German") << false;
+        QTest::newRow("English") << true;
+    }
+
+    void everyPlaceNamesTheVersionOfTheBuild() {
+        QFETCH(bool, english);
+        QTranslator translator;
+        if (english) {
+            QVERIFY(translator.load(QString::fromLatin1(kEnglishTranslation)));
+            QApplication::installTranslator(&translator);
+        }
+        const QString version = QStringLiteral(DW_BUILD_VERSION);
+        const QString stage = QStringLiteral(DW_BUILD_VERSION_STAGE);
+        QVERIFY(!version.isEmpty());
+        const QString spaced = stage.isEmpty() ? version : version + u' ' + stage;
+
+        QCOMPARE(VersionText(), QStringLiteral("Dehnwerk ") + version + stage);
+        const Tool tool;
+        MainWindow window(tool);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Dehnwerk ") + version + stage);
+        const InfoWindow info(&window);
+        const QStringList lines = info.findChild<QPlainTextEdit*>(QStringLiteral("InfoText"))->toPlainText().split(u'\n');
+        QCOMPARE(lines.value(0).trimmed(), QStringLiteral("Dehnwerk Version ") + spaced);
+        QVERIFY2(lines.value(3).contains(QStringLiteral("Dehnwerk ") + spaced), qPrintable(lines.value(3)));
     }
 
     void rapidSaveClicksLeaveConsistentFiles() {

@@ -102,6 +102,12 @@ void Press(const QWidget& window, const QString& text) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// The file's bytes so far; none while it is missing.
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QList<ManualWindow*> VisibleManualWindows() {
     QList<ManualWindow*> found;
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -311,6 +317,13 @@ private slots:
         QVERIFY(shown > 0);
     }
 
+    // The pages that name the program's version name the one the build was configured with.
+    void thePagesNameTheVersionOfTheBuild() {
+        const QString version = QStringLiteral("Dehnwerk ") + QStringLiteral(DW_BUILD_VERSION DW_BUILD_VERSION_STAGE);
+        for (const char* page : {"index.html", "en/index.html", "kommandozeile.html", "en/kommandozeile.html"})
+            QVERIFY2(pageText(QString::fromLatin1(page)).contains(version), page);
+    }
+
     void backAndForwardRetraceFollowedLinks() {
         ManualWindow window;
         window.present();
@@ -392,10 +405,8 @@ private slots:
         qputenv("PATH", path);
         QDir::setCurrent(folder);
         if (fileThere && viewerThere) {
-            QTRY_VERIFY(QFile::exists(handedOver));
-            QFile file(handedOver);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(QString::fromLocal8Bit(file.readAll()), chm);
+            // The viewer's shell creates the file before printf fills it: wait for what it was handed.
+            QTRY_COMPARE(QString::fromLocal8Bit(ReadAll(handedOver)), chm);
             QVERIFY(VisibleManualWindows().isEmpty());
         } else {
             QCOMPARE(VisibleManualWindows().size(), 1);

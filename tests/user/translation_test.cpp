@@ -121,7 +121,7 @@ TEST(Translation, EveryGermanTextHasItsEnglishTranslation) {
 TEST(Translation, CompiledIntoTheProgramAndUsedForEveryText) {
     English english;
     ASSERT_TRUE(english.loaded());
-    const QStringList alike = {"Dehnwerk 0.6beta", "Dehnwerk Info", "XY ", "Size", "xPos", "yPos", "Import Form"};
+    const QStringList alike = {"Dehnwerk Info", "XY ", "Size", "xPos", "yPos", "Import Form"};
     for (const Message& m : ReadMessages(kTranslationFile)) {
         const QString shown = QCoreApplication::translate(texts::kContext, m.source.toUtf8().constData());
         EXPECT_EQ(shown, m.translation) << m.source.toStdString();
@@ -144,6 +144,7 @@ TEST(Translation, TextsWithValuesKeepTheValuesAsGiven) {
     EXPECT_EQ(texts::AndMoreGadgets(1), " and 1 more gadget");
     EXPECT_EQ(texts::AndMoreGadgets(3), " and 3 more gadgets");
     EXPECT_EQ(texts::ProblemCount(0), "No problems");
+    EXPECT_EQ(texts::NotAProject(), "You have not chosen a Dehnwerk 0.6 project.");
     EXPECT_EQ(texts::Tr(texts::kSaveCommandsPatterns), "Text (*.txt)|*.txt|All files (*.*)|*.*");
 }
 
@@ -153,6 +154,7 @@ TEST(Translation, WithoutItTheGermanTextsAreTheSourceTexts) {
     EXPECT_EQ(texts::WriteFailed("/tmp/a%1b.txt", texts::kMissingFolder),
               QStringLiteral("Die Datei /tmp/a%1b.txt konnte nicht geschrieben werden. Ihr Ordner fehlt."));
     EXPECT_EQ(texts::NowOverlaps("B"), QStringLiteral("Überlappt jetzt „B“"));
+    EXPECT_EQ(texts::NotAProject(), QStringLiteral("Sie haben kein Dehnwerk 0.6 Projekt ausgewählt."));
 }
 
 } // namespace
