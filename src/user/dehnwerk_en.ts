@@ -521,8 +521,9 @@ suggest   schlägt für jedes Gadget der Form Datei Markierungen vor, wie
           Projekt wird nur mit --force ersetzt. Trägt die Form die Sperren des
           Form Designers (Procedure ResizeGadgets...), sind genau diese der Vorschlag.
 bounds    gibt für das Projekt die Zeile WindowBounds(Fenster, B, H, #PB_Ignore,
-          #PB_Ignore) aus: die kleinste Fenstergröße, bei der die Markierungen noch
-          kein Gadget verschwinden, herausragen oder überlappen lassen.
+          #PB_Ignore) aus: die kleinste Fenstergröße, von der an bis zur geplanten
+          Größe die Markierungen kein Gadget verschwinden, herausragen oder
+          überlappen lassen, in der Breite und der Höhe zugleich.
 
 Meldungen stehen auf der Standardfehlerausgabe, eine Zeile je Meldung, mit
 &quot;dehnwerk: &quot; davor; Steuerzeichen in Namen und Pfaden stehen dort als \n, \t, \xHH.
@@ -557,8 +558,9 @@ suggest   suggests marks for every gadget of the form file, as &quot;Suggest mar
           --force. Where the form carries the Form Designer&apos;s own locks
           (Procedure ResizeGadgets...), the suggestion is exactly those.
 bounds    prints the line WindowBounds(Window, W, H, #PB_Ignore, #PB_Ignore)
-          for the project: the smallest window size at which the marks let no
-          gadget vanish, reach out or overlap.
+          for the project: the smallest window size from which up to the
+          designed size the marks let no gadget vanish, reach out or overlap,
+          in width and height at once.
 
 Messages go to standard error, one line a message, with &quot;dehnwerk: &quot; in
 front; control characters in names and paths show there as \n, \t, \xHH.
