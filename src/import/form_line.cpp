@@ -205,7 +205,7 @@ void AddTab(QByteArrayView line, qsizetype at, RecordList& records, const FormRe
 }
 
 // Where a call of that name starts in the line, not as the tail of a longer
-// name (MyOpenWindow(); -1 when it has none.
+// name (as in MyOpenWindow()); -1 when it has none.
 qsizetype CallOf(QByteArrayView line, QByteArrayView call) {
     for (qsizetype at = IndexOf(line, call, 0); at >= 0; at = IndexOf(line, call, at + 1)) {
         const char before = at > 0 ? line[at - 1] : ' ';
