@@ -11,7 +11,7 @@ std::int64_t Wrapped(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
 }
 
-void AppendFixed(QString& line, const MarkedValue&, QStringView) {
+void AppendFixed(QString& line, const MarkedValue&, const AreaCall&) {
     line += u"#PB_Ignore";
 }
 
@@ -27,9 +27,11 @@ std::int32_t EdgeDifference(const MarkedValue& v) {
     return LowBits32(Wrapped(Wrapped(v.designedArea, -std::int64_t(v.position)), last));
 }
 
-void AppendEdge(QString& line, const MarkedValue& v, QStringView areaCall) {
-    line += areaCall;
-    line += u'-';
+void AppendEdge(QString& line, const MarkedValue& v, const AreaCall& area) {
+    line += area.function;
+    line += u'(';
+    line += area.of;
+    line += u")-";
     AppendInteger(line, EdgeDifference(v));
     line += v.isPosition ? u'+' : u'-';
     AppendInteger(line, v.isPosition ? v.extent : v.position);

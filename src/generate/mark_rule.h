@@ -31,10 +31,15 @@ struct MarkedValue {
     std::int32_t designed() const { return isPosition ? position : extent; }
 };
 
+// The area's size as a statement asks for it: WindowWidth(Window_0), GadgetHeight(Box).
+struct AreaCall {
+    QStringView function;
+    QStringView of;
+};
+
 struct MarkRule {
-    // Appends the statement's argument; areaCall is the area's size as the
-    // statement asks for it, "WindowWidth(Window_0)" or "GadgetHeight(Box)".
-    void (*append)(QString& line, const MarkedValue& value, QStringView areaCall);
+    // Appends the statement's argument.
+    void (*append)(QString& line, const MarkedValue& value, const AreaCall& area);
     // What that argument evaluates to with the area at areaNow: in 64 bits,
     // wrapping as the target language's integers do, kept to the low 32.
     std::int32_t (*evaluate)(const MarkedValue& value, std::int64_t areaNow);

@@ -17,8 +17,8 @@ struct Followed {
 };
 
 QString Line(const GadgetRecord& r, const Followed& area) {
-    const QString across = area.widthFunction.toString() + u'(' + area.of + u')';
-    const QString down = area.heightFunction.toString() + u'(' + area.of + u')';
+    const AreaCall across{area.widthFunction, area.of};
+    const AreaCall down{area.heightFunction, area.of};
     const std::array<MarkedValue, 4> values = MarkedValuesOf(r, area.designed.width, area.designed.height);
     const std::array<MarkKind, 4> kinds = MarkKindsOf(r);
     QString line;
