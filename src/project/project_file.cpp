@@ -1,7 +1,8 @@
 #include "project/project_file.h"
 
+#include "platform/file_paths.h"
+#include "platform/file_replacement.h"
 #include "project/key_value_file.h"
-#include "text/platform_file.h"
 
 #include <array>
 
