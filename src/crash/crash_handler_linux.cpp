@@ -2,7 +2,7 @@
 
 #include "crash/fault_codes_linux.h"
 #include "crash/fault_record.h"
-#include "crash/faulted_thread.h"
+#include "crash/faulted_thread_posix.h"
 #include "crash/helper_command_line.h"
 #include "platform/fault_event_posix.h"
 #include "platform/process_end.h"
