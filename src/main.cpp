@@ -3,7 +3,7 @@
 #include "cli/message_line.h"
 #include "cli/run_headless.h"
 #include "cli/command_line.h"
-#include "text/platform_file.h"
+#include "platform/process_end.h"
 #include "ui/run_tool.h"
 #include "user/language.h"
 #include "user/texts.h"
@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     case dw::CommandLine::Action::Bounds: {
         // No crash report without a window: a fault ends the process as it
         // would, only without leaving a temporary file behind.
-        dw::platform::DropUnfinishedReplacementsOnEndingSignals(true);
+        dw::platform::HandleEndRequests();
+        dw::platform::HandleFaults(nullptr);
         return dw::RunHeadlessCommand(line, stdout, stderr);
     }
     case dw::CommandLine::Action::Window:

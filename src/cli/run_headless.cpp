@@ -8,8 +8,9 @@
 #include "import/form_import.h"
 #include "model/gadget_row.h"
 #include "model/tool.h"
+#include "platform/file_paths.h"
+#include "platform/file_replacement.h"
 #include "project/project_file.h"
-#include "text/platform_file.h"
 #include "user/outcome_messages.h"
 #include "user/texts.h"
 

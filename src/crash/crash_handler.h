@@ -11,10 +11,10 @@ struct CrashHandlerOptions {
     QString ownSourcePrefix;  // empty: the tool's own source folder as built
 };
 
-// Installs the hook for the fatal signals, keeping the handlers that were there.
+// Installs the hook for fatal faults, keeping what handled them before.
 void InstallCrashHandler(const CrashHandlerOptions& options = {});
 
-// Puts the previous handlers back.
+// Faults are handled again as before.
 void RestoreCrashHandler();
 
 // A child process (a help viewer) that a crash should not leave behind.

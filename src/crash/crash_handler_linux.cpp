@@ -2,9 +2,10 @@
 
 #include "crash/fault_codes_linux.h"
 #include "crash/fault_record.h"
-#include "crash/faulted_thread.h"
+#include "crash/faulted_thread_posix.h"
 #include "crash/helper_command_line.h"
-#include "text/platform_file.h"
+#include "platform/fault_event_posix.h"
+#include "platform/process_end.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,16 +26,11 @@ namespace dw {
 
 namespace {
 
-constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT};
-constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
 constexpr int kMaxFrames = 128;
 constexpr int kMaxChildren = 16;
 
 // Everything the handler touches is static: it must not allocate.
-struct sigaction previousActions[kSignalCount];
-stack_t previousAltStack;
 bool installed = false;
-alignas(16) unsigned char altStack[256 * 1024];
 alignas(16) unsigned char helperStack[64 * 1024];
 char helperPath[4096];
 char ownPrefix[4096];
@@ -66,17 +62,17 @@ DW_FAULT_PATH void SayOnStandardError(const char* text) {
     (void)ignored;
 }
 
-// The last steps of the process: a file being written keeps its previous
-// version (the lines written so far would replace a good file with a cut one),
-// its temporary file goes, viewers end, and the process ends.
-DW_FAULT_PATH [[noreturn]] void EndAfterFault() {
-    platform::DropUnfinishedReplacementsInSignalHandler();
+// The last steps of the report: viewers end with the tool, and the tool ends
+// with exit code 0. A file being written keeps its previous version (the lines
+// written so far would replace a good file with a cut one): the platform drops
+// its temporary file once the report returns.
+DW_FAULT_PATH int EndAfterFault() {
     for (auto& child : children) {
         const long pid = child.load();
         if (pid > 0)
             ::kill(static_cast<pid_t>(pid), SIGTERM);
     }
-    ::_exit(0);
+    return 0;
 }
 
 DW_FAULT_PATH void AddNumberArg(int& arg, std::uint64_t value) {
@@ -117,7 +113,8 @@ DW_FAULT_PATH void ShowReportAndWait(const FaultRecord& record, const std::uintp
         SayOnStandardError("dehnwerk: the crash report could not be shown\n");
 }
 
-DW_FAULT_PATH void OnFault(int signo, siginfo_t* info, void* context) {
+DW_FAULT_PATH int OnFault(const platform::FaultEvent& fault) {
+    void* const context = fault.context;
     if (handlingFault) {
         // A fault while reporting one: end with what we have.
         SayOnStandardError("dehnwerk: a second fault happened while the first was reported");
@@ -128,7 +125,7 @@ DW_FAULT_PATH void OnFault(int signo, siginfo_t* info, void* context) {
             SayOnStandardError(where);
         }
         SayOnStandardError("\n");
-        EndAfterFault();
+        return EndAfterFault();
     }
     handlingFault = 1;
 
@@ -136,13 +133,13 @@ DW_FAULT_PATH void OnFault(int signo, siginfo_t* info, void* context) {
     static std::uintptr_t frames[kMaxFrames];
     const FaultedThread thread = ReadFaultedThread(context, record.registers, frames, kMaxFrames);
     // A signal sent by another process (kill) carries no address of its own.
-    const auto faultAddress = info->si_code > 0 ? reinterpret_cast<std::uintptr_t>(info->si_addr) : 0;
-    record.errorCode = ErrorCodeForSignal(signo, info->si_code, faultAddress, thread.stackPointer);
+    const auto faultAddress = fault.info->si_code > 0 ? reinterpret_cast<std::uintptr_t>(fault.info->si_addr) : 0;
+    record.errorCode = ErrorCodeForSignal(fault.signo, fault.info->si_code, faultAddress, thread.stackPointer);
     record.codeAddress = Low32(thread.codeAddress);
     record.targetAddress = record.errorCode == fault::AccessViolation ? Low32(faultAddress) : 0;
 
     ShowReportAndWait(record, frames, thread.frameCount);
-    EndAfterFault();
+    return EndAfterFault();
 }
 
 // The build tree keeps the helper beside the tool, an installed tool in its
@@ -167,28 +164,14 @@ void InstallCrashHandler(const CrashHandlerOptions& options) {
     CopyText(QFile::encodeName(options.ownSourcePrefix.isEmpty() ? QStringLiteral(DW_SOURCE_DIR "/src/")
                                                                  : options.ownSourcePrefix),
              ownPrefix);
-
-    stack_t stack{};
-    stack.ss_sp = altStack;
-    stack.ss_size = sizeof altStack;
-    ::sigaltstack(&stack, &previousAltStack);
-
-    struct sigaction action {};
-    action.sa_sigaction = OnFault;
-    sigemptyset(&action.sa_mask);
-    // SA_NODEFER: a fault inside the handler comes back to it instead of killing the process.
-    action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
-    for (int i = 0; i < kSignalCount; ++i)
-        ::sigaction(kSignals[i], &action, &previousActions[i]);
+    platform::HandleFaults(OnFault);
     installed = true;
 }
 
 void RestoreCrashHandler() {
     if (!installed)
         return;
-    for (int i = 0; i < kSignalCount; ++i)
-        ::sigaction(kSignals[i], &previousActions[i], nullptr);
-    ::sigaltstack(&previousAltStack, nullptr);
+    platform::StopHandlingFaults();
     installed = false;
 }
 

@@ -1,4 +1,4 @@
-#include "crash/faulted_thread.h"
+#include "crash/faulted_thread_posix.h"
 #include "crash/unwind_frames.h"
 
 namespace dw {

@@ -1,4 +1,4 @@
-#include "crash/faulted_thread.h"
+#include "crash/faulted_thread_posix.h"
 
 #if defined(__x86_64__)
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "model/tool.h"
-#include "text/platform_file.h"
+#include "platform/file_replacement.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "project/key_value_file.h"
 
+#include "platform/input_file.h"
 #include "text/text_file.h"
 #include "text/text_ops.h"
 

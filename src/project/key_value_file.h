@@ -4,8 +4,8 @@
 // written. Group and key names match without regard to the case of ASCII
 // letters. Written files are UTF-8 with a byte-order mark, an empty first line
 // and CR LF after every line.
+#include "platform/file_replacement.h"
 #include "project/key_value_format.h"
-#include "text/platform_file.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,8 +1,9 @@
 #include "project/project_file.h"
 
+#include "platform/file_paths.h"
+#include "platform/file_replacement.h"
 #include "project/key_value_file.h"
 #include "project/project_format.h"
-#include "text/platform_file.h"
 
 #include <array>
 

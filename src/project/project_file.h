@@ -1,7 +1,7 @@
 #pragma once
 #include "import/form_import.h"
 #include "model/tool.h"
-#include "text/platform_file.h"
+#include "platform/file_replacement.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -11,22 +11,18 @@ TextReader::~TextReader() {
 
 bool TextReader::open(const QString& path) {
     close();
-    fd_ = platform::OpenForReading(path);
-    return fd_ >= 0;
+    return file_.open(path);
 }
 
 void TextReader::close() {
-    platform::CloseFile(fd_);
-    fd_ = -1;
+    file_.close();
     used_ = next_ = 0;
 }
 
 bool TextReader::haveByte() {
     if (next_ < used_)
         return true;
-    if (fd_ < 0)
-        return false;
-    used_ = platform::ReadSome(fd_, buffer_, sizeof buffer_);
+    used_ = file_.read(buffer_, sizeof buffer_);
     next_ = 0;
     return used_ > 0;
 }
@@ -83,7 +79,7 @@ bool TextReader::skimLineFor(std::initializer_list<QByteArrayView> phrases, Lett
 
 TextWriter::~TextWriter() {
     if (open_)
-        platform::AbortReplace(target_);
+        target_.abort();
 }
 
 bool TextWriter::create(const QString& path) {
@@ -91,7 +87,7 @@ bool TextWriter::create(const QString& path) {
         close();
     failed_ = false;
     used_ = 0;
-    if (!platform::BeginReplace(path, target_))
+    if (!target_.begin(path))
         return false;
     open_ = true;
     return true;
@@ -99,8 +95,7 @@ bool TextWriter::create(const QString& path) {
 
 void TextWriter::flush() {
     if (used_ > 0 && !failed_)
-        failed_ = !platform::WriteAll(target_.fd, reinterpret_cast<const unsigned char*>(buffer_), used_,
-                                      target_.problem);
+        failed_ = !target_.write(reinterpret_cast<const unsigned char*>(buffer_), used_);
     used_ = 0;
 }
 
@@ -109,7 +104,7 @@ void TextWriter::put(const char* data, std::size_t size) {
         flush();
     if (size >= sizeof buffer_) {
         if (!failed_)
-            failed_ = !platform::WriteAll(target_.fd, reinterpret_cast<const unsigned char*>(data), size, target_.problem);
+            failed_ = !target_.write(reinterpret_cast<const unsigned char*>(data), size);
         return;
     }
     std::memcpy(buffer_ + used_, data, size);
@@ -130,23 +125,22 @@ bool TextWriter::close() {
     open_ = false;
     flush();
     if (failed_) {
-        platform::AbortReplace(target_);
+        target_.abort();
         return false;
     }
-    return platform::CommitReplace(target_);
+    return target_.commit();
 }
 
 platform::WriteProblem WriteWholeFile(const QString& path, QByteArrayView bytes) {
-    platform::ReplaceTarget target;
-    if (!platform::BeginReplace(path, target))
-        return platform::FailureOf(target.problem);
-    if (!platform::WriteAll(target.fd, reinterpret_cast<const unsigned char*>(bytes.data()),
-                            static_cast<std::size_t>(bytes.size()), target.problem)) {
-        platform::AbortReplace(target);
-        return platform::FailureOf(target.problem);
+    platform::Replacement target;
+    if (!target.begin(path))
+        return platform::FailureOf(target.problem());
+    if (!target.write(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<std::size_t>(bytes.size()))) {
+        target.abort();
+        return platform::FailureOf(target.problem());
     }
-    if (!platform::CommitReplace(target))
-        return platform::FailureOf(target.problem);
+    if (!target.commit())
+        return platform::FailureOf(target.problem());
     return platform::WriteProblem::None;
 }
 

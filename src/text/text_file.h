@@ -2,7 +2,8 @@
 // Text files line by line: reading UTF-8 files whose lines end in CR, LF,
 // CR LF, a zero byte or the end of the file, and writing UTF-8 lines ended by
 // CR LF. Each object owns its file and closes it when it goes.
-#include "text/platform_file.h"
+#include "platform/file_replacement.h"
+#include "platform/input_file.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -43,7 +44,7 @@ private:
     template <typename Take>
     void passLine(Take take);
 
-    int fd_ = -1;
+    platform::InputFile file_;
     unsigned char buffer_[65536];
     std::size_t used_ = 0;
     std::size_t next_ = 0;
@@ -54,7 +55,7 @@ class TextWriter {
 public:
     TextWriter() = default;
     // A file not closed is dropped: the path keeps what it held before. So it
-    // is on a fatal fault or an ending signal, where the temporary file goes.
+    // is when the process faults or is ended from outside.
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
@@ -70,7 +71,7 @@ public:
     bool close();
 
     // Why create() or close() failed.
-    platform::WriteProblem problem() const { return target_.problem; }
+    platform::WriteProblem problem() const { return target_.problem(); }
 
 private:
     void put(const char* data, std::size_t size);
@@ -78,7 +79,7 @@ private:
 
     bool open_ = false;
     bool failed_ = false;
-    platform::ReplaceTarget target_;
+    platform::Replacement target_;
     char buffer_[4096];
     std::size_t used_ = 0;
 };

@@ -1,8 +1,8 @@
 #include "ui/qt_user_seam.h"
 
+#include "platform/file_paths.h"
 #include "user/display_text.h"
 #include "user/texts.h"
-#include "text/platform_file.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

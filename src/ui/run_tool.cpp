@@ -1,7 +1,7 @@
 #include "ui/run_tool.h"
 
 #include "crash/crash_handler.h"
-#include "text/platform_file.h"
+#include "platform/process_end.h"
 #include "ui/application.h"
 #include "ui/qt_user_seam.h"
 #include "user/language.h"
@@ -23,7 +23,7 @@ int RunTool(int argc, char** argv, const RunHooks& hooks) {
         qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
-    platform::DropUnfinishedReplacementsOnEndingSignals(false);
+    platform::HandleEndRequests();
     InstallCrashHandler();
     int exitCode = 0;
     {

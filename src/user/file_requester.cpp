@@ -1,7 +1,7 @@
 #include "user/file_requester.h"
 
+#include "platform/file_paths.h"
 #include "user/texts.h"
-#include "text/platform_file.h"
 
 #include <QDir>
 

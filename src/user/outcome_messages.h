@@ -2,7 +2,7 @@
 // What the user is told about how an operation went. The window shows each
 // message in a box, the command line prints its text as a line.
 #include "import/form_read.h"
-#include "text/platform_file.h"
+#include "platform/file_replacement.h"
 
 #include <QString>
 #include <QStringList>

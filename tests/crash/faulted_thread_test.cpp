@@ -1,5 +1,5 @@
 #include "crash/crash_drills.h"
-#include "crash/faulted_thread.h"
+#include "crash/faulted_thread_posix.h"
 
 #include <csignal>
 #include <cstdio>

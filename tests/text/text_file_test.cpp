@@ -1,3 +1,4 @@
+#include "platform/file_paths.h"
 #include "text/text_file.h"
 #include "text/text_ops.h"
 

@@ -1,17 +1,18 @@
-#include "text/platform_file.h"
+#include "platform/file_replacement.h"
 
-#include <QFile>
+#include "platform/native_path_posix.h"
 
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <pthread.h>
 #include <iterator>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -19,13 +20,16 @@
 
 namespace dw::platform {
 
-namespace {
+struct Replacement::Native {
+    int fd = -1;
+    int folderFd = -1;  // the target's folder; the names below are inside it
+    bool direct = false;
+    int slot = -1;      // where the new file is known to the way out of the process
+    char tempName[256] = {};
+    char finalName[256] = {};
+};
 
-// A path the file system can take: not empty and without a zero character,
-// which would cut it short and name another file.
-bool IsUsablePath(const QString& path) {
-    return !path.isEmpty() && !path.contains(QChar(0));
-}
+namespace {
 
 WriteProblem ProblemOf(int error) {
     switch (error) {
@@ -175,11 +179,11 @@ int CreateTemp(int folderFd, const QByteArray& prefix, mode_t mode, char (&name)
     return -1;
 }
 
-bool OpenDirect(const QByteArray& native, ReplaceTarget& target) {
+bool OpenDirect(const QByteArray& native, Replacement::Native& target, WriteProblem& problem) {
     // Non-blocking, so a pipe nobody reads fails at once instead of hanging the tool.
     const int fd = ::open(native.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        target.problem = ProblemOf(errno);
+        problem = ProblemOf(errno);
         return false;
     }
     const int flags = ::fcntl(fd, F_GETFL);
@@ -190,7 +194,7 @@ bool OpenDirect(const QByteArray& native, ReplaceTarget& target) {
     return true;
 }
 
-void Release(ReplaceTarget& target) {
+void Release(Replacement::Native& target) {
     ForgetTemp(target.slot);
     target.slot = -1;
     if (target.fd >= 0)
@@ -201,109 +205,40 @@ void Release(ReplaceTarget& target) {
     target.folderFd = -1;
 }
 
-void EndAfterDroppingTemps(int signo) {
-    const int saved = errno;
-    DropUnfinishedReplacementsInSignalHandler();
-    // The handler was installed for one call: the default action is back, and
-    // the signal, sent again, takes effect once the handler returns.
-    ::raise(signo);
-    errno = saved;
-}
-
 } // namespace
 
-int OpenForReading(const QString& path) {
-    if (!IsUsablePath(path))
-        return -1;
-    const QByteArray native = QFile::encodeName(path);
-    // Asked before opening, because opening a terminal or a device can already
-    // have an effect, and reading a pipe or a terminal can wait forever.
-    struct stat info {};
-    if (::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return -1;
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return -1;
-    // The path may have been given to something else between the two looks.
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return fd;
+Replacement::Replacement() : native_(std::make_unique<Native>()) {}
+
+Replacement::~Replacement() {
+    abort();
 }
 
-bool ReadRegularFile(const QString& path, QByteArray& bytes) {
-    const int fd = OpenForReading(path);
-    if (fd < 0)
-        return false;
-    bytes.clear();
-    unsigned char block[65536];
-    for (std::size_t got; (got = ReadSome(fd, block, sizeof block)) > 0;)
-        bytes.append(reinterpret_cast<const char*>(block), static_cast<qsizetype>(got));
-    ::close(fd);
-    return true;
-}
-
-std::size_t ReadSome(int fd, unsigned char* buffer, std::size_t size) {
-    while (true) {
-        const ssize_t got = ::read(fd, buffer, size);
-        if (got >= 0)
-            return static_cast<std::size_t>(got);
-        if (errno != EINTR)
-            return 0;
-    }
-}
-
-bool WriteAll(int fd, const unsigned char* data, std::size_t size, WriteProblem& problem) {
-    while (size > 0) {
-        const ssize_t put = ::write(fd, data, size);
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            problem = ProblemOf(errno);
-            return false;
-        }
-        if (put == 0) {
-            problem = WriteProblem::Unknown;
-            return false;
-        }
-        data += put;
-        size -= static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
-void CloseFile(int fd) {
-    if (fd >= 0)
-        ::close(fd);
-}
-
-bool BeginReplace(const QString& path, ReplaceTarget& target) {
-    target = ReplaceTarget{};
+bool Replacement::begin(const QString& path) {
+    abort();
+    Native& target = *native_;
+    target = Native{};
+    problem_ = WriteProblem::None;
     if (!IsUsablePath(path)) {
-        target.problem = WriteProblem::Unknown;
+        problem_ = WriteProblem::Unknown;
         return false;
     }
-    QByteArray native = QFile::encodeName(path);
+    QByteArray native = NativePath(path);
 
     struct stat info {};
     const bool exists = ::stat(native.constData(), &info) == 0;
     if (exists) {
         if (S_ISDIR(info.st_mode)) {
-            target.problem = WriteProblem::IsFolder;
+            problem_ = WriteProblem::IsFolder;
             return false;
         }
         // A file marked read-only stays untouched, also for root, who may write anyway.
         if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(native.constData(), W_OK) != 0) {
-            target.problem = WriteProblem::ReadOnly;
+            problem_ = WriteProblem::ReadOnly;
             return false;
         }
         // A device or a pipe has no content to keep: it is written as it is.
         if (!S_ISREG(info.st_mode))
-            return OpenDirect(native, target);
+            return OpenDirect(native, target, problem_);
         // Write through a link to the file it names, not over the link itself.
         if (char* resolved = ::realpath(native.constData(), nullptr)) {
             native = QByteArray(resolved);
@@ -315,11 +250,11 @@ bool BeginReplace(const QString& path, ReplaceTarget& target) {
     const QByteArray folder = slash < 0 ? QByteArray(".") : (slash == 0 ? QByteArray("/") : native.left(slash));
     const QByteArray name = slash < 0 ? native : native.mid(slash + 1);
     if (name.isEmpty()) {
-        target.problem = WriteProblem::IsFolder;
+        problem_ = WriteProblem::IsFolder;
         return false;
     }
     if (name.size() > NAME_MAX) {
-        target.problem = WriteProblem::NameTooLong;
+        problem_ = WriteProblem::NameTooLong;
         return false;
     }
     std::memcpy(target.finalName, name.constData(), static_cast<std::size_t>(name.size()) + 1);
@@ -328,7 +263,7 @@ bool BeginReplace(const QString& path, ReplaceTarget& target) {
     // temporary name fits wherever the target's own path fits.
     target.folderFd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (target.folderFd < 0) {
-        target.problem = ProblemOf(errno);
+        problem_ = ProblemOf(errno);
         return false;
     }
     const QByteArray prefix = TempPrefix(name);
@@ -339,7 +274,7 @@ bool BeginReplace(const QString& path, ReplaceTarget& target) {
     sigfillset(&all);
     ::pthread_sigmask(SIG_BLOCK, &all, &before);
     // A new file gets the usual permissions (the umask applies); a replaced one its own, set once it is made.
-    target.fd = CreateTemp(target.folderFd, prefix, exists ? 0600 : 0666, target.tempName, target.problem);
+    target.fd = CreateTemp(target.folderFd, prefix, exists ? 0600 : 0666, target.tempName, problem_);
     if (target.fd >= 0)
         target.slot = RememberTemp(target.folderFd, target.tempName);
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
@@ -353,27 +288,49 @@ bool BeginReplace(const QString& path, ReplaceTarget& target) {
     return true;
 }
 
-bool CommitReplace(ReplaceTarget& target) {
+bool Replacement::write(const unsigned char* data, std::size_t size) {
+    const int fd = native_->fd;
+    while (size > 0) {
+        const ssize_t put = ::write(fd, data, size);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            problem_ = ProblemOf(errno);
+            return false;
+        }
+        if (put == 0) {
+            problem_ = WriteProblem::Unknown;
+            return false;
+        }
+        data += put;
+        size -= static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+bool Replacement::commit() {
+    Native& target = *native_;
     if (target.fd < 0)
         return false;
     if (target.direct) {
         const bool ok = ::close(target.fd) == 0;
         if (!ok)
-            target.problem = ProblemOf(errno);
+            problem_ = ProblemOf(errno);
         target.fd = -1;
         return ok;
     }
     // Renamed while still open and locked, so that no clean-up takes it for left over.
     if (::fsync(target.fd) != 0 || ::renameat(target.folderFd, target.tempName, target.folderFd, target.finalName) != 0) {
-        target.problem = ProblemOf(errno);
-        AbortReplace(target);
+        problem_ = ProblemOf(errno);
+        abort();
         return false;
     }
     Release(target);
     return true;
 }
 
-void AbortReplace(ReplaceTarget& target) {
+void Replacement::abort() {
+    Native& target = *native_;
     if (target.fd < 0)
         return;
     if (!target.direct)
@@ -381,70 +338,12 @@ void AbortReplace(ReplaceTarget& target) {
     Release(target);
 }
 
-void DropUnfinishedReplacementsInSignalHandler() {
+void DropUnfinishedReplacements() {
     for (PendingTemp& temp : pendingTemps) {
         int inUse = 2;
         if (temp.state.compare_exchange_strong(inUse, 0))
             ::unlinkat(temp.folderFd, temp.name, 0);
     }
-}
-
-void DropUnfinishedReplacementsOnEndingSignals(bool withFaults) {
-    static constexpr int kEnding[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ};
-    static constexpr int kFaults[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGSYS};
-    struct sigaction action {};
-    action.sa_handler = EndAfterDroppingTemps;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND | SA_ONSTACK;
-    auto install = [&action](int signo) {
-        struct sigaction previous {};
-        if (::sigaction(signo, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
-            return;  // ignored on purpose by whoever started the tool (nohup, a shell)
-        ::sigaction(signo, &action, nullptr);
-    };
-    for (int signo : kEnding)
-        install(signo);
-    if (withFaults) {
-        // A stack of its own, so that a stack overflow still reaches the handler.
-        alignas(16) static unsigned char faultStack[64 * 1024];
-        stack_t stack{};
-        stack.ss_sp = faultStack;
-        stack.ss_size = sizeof faultStack;
-        ::sigaltstack(&stack, nullptr);
-        for (int signo : kFaults)
-            install(signo);
-    }
-}
-
-std::int64_t FileSizeOf(const QString& path) {
-    if (!IsUsablePath(path))
-        return -1;
-    QByteArray native = QFile::encodeName(path);
-    while (native.size() > 1 && native.endsWith('/'))
-        native.chop(1);
-    struct stat info {};
-    if (::stat(native.constData(), &info) != 0)
-        return -1;
-    if (S_ISDIR(info.st_mode))
-        return -2;
-    return static_cast<std::int64_t>(info.st_size);
-}
-
-QString PathBeside(const QString& base, const QString& path) {
-    if (path.isEmpty() || path.startsWith(u'/'))
-        return path;
-    const qsizetype slash = base.lastIndexOf(u'/');
-    return slash < 0 ? path : base.left(slash + 1) + path;
-}
-
-bool SameFile(const QString& a, const QString& b) {
-    if (!IsUsablePath(a) || !IsUsablePath(b))
-        return false;
-    struct stat first {};
-    struct stat second {};
-    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
 }
 
 } // namespace dw::platform
