@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <climits>
 #include <numeric>
 
 namespace dw {
@@ -215,7 +216,9 @@ void KeepClearOfFixedGadgets(const RecordList& records, const ToolState& state, 
     }
     if (fixed.empty())
         return;
-    const std::int64_t width = DesignedWindowWidth(state), height = DesignedWindowHeight(state);
+    // A window past 32 bits is no window; kept within them, the sizes below cannot overflow.
+    const auto side = [](std::int64_t v) { return std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX); };
+    const std::int64_t width = side(DesignedWindowWidth(state)), height = side(DesignedWindowHeight(state));
     RecordList trial = records;
     std::vector<GadgetResize> resizes;
     std::vector<Holding> holding;
