@@ -16,11 +16,10 @@ struct Followed {
     AreaSize designed;
 };
 
-QString Line(const GadgetRecord& r, const Followed& area) {
+QString Line(const GadgetRecord& r, const Followed& area, const std::array<MarkKind, 4>& kinds) {
     const AreaCall across{area.widthFunction, area.of};
     const AreaCall down{area.heightFunction, area.of};
     const std::array<MarkedValue, 4> values = MarkedValuesOf(r, area.designed.width, area.designed.height);
-    const std::array<MarkKind, 4> kinds = MarkKindsOf(r);
     QString line;
     line.reserve(160);
     line += u"ResizeGadget(";
@@ -33,26 +32,23 @@ QString Line(const GadgetRecord& r, const Followed& area) {
     return line;
 }
 
+Followed WindowOf(const ToolState& state) {
+    return {u"WindowWidth", u"WindowHeight", state.windowVar, {DesignedWindowWidth(state), DesignedWindowHeight(state)}};
+}
+
 } // namespace
 
 QString ResizeCommandLine(const GadgetRecord& r, const ToolState& state) {
-    return Line(r, {u"WindowWidth", u"WindowHeight", state.windowVar,
-                    {DesignedWindowWidth(state), DesignedWindowHeight(state)}});
+    return Line(r, WindowOf(state), MarkKindsOf(r));
 }
 
 QString ResizeCommandLine(const RecordList& records, qsizetype i, const ToolState& state) {
     const GadgetRecord& r = records[i];
-    // A statement that moved a splitter's gadget would fight the splitter,
-    // which places it anew whenever the splitter itself changes.
-    if (r.splitter >= 0 || !MarksCanMove(records, i)) {
-        GadgetRecord left = r;
-        left.dynX = left.dynY = left.dynWidth = left.dynHeight = 0;
-        return ResizeCommandLine(left, state);
-    }
+    const std::array<MarkKind, 4> kinds = WrittenKindsOf(records, i);
     if (r.parent < 0)
-        return ResizeCommandLine(r, state);
+        return Line(r, WindowOf(state), kinds);
     const GadgetRecord& parent = records[r.parent];
-    return Line(r, {u"GadgetWidth", u"GadgetHeight", parent.name, DesignedAreaOf(records, i, state)});
+    return Line(r, {u"GadgetWidth", u"GadgetHeight", parent.name, DesignedAreaOf(records, i, state)}, kinds);
 }
 
 } // namespace dw

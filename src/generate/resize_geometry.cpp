@@ -17,8 +17,17 @@ std::array<MarkKind, 4> MarkKindsOf(const GadgetRecord& r) {
     return {KindOfFlag(r.dynX), KindOfFlag(r.dynY), KindOfFlag(r.dynWidth), KindOfFlag(r.dynHeight)};
 }
 
+std::array<MarkKind, 4> WrittenKindsOf(const RecordList& records, qsizetype i) {
+    if (records[i].splitter >= 0 || !MarksCanMove(records, i))
+        return {MarkKind::Fixed, MarkKind::Fixed, MarkKind::Fixed, MarkKind::Fixed};
+    return MarkKindsOf(records[i]);
+}
+
 GadgetResize::GadgetResize(const GadgetRecord& r, std::int64_t w, std::int64_t h)
-    : designed_(DesignedRect(r)), values_(MarkedValuesOf(r, w, h)), kinds_(MarkKindsOf(r)) {}
+    : GadgetResize(r, w, h, MarkKindsOf(r)) {}
+
+GadgetResize::GadgetResize(const GadgetRecord& r, std::int64_t w, std::int64_t h, const std::array<MarkKind, 4>& kinds)
+    : designed_(DesignedRect(r)), values_(MarkedValuesOf(r, w, h)), kinds_(kinds) {}
 
 GadgetRect GadgetResize::at(std::int64_t areaWidth, std::int64_t areaHeight) const {
     std::int32_t placed[4];
@@ -55,13 +64,9 @@ void ResizesOf(const RecordList& records, const ToolState& state, std::vector<Ga
             h.sideBySide = records[r.splitter].splitsVertically;
             // The splitter places it; its statement leaves it alone.
             resizes.emplace_back();
-        } else if (!MarksCanMove(records, i)) {
-            GadgetRecord fixed = r;
-            fixed.dynX = fixed.dynY = fixed.dynWidth = fixed.dynHeight = 0;
-            resizes.emplace_back(fixed, 0, 0);
         } else {
             const AreaSize area = DesignedAreaOf(records, i, state);
-            resizes.emplace_back(r, area.width, area.height);
+            resizes.emplace_back(r, area.width, area.height, WrittenKindsOf(records, i));
         }
         holding.push_back(h);
     }

@@ -37,6 +37,12 @@ inline GadgetRect DesignedRect(const GadgetRecord& r) {
 std::array<MarkedValue, 4> MarkedValuesOf(const GadgetRecord& record, std::int64_t areaWidth, std::int64_t areaHeight);
 std::array<MarkKind, 4> MarkKindsOf(const GadgetRecord& record);
 
+// The kinds record i's statement writes: its own, but none for a gadget the
+// statement leaves alone. A splitter places its gadgets anew whenever it
+// changes, so a statement that moved one would fight it; and a gadget inside a
+// container kept in no variable keeps its place (MarksCanMove).
+std::array<MarkKind, 4> WrittenKindsOf(const RecordList& records, qsizetype i);
+
 // How one record follows its area: each value by the rule of its kind, the
 // same rule that writes its statement's argument.
 class GadgetResize {
@@ -44,6 +50,8 @@ public:
     GadgetResize() = default;
     // designedWidth and designedHeight as the writer reads the window texts.
     GadgetResize(const GadgetRecord& record, std::int64_t designedWidth, std::int64_t designedHeight);
+    GadgetResize(const GadgetRecord& record, std::int64_t designedWidth, std::int64_t designedHeight,
+                 const std::array<MarkKind, 4>& kinds);
 
     GadgetRect at(std::int64_t areaWidth, std::int64_t areaHeight) const;
 
