@@ -278,22 +278,22 @@ std::vector<Marks> SuggestMarks(const RecordList& records, const ToolState& stat
     return marks;
 }
 
-qsizetype ApplySuggestedMarks(RecordList& records, const ToolState& state) {
+std::vector<std::pair<qsizetype, Marks>> SuggestionsToTake(const RecordList& records, const ToolState& state) {
     const std::vector<Marks> suggested = SuggestMarks(records, state);
-    qsizetype taken = 0;
+    std::vector<std::pair<qsizetype, Marks>> taken;
     for (qsizetype i = 0; i < records.size(); ++i) {
-        GadgetRecord& r = records[i];
-        if (r.dynX != 0 || r.dynY != 0 || r.dynWidth != 0 || r.dynHeight != 0)
-            continue;
         const Marks& m = suggested[std::size_t(i)];
-        r.dynX = m[kX];
-        r.dynY = m[kY];
-        r.dynWidth = m[kWidth];
-        r.dynHeight = m[kHeight];
-        if (m != Marks{})
-            ++taken;
+        if (MarksOf(records[i]) == Marks{} && m != Marks{})
+            taken.emplace_back(i, m);
     }
     return taken;
+}
+
+qsizetype ApplySuggestedMarks(RecordList& records, const ToolState& state) {
+    const auto taken = SuggestionsToTake(records, state);
+    for (const auto& [row, marks] : taken)
+        SetMarks(records[row], marks);
+    return static_cast<qsizetype>(taken.size());
 }
 
 } // namespace dw

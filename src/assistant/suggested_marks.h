@@ -5,12 +5,10 @@
 #include "model/tool_state.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace dw {
-
-// x, y, width and height: 1 where the value should follow the area's size.
-using Marks = std::array<std::int32_t, 4>;
 
 // A suggestion for every record, in list order, whatever marks it has now:
 // - a gadget at least half as wide as its area follows with its width; another
@@ -28,6 +26,10 @@ using Marks = std::array<std::int32_t, 4>;
 // and nothing for the gadgets they do not name. Either way gadgets of one name
 // get one set: what is marked for each of them.
 std::vector<Marks> SuggestMarks(const RecordList& records, const ToolState& state);
+
+// The rows that take a suggestion, each with its marks: those with no mark
+// yet (all four 0) whose suggestion marks anything; the others keep theirs.
+std::vector<std::pair<qsizetype, Marks>> SuggestionsToTake(const RecordList& records, const ToolState& state);
 
 // Puts the suggestion onto every record that has no mark yet (all four 0);
 // records with any mark keep theirs. Gives how many records took a suggestion

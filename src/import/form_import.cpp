@@ -30,6 +30,7 @@ bool SkimDesignerHeader(TextReader& form) {
 FormRead ImportFormFile(Tool& tool, const QString& path) {
     tool.state.formPath = path;
     tool.state.designerLocks = {};
+    tool.state.formCut = false;
     tool.records.clear();
 
     TextReader form;
@@ -40,6 +41,7 @@ FormRead ImportFormFile(Tool& tool, const QString& path) {
         FormReading reading;
         while (!form.atEnd())
             ProcessFormLine(form.readLine(), tool.state, tool.records, reading);
+        tool.state.formCut = reading.inProcedure;
     }
 
     tool.state.dataLoaded = true;

@@ -259,6 +259,11 @@ void ReadOpenWindowSize(QByteArrayView line, ToolState& state, FormReading& read
 void ProcessFormLine(QByteArrayView line, ToolState& state, RecordList& records, FormReading& reading) {
     if (IsComment(line))
         return;
+    const QByteArrayView trimmed = TrimBlanksAndTabs(line);
+    if (trimmed.startsWith("Procedure ") || trimmed.startsWith("Procedure."))
+        reading.inProcedure = true;
+    else if (trimmed.startsWith("EndProcedure"))
+        reading.inProcedure = false;
     if (FindText(line, "Procedure ResizeGadgets") > 0) {
         reading.inLocks = true;
         state.designerLocks.present = true;

@@ -21,6 +21,8 @@ struct FormReading {
     bool openWindowMet = false;
     // Inside the designer's procedure ResizeGadgets...().
     bool inLocks = false;
+    // Inside any procedure: a file that ends there was cut short.
+    bool inProcedure = false;
 };
 
 // line is the line's raw UTF-8 bytes without its line end; only the pieces a

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 
 namespace dw {
@@ -34,6 +35,20 @@ struct GadgetRecord {
     QStringList tabs = {};
     bool splitsVertically = false;
 };
+
+// A record's four marks: x, y, width and height, each as its flag says.
+using Marks = std::array<std::int32_t, 4>;
+
+inline Marks MarksOf(const GadgetRecord& record) {
+    return {record.dynX, record.dynY, record.dynWidth, record.dynHeight};
+}
+
+inline void SetMarks(GadgetRecord& record, const Marks& marks) {
+    record.dynX = marks[0];
+    record.dynY = marks[1];
+    record.dynWidth = marks[2];
+    record.dynHeight = marks[3];
+}
 
 // A gadget kept in no variable (TextGadget(#PB_Any, ...) with no "=" before
 // it): nothing can name it in code, so it gets no statement and no marks.

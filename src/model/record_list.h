@@ -32,21 +32,31 @@ public:
     GadgetRecord& operator[](qsizetype i) { return records_[static_cast<std::size_t>(i)]; }
     const GadgetRecord& operator[](qsizetype i) const { return records_[static_cast<std::size_t>(i)]; }
 
-    // Calls visit for every record of that name, first to last.
+    // Calls visit with the row of every record of that name, first to last.
     template <typename Visit>
-    void forEachNamed(const QString& name, Visit visit) {
+    void forEachRowNamed(const QString& name, Visit visit) const {
         index();
         const auto found = chains_.constFind(AsciiFolded(name));
         if (found == chains_.constEnd())
             return;
         for (qsizetype at = found->first; at >= 0; at = nextSameName_[static_cast<std::size_t>(at)])
-            visit(records_[static_cast<std::size_t>(at)]);
+            visit(at);
+    }
+
+    // Calls visit for every record of that name, first to last.
+    template <typename Visit>
+    void forEachNamed(const QString& name, Visit visit) {
+        forEachRowNamed(name, [&](qsizetype row) { visit((*this)[row]); });
+    }
+    template <typename Visit>
+    void forEachNamed(const QString& name, Visit visit) const {
+        forEachRowNamed(name, [&](qsizetype row) { visit((*this)[row]); });
     }
 
 private:
     // Names are indexed when they are first looked up, not while a form is
     // read: an import into the window needs no lookup until the user clicks.
-    void index() {
+    void index() const {
         for (; indexed_ < size(); ++indexed_) {
             Chain& chain = chains_[AsciiFolded(records_[static_cast<std::size_t>(indexed_)].name)];
             if (chain.first < 0)
@@ -65,9 +75,10 @@ private:
         qsizetype last = -1;
     };
     std::vector<GadgetRecord> records_;
-    std::vector<qsizetype> nextSameName_;
-    QHash<QString, Chain> chains_;
-    qsizetype indexed_ = 0;  // the records before this one are in the chains
+    // The index is a cache of the records, built by lookups, so const ones too.
+    mutable std::vector<qsizetype> nextSameName_;
+    mutable QHash<QString, Chain> chains_;
+    mutable qsizetype indexed_ = 0;  // the records before this one are in the chains
 };
 
 // Can record i's marks move it? Not when it has no name, nor inside a

@@ -19,6 +19,9 @@ struct ToolState {
     QString shownProjectPath;
     // The locks of the form last read; unlike the window values, each read starts without.
     DesignerLocks designerLocks;
+    // The form last read ended inside a procedure: it was cut short, or is
+    // still being written.
+    bool formCut = false;
 };
 
 } // namespace dw

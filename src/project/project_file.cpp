@@ -88,18 +88,15 @@ ProjectLoad LoadProjectFile(Tool& tool, const QString& path, const QString& form
         // A group without a name would mark the gadgets kept in no variable.
         if (name.isEmpty())
             continue;
-        std::array<std::int32_t, 4> marks{};
+        Marks marks{};
         for (std::size_t k = 0; k < marks.size(); ++k)
             marks[k] = IntegerValue(group, kMarkKeys[k], 0);
         bool found = false;
         tool.records.forEachNamed(name, [&](GadgetRecord& record) {
-            record.dynX = marks[0];
-            record.dynY = marks[1];
-            record.dynWidth = marks[2];
-            record.dynHeight = marks[3];
+            SetMarks(record, marks);
             found = true;
         });
-        const bool anyMark = marks != std::array<std::int32_t, 4>{};
+        const bool anyMark = marks != Marks{};
         if (!found && anyMark && name != kVersionGroup && name != kPathGroup)
             load.leftOverMarks << name;
     }

@@ -8,11 +8,16 @@
 #include "ui/help/info_window.h"
 #include "ui/main_window_layout.h"
 #include "ui/preview_link.h"
+#include "user/outcome_messages.h"
+#include "user/texts.h"
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QUndoStack>
+#include <optional>
+#include <utility>
 
 namespace dw {
 
@@ -26,8 +31,9 @@ struct Route {
 
 } // namespace
 
-Application::Application(Tool& tool, UserSeam& user)
-    : tool_(tool), user_(user), window_(std::make_unique<MainWindow>(tool_)), help_(CreateHelpViewer()) {
+Application::Application(Document& document, UserSeam& user)
+    : document_(document), user_(user), window_(std::make_unique<MainWindow>(document.tool())),
+      help_(CreateHelpViewer()) {
     connectActions();
     connect(window_.get(), &MainWindow::closeRequested, this, &Application::closeRequested);
     // While the info window is open the main window's controls stay where they are.
@@ -36,7 +42,18 @@ Application::Application(Tool& tool, UserSeam& user)
             window_->resizeMainWindow();
     });
     connect(window_.get(), &MainWindow::saveBoxesChanged, this, &Application::updateControlStates);
-    connect(this, &Application::toolChanged, window_.get(), &MainWindow::showTool);
+    connect(&document_, &Document::changed, this, &Application::changed);
+    connect(&document_, &Document::formChangedOnDisk, this, [this] {
+        if (info_)
+            formChangedMeanwhile_ = true;
+        else
+            run([this] { readFormAgain(); });
+    });
+    const QUndoStack& history = document_.history();
+    connect(&history, &QUndoStack::undoTextChanged, this, &Application::showHistory);
+    connect(&history, &QUndoStack::redoTextChanged, this, &Application::showHistory);
+    connect(&history, &QUndoStack::indexChanged, this, &Application::updateControlStates);
+    connect(&history, &QUndoStack::cleanChanged, this, &Application::updateControlStates);
 }
 
 Application::~Application() {
@@ -52,7 +69,8 @@ void Application::connectActions() {
         {Operation::About, &Application::showInfoWindow},
         {Operation::Manual, &Application::openHelpFile},
         {Operation::SuggestMarks, &Application::suggestMarks},
-        {Operation::Undo, &Application::undoMarks},
+        {Operation::Undo, &Application::undo},
+        {Operation::Redo, &Application::redo},
         {Operation::Save, &Application::saveTicked},
         {Operation::Quit, &Application::confirmQuit},
         {Operation::MarkXY, &Application::setXYDynamic},
@@ -117,37 +135,43 @@ void Application::closeRequested() {
 }
 
 void Application::changed(ToolChange change) {
-    if (change == ToolChange::Records) {
-        // Other records: what a suggestion changed is gone with them.
-        canUndo_ = false;
-        beforeSuggestion_.clear();
-    }
-    emit toolChanged(change);
+    window_->showTool(change);
+    if (preview_)
+        preview_->showTool(change);
+    // A step taken back or done again shows in the boxes at once.
+    if (change == ToolChange::Marks)
+        ShowRecordInChecks(document_.records(), *window_);
+    updateControlStates();
+}
+
+void Application::showHistory() {
+    const QUndoStack& history = document_.history();
+    window_->showHistory(history.undoText(), history.redoText());
 }
 
 void Application::confirmQuit() {
-    if (MayQuit(tool_, user_))
+    if (MayQuit(document_.tool(), user_))
         endProgram();
 }
 
 void Application::openFromCommandLine(const QString& path) {
-    run([this, path] { OpenNamedFile(tool_, user_, path, [this] { changed(ToolChange::Records); }); });
+    run([this, path] { OpenNamedFile(document_, user_, path); });
 }
 
 void Application::loadProject() {
-    LoadProject(tool_, user_, [this] { changed(ToolChange::Records); });
+    LoadProject(document_, user_);
 }
 
 void Application::saveProject() {
-    SaveProject(tool_, user_, [this] { changed(ToolChange::Paths); });
+    SaveProject(document_, user_);
 }
 
 void Application::importFormFile() {
-    ImportForm(tool_, user_, [this] { changed(ToolChange::Records); });
+    ImportForm(document_, user_);
 }
 
 void Application::saveResizeCommands() {
-    SaveResizeCommands(tool_, user_);
+    SaveResizeCommands(document_.tool(), user_);
 }
 
 void Application::saveTicked() {
@@ -167,6 +191,8 @@ void Application::showInfoWindow() {
     info.exec();
     queue_.setDropping(false);
     info_ = nullptr;
+    if (std::exchange(formChangedMeanwhile_, false))
+        run([this] { readFormAgain(); });
 }
 
 void Application::openHelpFile() {
@@ -174,27 +200,23 @@ void Application::openHelpFile() {
 }
 
 void Application::setXYDynamic() {
-    SetXYDynamic(tool_.records, *window_);
-    changed(ToolChange::Marks);
+    SetXYDynamic(document_, *window_);
 }
 
 void Application::setSizeDynamic() {
-    SetSizeDynamic(tool_.records, *window_);
-    changed(ToolChange::Marks);
+    SetSizeDynamic(document_, *window_);
 }
 
 void Application::clearAllMarks() {
-    ClearAllMarks(tool_.records, *window_);
-    changed(ToolChange::Marks);
+    ClearAllMarks(document_, *window_);
 }
 
 void Application::applyChecksToRecord() {
-    ApplyChecksToRecord(tool_.records, *window_);
-    changed(ToolChange::Marks);
+    ApplyChecksToRecord(document_, *window_);
 }
 
 void Application::showRecordInChecks() {
-    ShowRecordInChecks(tool_.records, *window_);
+    ShowRecordInChecks(document_.records(), *window_);
     if (preview_)
         preview_->followSelection();
 }
@@ -202,57 +224,45 @@ void Application::showRecordInChecks() {
 void Application::updateControlStates() {
     if (!window_)
         return;
+    const RecordList& records = document_.records();
     ControlInputs in;
-    in.dataLoaded = tool_.state.dataLoaded;
+    in.dataLoaded = document_.state().dataLoaded;
     in.selectedRow = window_->selectedRow();
     in.saveProjectTicked = window_->isChecked(Source::CheckSaveProject);
     in.saveCommandsTicked = !in.saveProjectTicked && window_->isChecked(Source::CheckSaveCommands);
-    in.haveRecords = tool_.records.size() > 0;
-    in.canUndo = canUndo_;
-    if (in.selectedRow >= 0 && in.selectedRow < tool_.records.size() && !MarksCanMove(tool_.records, in.selectedRow))
-        in.selectedFixed = HasName(tool_.records[in.selectedRow]) ? FixedGadget::InNamelessContainer : FixedGadget::NoName;
+    in.haveRecords = records.size() > 0;
+    in.canUndo = document_.history().canUndo();
+    in.canRedo = document_.history().canRedo();
+    if (in.selectedRow >= 0 && in.selectedRow < records.size() && !MarksCanMove(records, in.selectedRow))
+        in.selectedFixed = HasName(records[in.selectedRow]) ? FixedGadget::InNamelessContainer : FixedGadget::NoName;
     window_->applyControlStates(ComputeControlStates(in));
 }
 
 void Application::suggestMarks() {
-    RecordList& records = tool_.records;
-    if (records.isEmpty())
-        return;
-    std::vector<std::array<std::int32_t, 4>> before;
-    before.reserve(static_cast<std::size_t>(records.size()));
-    for (const GadgetRecord& r : records)
-        before.push_back({r.dynX, r.dynY, r.dynWidth, r.dynHeight});
-    // A suggestion that changes nothing leaves the last one to be undone.
-    if (ApplySuggestedMarks(records, tool_.state) == 0)
-        return;
-    beforeSuggestion_ = std::move(before);
-    canUndo_ = true;
-    // The boxes show the selected gadget's marks, which may be new now.
-    ShowRecordInChecks(records, *window_);
-    changed(ToolChange::Marks);
+    document_.suggestMarks(texts::Tr(texts::kStepSuggestion));
 }
 
-void Application::undoMarks() {
-    RecordList& records = tool_.records;
-    if (!canUndo_ || static_cast<qsizetype>(beforeSuggestion_.size()) != records.size())
-        return;
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        const auto& m = beforeSuggestion_[static_cast<std::size_t>(i)];
-        records[i].dynX = m[0];
-        records[i].dynY = m[1];
-        records[i].dynWidth = m[2];
-        records[i].dynHeight = m[3];
-    }
-    canUndo_ = false;
-    beforeSuggestion_.clear();
-    ShowRecordInChecks(records, *window_);
-    changed(ToolChange::Marks);
+void Application::undo() {
+    document_.undo();
+}
+
+void Application::redo() {
+    document_.redo();
+}
+
+void Application::readFormAgain() {
+    const int row = window_->selectedRow();
+    const std::optional<GadgetKey> selected =
+        row >= 0 && row < document_.records().size() ? std::optional(KeyOf(document_.records(), row)) : std::nullopt;
+    const FormReread reread = document_.readFormAgain();
+    if (reread.outcome == FormReread::Outcome::Read && selected)
+        window_->selectRow(static_cast<int>(RowOf(document_.records(), *selected)));
+    window_->showStatus(FormRereadStatus(reread));
 }
 
 void Application::showPreview() {
     if (!preview_) {
-        preview_ = std::make_unique<PreviewLink>(tool_, *window_, queue_);
-        connect(this, &Application::toolChanged, preview_.get(), &PreviewLink::showTool);
+        preview_ = std::make_unique<PreviewLink>(document_.tool(), *window_, queue_);
     }
     preview_->open();
 }

@@ -1,17 +1,15 @@
 #pragma once
-// The running tool: the model, the main window and the operations its
+// The running tool: the document, the main window and the operations its
 // actions start, one at a time.
-#include "model/tool.h"
+#include "document/document.h"
 #include "ui/help/help_viewer.h"
 #include "ui/main_window.h"
 #include "ui/operation_queue.h"
 #include "user/user_seam.h"
 
 #include <QObject>
-#include <array>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace dw {
 
@@ -21,9 +19,9 @@ class PreviewLink;
 class Application : public QObject {
     Q_OBJECT
 public:
-    // Builds the main window over the tool's model, not yet shown. The user
-    // is asked and told everything through the seam.
-    Application(Tool& tool, UserSeam& user);
+    // Builds the main window over the document, not yet shown. The user is
+    // asked and told everything through the seam.
+    Application(Document& document, UserSeam& user);
     ~Application() override;
 
     // Shows the window centred on the primary screen.
@@ -41,8 +39,6 @@ public:
 signals:
     // The user chose to end the tool; nothing runs afterwards.
     void ended();
-    // One notification for everyone who shows the tool.
-    void toolChanged(dw::ToolChange change);
 
 private:
     void connectActions();
@@ -66,24 +62,25 @@ private:
     void applyChecksToRecord();
     void showRecordInChecks();
     void showPreview();
-    // "Markierungen vorschlagen" and its "Rückgängig".
     void suggestMarks();
-    void undoMarks();
+    void undo();
+    void redo();
+    // The loaded form changed on disk: it is read again, the selected gadget kept.
+    void readFormAgain();
 
     void endProgram();
     void changed(ToolChange change);
+    void showHistory();
 
-    Tool& tool_;
+    Document& document_;
     UserSeam& user_;
     OperationQueue queue_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<HelpViewer> help_;
     std::unique_ptr<PreviewLink> preview_;  // built when first opened
     InfoWindow* info_ = nullptr;            // while it is open
-    // Every record's marks as they were before the last suggestion, while it
-    // can be undone: until the next import, load, suggestion or undo.
-    std::vector<std::array<std::int32_t, 4>> beforeSuggestion_;
-    bool canUndo_ = false;
+    // The form changed on disk while the info window held everything back.
+    bool formChangedMeanwhile_ = false;
 };
 
 } // namespace dw

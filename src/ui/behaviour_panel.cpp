@@ -1,5 +1,7 @@
 #include "ui/behaviour_panel.h"
 
+#include "user/texts.h"
+
 namespace dw {
 
 namespace {
@@ -17,9 +19,21 @@ void Tick(PanelControls& panel, Box box) {
         panel.setTicked(box, true);
 }
 
+// Writes the boxes into every record of the selected row's name, as one step called by step.
+void ApplyChecks(Document& document, PanelControls& panel, QString (*step)(const QString&)) {
+    const int row = panel.selectedRow();
+    // The gadgets kept in no variable share the empty name, and take no marks.
+    if (row < 0 || panel.rowName(row).isEmpty())
+        return;
+    const Marks marks = {panel.isTicked(Box::XPos) ? 1 : 0, panel.isTicked(Box::YPos) ? 1 : 0,
+                         panel.isTicked(Box::Width) ? 1 : 0, panel.isTicked(Box::Height) ? 1 : 0};
+    const QString name = panel.rowName(row);
+    document.setMarks(name, marks, step(name));
+}
+
 } // namespace
 
-void ShowRecordInChecks(RecordList& records, PanelControls& panel) {
+void ShowRecordInChecks(const RecordList& records, PanelControls& panel) {
     const int row = panel.selectedRow();
     if (row < 0)
         return;
@@ -31,41 +45,28 @@ void ShowRecordInChecks(RecordList& records, PanelControls& panel) {
     });
 }
 
-void ApplyChecksToRecord(RecordList& records, PanelControls& panel) {
-    const int row = panel.selectedRow();
-    // The gadgets kept in no variable share the empty name, and take no marks.
-    if (row < 0 || panel.rowName(row).isEmpty())
-        return;
-    const std::int32_t x = panel.isTicked(Box::XPos) ? 1 : 0;
-    const std::int32_t y = panel.isTicked(Box::YPos) ? 1 : 0;
-    const std::int32_t width = panel.isTicked(Box::Width) ? 1 : 0;
-    const std::int32_t height = panel.isTicked(Box::Height) ? 1 : 0;
-    records.forEachNamed(panel.rowName(row), [&](GadgetRecord& record) {
-        record.dynX = x;
-        record.dynY = y;
-        record.dynWidth = width;
-        record.dynHeight = height;
-    });
+void ApplyChecksToRecord(Document& document, PanelControls& panel) {
+    ApplyChecks(document, panel, texts::StepBoxes);
 }
 
-void SetXYDynamic(RecordList& records, PanelControls& panel) {
+void SetXYDynamic(Document& document, PanelControls& panel) {
     Tick(panel, Box::XPos);
     Tick(panel, Box::YPos);
-    ApplyChecksToRecord(records, panel);
+    ApplyChecks(document, panel, texts::StepXY);
 }
 
-void SetSizeDynamic(RecordList& records, PanelControls& panel) {
+void SetSizeDynamic(Document& document, PanelControls& panel) {
     Tick(panel, Box::Height);
     Tick(panel, Box::Width);
-    ApplyChecksToRecord(records, panel);
+    ApplyChecks(document, panel, texts::StepSize);
 }
 
-void ClearAllMarks(RecordList& records, PanelControls& panel) {
+void ClearAllMarks(Document& document, PanelControls& panel) {
     panel.setTicked(Box::XPos, false);
     panel.setTicked(Box::YPos, false);
     panel.setTicked(Box::Height, false);
     panel.setTicked(Box::Width, false);
-    ApplyChecksToRecord(records, panel);
+    ApplyChecks(document, panel, texts::StepNone);
 }
 
 } // namespace dw

@@ -1,7 +1,8 @@
 #pragma once
 // The four behaviour boxes and the row they belong to: showing a record's
-// marks in the boxes and writing the boxes back into every record of the name.
-#include "model/record_list.h"
+// marks in the boxes and writing the boxes back into every record of the
+// name, each time as one step of the document's history.
+#include "document/document.h"
 
 #include <QString>
 
@@ -18,10 +19,10 @@ public:
     virtual void setTicked(Box box, bool ticked) = 0;  // raises no event
 };
 
-void ShowRecordInChecks(RecordList& records, PanelControls& panel);
-void ApplyChecksToRecord(RecordList& records, PanelControls& panel);
-void SetXYDynamic(RecordList& records, PanelControls& panel);
-void SetSizeDynamic(RecordList& records, PanelControls& panel);
-void ClearAllMarks(RecordList& records, PanelControls& panel);
+void ShowRecordInChecks(const RecordList& records, PanelControls& panel);
+void ApplyChecksToRecord(Document& document, PanelControls& panel);
+void SetXYDynamic(Document& document, PanelControls& panel);
+void SetSizeDynamic(Document& document, PanelControls& panel);
+void ClearAllMarks(Document& document, PanelControls& panel);
 
 } // namespace dw

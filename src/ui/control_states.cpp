@@ -10,6 +10,7 @@ ControlStates ComputeControlStates(const ControlInputs& in) {
     s.buttonPreview = in.haveRecords;  // the preview draws the records, so it needs some
     s.menuSuggestMarks = in.haveRecords;
     s.menuUndo = in.canUndo;
+    s.menuRedo = in.canRedo;
     // Step 2: the behaviour panel works on the selected row only, and only
     // where marks can move its gadget.
     s.behaviourFixed = in.selectedRow >= 0 ? in.selectedFixed : FixedGadget::No;

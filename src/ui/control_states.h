@@ -13,7 +13,8 @@ struct ControlInputs {
     bool saveProjectTicked = false;
     bool saveCommandsTicked = false;
     bool haveRecords = false;  // the record list is not empty
-    bool canUndo = false;      // marks were suggested and can be put back
+    bool canUndo = false;      // the history has a step to take back
+    bool canRedo = false;      // and one to do again
     FixedGadget selectedFixed = FixedGadget::No;
 };
 
@@ -29,6 +30,7 @@ struct ControlStates {
     bool buttonPreview = true;
     bool menuSuggestMarks = true;
     bool menuUndo = true;
+    bool menuRedo = true;
     FixedGadget behaviourFixed = FixedGadget::No;  // why the boxes are closed, for their tool tip
     bool operator==(const ControlStates&) const = default;
 };

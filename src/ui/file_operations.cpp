@@ -1,8 +1,6 @@
 #include "ui/file_operations.h"
 
 #include "generate/resize_commands_file.h"
-#include "import/form_import.h"
-#include "project/project_file.h"
 #include "text/text_ops.h"
 #include "user/file_requester.h"
 #include "user/outcome_messages.h"
@@ -16,16 +14,14 @@ void Show(UserSeam& user, const Message& message) {
     user.showMessage(message.title, message.text);
 }
 
-void ImportChosenForm(Tool& tool, UserSeam& user, const QString& path, const ShowChange& show) {
-    const FormRead read = ImportFormFile(tool, path);
-    show();
+void ImportChosenForm(Document& document, UserSeam& user, const QString& path) {
+    const FormRead read = document.importForm(path);
     if (read != FormRead::Read)
         Show(user, FormMessage(read));
 }
 
-void LoadChosenProject(Tool& tool, UserSeam& user, const QString& path, const ShowChange& show) {
-    const ProjectLoad load = LoadProjectFile(tool, path);
-    show();
+void LoadChosenProject(Document& document, UserSeam& user, const QString& path) {
+    const ProjectLoad load = document.loadProject(path);
     if (load.outcome == ProjectLoad::Outcome::Refused)
         Show(user, NotAProjectMessage());
     // A form that opened but holds no gadget leaves the empty list to say so.
@@ -37,35 +33,35 @@ void LoadChosenProject(Tool& tool, UserSeam& user, const QString& path, const Sh
 
 } // namespace
 
-void ImportForm(Tool& tool, UserSeam& user, const ShowChange& show) {
-    const QString path =
-        AskOpenFile(user, texts::kOpenFormTitle, QString(), texts::kFormPatterns, 0, tool.state.dataLoaded);
+void ImportForm(Document& document, UserSeam& user) {
+    const QString path = AskOpenFile(user, texts::kOpenFormTitle, QString(), texts::kFormPatterns, 0,
+                                     document.state().dataLoaded);
     if (!path.isEmpty())
-        ImportChosenForm(tool, user, path, show);
+        ImportChosenForm(document, user, path);
 }
 
-void LoadProject(Tool& tool, UserSeam& user, const ShowChange& show) {
-    const QString path =
-        AskOpenFile(user, texts::kOpenProjectTitle, QString(), texts::kOpenProjectPatterns, 0, tool.state.dataLoaded);
+void LoadProject(Document& document, UserSeam& user) {
+    const QString path = AskOpenFile(user, texts::kOpenProjectTitle, QString(), texts::kOpenProjectPatterns, 0,
+                                     document.state().dataLoaded);
     if (!path.isEmpty())
-        LoadChosenProject(tool, user, path, show);
+        LoadChosenProject(document, user, path);
 }
 
-void OpenNamedFile(Tool& tool, UserSeam& user, const QString& path, const ShowChange& show) {
+void OpenNamedFile(Document& document, UserSeam& user, const QString& path) {
     if (path.endsWith(QStringLiteral(".dwkp"), Qt::CaseInsensitive))
-        LoadChosenProject(tool, user, path, show);
+        LoadChosenProject(document, user, path);
     else
-        ImportChosenForm(tool, user, path, show);
+        ImportChosenForm(document, user, path);
 }
 
-void SaveProject(Tool& tool, UserSeam& user, const ShowChange& show) {
-    const QString suggested = RemoveText(tool.state.formPath, u".pbf") + QStringLiteral(".dwkp");
+void SaveProject(Document& document, UserSeam& user) {
+    const ToolState& state = document.state();
+    const QString suggested = RemoveText(state.formPath, u".pbf") + QStringLiteral(".dwkp");
     const QString path =
-        AskSaveFile(user, texts::kSaveProjectTitle, suggested, texts::kSaveProjectPatterns, 0, tool.state.formPath);
+        AskSaveFile(user, texts::kSaveProjectTitle, suggested, texts::kSaveProjectPatterns, 0, state.formPath);
     if (path.isEmpty())
         return;
-    const platform::WriteProblem problem = SaveProjectFile(tool, path);
-    show();
+    const platform::WriteProblem problem = document.saveProject(path);
     if (problem != platform::WriteProblem::None)
         Show(user, WriteFailedMessage(path, problem));
 }

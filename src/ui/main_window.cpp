@@ -15,6 +15,7 @@
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 
 namespace dw {
@@ -83,16 +84,38 @@ void MainWindow::buildMenu() {
         menu->addAction(menuItem(item));
     }
     menuItem(5)->setShortcut(QKeySequence::HelpContents);
-    // The layout assistant's two items close the project menu.
+    // The layout assistant's item and the history's two close the project menu.
     project->addSeparator();
     menuItem(6)->setText(texts::Tr(texts::kMenuSuggestMarks));
-    menuItem(7)->setText(texts::Tr(texts::kMenuUndo));
     project->addAction(menuItem(6));
     project->addAction(menuItem(7));
+    project->addAction(menuItem(8));
     menuItem(6)->setToolTip(texts::Tr(texts::kTipSuggestMarks));
-    menuItem(7)->setShortcut(QKeySequence::Undo);
-    // The preview offers the suggestion too, so Ctrl+Z takes it back from there as well.
+    showHistory(QString(), QString());
+    menuItem(7)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    menuItem(8)->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // The preview changes marks too, so its steps are taken back from there as well.
     menuItem(7)->setShortcutContext(Qt::ApplicationShortcut);
+    menuItem(8)->setShortcutContext(Qt::ApplicationShortcut);
+}
+
+void MainWindow::showHistory(const QString& undoStep, const QString& redoStep) {
+    menuItem(7)->setText(texts::MenuWithStep(texts::kMenuUndo, undoStep));
+    menuItem(8)->setText(texts::MenuWithStep(texts::kMenuRedo, redoStep));
+}
+
+void MainWindow::showStatus(const QString& text) {
+    statusBar()->showMessage(text);
+}
+
+void MainWindow::selectRow(int row) {
+    if (row < 0 || row >= model_.rowCount()) {
+        list_->clearSelection();
+        return;
+    }
+    const QModelIndex cell = model_.index(row, 0);
+    list_->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list_->scrollTo(cell);
 }
 
 void MainWindow::buildControls() {
@@ -218,6 +241,7 @@ void MainWindow::applyControlStates(const ControlStates& s) {
     menuItem(3)->setEnabled(s.menuSaveCommands);
     menuItem(6)->setEnabled(s.menuSuggestMarks);
     menuItem(7)->setEnabled(s.menuUndo);
+    menuItem(8)->setEnabled(s.menuRedo);
 }
 
 void MainWindow::showTool(ToolChange change) {

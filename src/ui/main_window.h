@@ -3,7 +3,7 @@
 // pixel positions, placed again from the anchor table on every size change.
 // Every menu item and button triggers the action of its operation; the list
 // and the path lines show the tool's model.
-#include "model/tool.h"
+#include "document/document.h"
 #include "ui/behaviour_panel.h"
 #include "ui/control_states.h"
 #include "ui/gadget_list_model.h"
@@ -30,6 +30,13 @@ public:
     void applyControlStates(const ControlStates& states);
     // The list and the path lines show the tool as it is now.
     void showTool(ToolChange change);
+    // The history's two menu items name the steps they would take, if any.
+    void showHistory(const QString& undoStep, const QString& redoStep);
+    // A line at the window's foot that tells what happened without asking anything.
+    void showStatus(const QString& text);
+    // Chooses a row of the list, or none for -1; raises no event of its own
+    // beyond the list's.
+    void selectRow(int row);
 
     // W and H as the layout counts them: the width, and the height including the menu bar.
     int layoutWidth() const;

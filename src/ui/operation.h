@@ -1,6 +1,5 @@
 #pragma once
-// What the user can start in the main window, and what an operation changed
-// for those who show the tool.
+// What the user can start in the main window.
 #include <array>
 #include <cstddef>
 
@@ -15,6 +14,7 @@ enum class Operation {
     Manual,
     SuggestMarks,
     Undo,
+    Redo,
     Save,         // the "Speichern" button: the ticked saves, in order
     Quit,
     MarkXY,
@@ -26,16 +26,11 @@ enum class Operation {
 };
 inline constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::ShowMarks) + 1;
 
-// The menu items by their numbers 0 to 7.
+// The menu items by their numbers 0 to 8.
 inline constexpr std::array kMenuItems = {
     Operation::LoadProject, Operation::SaveProject, Operation::ImportForm,   Operation::SaveCommands,
     Operation::About,       Operation::Manual,      Operation::SuggestMarks, Operation::Undo,
-};
-
-enum class ToolChange {
-    Records,  // other records (an import, a load): the list, both path lines and the preview
-    Marks,    // the marks of the records: the preview
-    Paths,    // a path line (a project saved)
+    Operation::Redo,
 };
 
 } // namespace dw

@@ -67,9 +67,7 @@ void PreviewLink::selectGadget(qsizetype index) {
         QTableView* list = main_.gadgetList();
         if (index < 0 || index >= list->model()->rowCount() || !list->isEnabled())
             return;
-        const QModelIndex cell = list->model()->index(static_cast<int>(index), 0);
-        list->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        list->scrollTo(cell);
+        main_.selectRow(static_cast<int>(index));
         main_.action(Operation::ShowMarks)->trigger();
     });
 }

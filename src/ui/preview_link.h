@@ -2,7 +2,7 @@
 // Keeps the preview in step with the main window: marks and imports show at
 // once, a row chosen in the list lights up its gadgets, and a gadget clicked in
 // the preview becomes the list's row with its marks in the boxes.
-#include "model/tool.h"
+#include "document/document.h"
 #include "ui/operation.h"
 #include "ui/preview/preview_window.h"
 

@@ -27,9 +27,9 @@ int RunTool(int argc, char** argv, const RunHooks& hooks) {
     InstallCrashHandler();
     int exitCode = 0;
     {
-        Tool model;
+        Document document;
         QtUserSeam dialogs;
-        Application tool(model, dialogs);
+        Application tool(document, dialogs);
         dialogs.setOwner(&tool.window());
         QObject::connect(&tool, &Application::ended, [] { QCoreApplication::exit(0); });
         tool.start();

@@ -2,6 +2,7 @@
 
 #include "user/texts.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace dw {
@@ -54,6 +55,17 @@ QString FormLineText(const QString& path) {
 
 QString ProjectLineText(const QString& path) {
     return texts::Tr(texts::kProjectLabel) + path;
+}
+
+QString FormRereadStatus(const FormReread& reread) {
+    const QString file = QFileInfo(reread.path).fileName();
+    switch (reread.outcome) {
+    case FormReread::Outcome::Read: return texts::FormReadAgain(file, reread.came, reread.went);
+    case FormReread::Outcome::Missing: return texts::FormNotReadAgain(file, texts::Tr(texts::kRereadMissing));
+    case FormReread::Outcome::NotAForm: return texts::FormNotReadAgain(file, texts::Tr(texts::kRereadNotAForm));
+    case FormReread::Outcome::Cut: return texts::FormNotReadAgain(file, texts::Tr(texts::kRereadCut));
+    }
+    return {};
 }
 
 } // namespace dw

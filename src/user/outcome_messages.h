@@ -22,6 +22,9 @@ Message WriteFailedMessage(const QString& path, platform::WriteProblem problem);
 // most twenty of them by name.
 Message LeftOverMarksMessage(const QStringList& names);
 
+// The status line's text after the loaded form was read again, or could not be.
+QString FormRereadStatus(const FormReread& reread);
+
 // The sentence that says why a file could not be written, or the empty text.
 QStringView WriteProblemText(platform::WriteProblem problem);
 

@@ -117,7 +117,40 @@ inline QString ProjectExists(const QString& path) {
 
 // The layout assistant.
 inline constexpr QStringView kMenuSuggestMarks = u"" QT_TRANSLATE_NOOP("dw", "Markierungen vorschlagen");
+
+// The history of marks: its two menu items, each naming the step it takes
+// back or does again, and the names of the steps.
 inline constexpr QStringView kMenuUndo = u"" QT_TRANSLATE_NOOP("dw", "Rückgängig");
+inline constexpr QStringView kMenuRedo = u"" QT_TRANSLATE_NOOP("dw", "Wiederholen");
+inline QString MenuWithStep(QStringView item, const QString& step) {
+    return step.isEmpty() ? Tr(item) : QCoreApplication::translate("dw", "%1: %2").arg(Tr(item), step);
+}
+inline QString StepBoxes(const QString& name) {
+    return QCoreApplication::translate("dw", "Häkchen bei %1").arg(name);
+}
+inline QString StepXY(const QString& name) {
+    return QCoreApplication::translate("dw", "XY bei %1").arg(name);
+}
+inline QString StepSize(const QString& name) {
+    return QCoreApplication::translate("dw", "Size bei %1").arg(name);
+}
+inline QString StepNone(const QString& name) {
+    return QCoreApplication::translate("dw", "Keine bei %1").arg(name);
+}
+inline constexpr QStringView kStepSuggestion = u"" QT_TRANSLATE_NOOP("dw", "Vorschlag");
+inline constexpr QStringView kStepProjectMarks = u"" QT_TRANSLATE_NOOP("dw", "Markierungen des Projekts");
+
+// The status line after the loaded form changed on disk.
+inline QString FormReadAgain(const QString& file, qsizetype came, qsizetype went) {
+    return QCoreApplication::translate("dw", "Form neu eingelesen: %1 (%2 neu, %3 weg)").arg(file).arg(came).arg(went);
+}
+inline QString FormNotReadAgain(const QString& file, const QString& why) {
+    return QCoreApplication::translate("dw", "Form nicht neu eingelesen: %1 (%2); die geladene bleibt.")
+        .arg(file, why);
+}
+inline constexpr QStringView kRereadMissing = u"" QT_TRANSLATE_NOOP("dw", "die Datei fehlt");
+inline constexpr QStringView kRereadNotAForm = u"" QT_TRANSLATE_NOOP("dw", "keine Form des Designers");
+inline constexpr QStringView kRereadCut = u"" QT_TRANSLATE_NOOP("dw", "unvollständig");
 inline constexpr QStringView kTipSuggestMarks = u"" QT_TRANSLATE_NOOP(
     "dw", "Setzt Markierungen für jedes Gadget, das noch keine hat, nach seinem Platz im Fenster.");
 inline QString SmallestSize(std::int64_t width, std::int64_t height) {

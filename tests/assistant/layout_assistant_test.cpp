@@ -368,7 +368,7 @@ TEST(LayoutAssistant, OnEveryFormTheSuggestionGrowsCleanlyAndTheBoundIsTight) {
         if (t.tool.records.isEmpty() || t.tool.state.designerLocks.present)
             continue;
         ++forms;
-        ApplySuggestedMarks(t.tool.records, t.tool.state);
+        t.doc.suggestMarks(QString());
         SizeCheck check(t.tool.records, t.tool.state);
         const std::int64_t w = check.designedWidth(), h = check.designedHeight();
         EXPECT_FALSE(check.hasProblem(w * 3 / 2, h * 3 / 2));

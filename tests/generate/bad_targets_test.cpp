@@ -21,9 +21,11 @@ using test::WriteBytes;
 // Saves both files to target through the operations; answers Yes to a replace question.
 QStringList SaveBoth(const QString& target) {
     test::ToolUnderTest t;
-    t.tool.state.formPath = "/forms/haupt.pbf";
-    t.tool.state.windowVar = "W";
-    t.tool.records.append(GadgetRecord{"Knopf", "ButtonGadget", 1, 2, 3, 4, 1, 0, 0, 1});
+    t.byHand([](Tool& made) {
+        made.state.formPath = "/forms/haupt.pbf";
+        made.state.windowVar = "W";
+        made.records.append(GadgetRecord{"Knopf", "ButtonGadget", 1, 2, 3, 4, 1, 0, 0, 1});
+    });
     for (int i = 0; i < 2; ++i) {
         t.user.saveAnswers.push_back(target);
         t.user.yesNoAnswers.push_back(true);

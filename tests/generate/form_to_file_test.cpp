@@ -57,9 +57,9 @@ void RunCase(const QDir& dir) {
     test::ToolUnderTest t;
     t.importForm(form);
     if (dir.exists("suggested"))
-        ApplySuggestedMarks(t.tool.records, t.tool.state);
+        t.doc.suggestMarks(QString());
     else
-        ApplyMarks(t.tool, ReadBytes(dir.filePath("marks")));
+        t.byHand([&dir](Tool& made) { ApplyMarks(made, ReadBytes(dir.filePath("marks"))); });
 
     t.user.saveAnswers.push_back(scratch.path("project.dwkp"));
     t.saveProject();

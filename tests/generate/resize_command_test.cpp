@@ -63,11 +63,13 @@ TEST(ResizeCommand, EachMarkBecomesAnExpressionThatKeepsTheDistanceToTheEdge) {
 TEST(ResizeCommandFile, OneLinePerRecordInListOrderWithCrLf) {
     test::ToolUnderTest t;
     test::Scratch scratch;
-    t.tool.state = MainWin();
-    t.tool.state.formPath = scratch.path("haupt.pbf");
-    t.tool.records.append(Record("OkButton", 20, 340, 100, 25, 0, 1));
-    t.tool.records.append(Record("Knopf", 1, 2, 3, 4));
-    t.tool.records.append(Record("OkButton", 20, 340, 100, 25));
+    t.byHand([&scratch](Tool& made) {
+        made.state = MainWin();
+        made.state.formPath = scratch.path("haupt.pbf");
+        made.records.append(Record("OkButton", 20, 340, 100, 25, 0, 1));
+        made.records.append(Record("Knopf", 1, 2, 3, 4));
+        made.records.append(Record("OkButton", 20, 340, 100, 25));
+    });
     t.user.saveAnswers.push_back(scratch.path("out.txt"));
     t.saveCommands();
     EXPECT_EQ(test::ReadBytes(scratch.path("out.txt")),
@@ -82,7 +84,7 @@ TEST(ResizeCommandFile, OneLinePerRecordInListOrderWithCrLf) {
     EXPECT_EQ(t.user.messages(), QStringList());
 
     // Writing again asks before replacing; No leaves the file alone.
-    t.tool.records.clear();
+    t.byHand([](Tool& made) { made.records.clear(); });
     t.user.saveAnswers.push_back(scratch.path("out.txt"));
     t.user.yesNoAnswers.push_back(false);
     t.saveCommands();
@@ -109,7 +111,7 @@ TEST(ResizeCommandFile, TheSuggestedNameDropsEveryDotPbf) {
     };
     for (const Case& c : cases) {
         test::ToolUnderTest t;
-        t.tool.state.formPath = c.formPath;
+        t.byHand([&c](Tool& made) { made.state.formPath = c.formPath; });
         t.user.saveAnswers.push_back(QString());
         t.saveCommands();
         EXPECT_EQ(t.user.dialogs.at(0).folder, c.folder);
@@ -126,9 +128,11 @@ TEST(ResizeCommandFile, ATargetThatCannotBeWrittenIsReportedAndKept) {
                                                        {"/dev/full", texts::kDiskFull}};
     for (const auto& [target, reason] : targets) {
         test::ToolUnderTest t;
-        t.tool.state = MainWin();
-        for (int i = 0; i < 500; ++i)
-            t.tool.records.append(Record(QStringLiteral("Gadget_%1").arg(i), i, i, 10, 10, 1, 1, 1, 1));
+        t.byHand([](Tool& made) {
+            made.state = MainWin();
+            for (int i = 0; i < 500; ++i)
+                made.records.append(Record(QStringLiteral("Gadget_%1").arg(i), i, i, 10, 10, 1, 1, 1, 1));
+        });
         t.user.saveAnswers.push_back(target);
         t.user.yesNoAnswers.push_back(true);
         t.saveCommands();

@@ -99,9 +99,9 @@ TEST(ResizeGeometry, EveryRectangleIsWhatTheWrittenStatementComputes) {
 // form order, as the window's size handler would run them, each
 // GadgetWidth/GadgetHeight giving the size its gadget has just been given.
 TEST(ResizeGeometry, GadgetsInsideContainersFollowTheirParentsAsTheStatementsSay) {
-    test::ToolUnderTest t;
-    t.importForm(test::DataPath("cases/containers_panel_scroll/form.pbf"));
-    RecordList& records = t.tool.records;
+    Tool tool;
+    ASSERT_EQ(ImportFormFile(tool, test::DataPath("cases/containers_panel_scroll/form.pbf")), FormRead::Read);
+    RecordList& records = tool.records;
     ASSERT_EQ(records.size(), 11);
     const std::int64_t sizes[][2] = {{640, 480}, {641, 479}, {900, 700}, {300, 200}, {0, 0}, {-40, 5000}};
     int compared = 0;
@@ -116,12 +116,12 @@ TEST(ResizeGeometry, GadgetsInsideContainersFollowTheirParentsAsTheStatementsSay
         }
         std::vector<GadgetResize> resizes;
         std::vector<Holding> holding;
-        ResizesOf(records, t.tool.state, resizes, holding);
+        ResizesOf(records, tool.state, resizes, holding);
         for (const auto& size : sizes) {
             std::vector<GadgetRect> placed;
             PlaceAll(resizes, holding, size[0], size[1], placed);
             QHash<QString, GadgetRect> now;
-            const SizeOf window = WindowOf(t.tool.state.windowVar, size[0], size[1]);
+            const SizeOf window = WindowOf(tool.state.windowVar, size[0], size[1]);
             const SizeOf sizeOf = [&](const QString& function, const QString& of) -> std::optional<std::int64_t> {
                 if (function.startsWith(u"Window"))
                     return window(function, of);
@@ -130,7 +130,7 @@ TEST(ResizeGeometry, GadgetsInsideContainersFollowTheirParentsAsTheStatementsSay
                 return function == u"GadgetWidth" ? now[of].width : now[of].height;
             };
             for (qsizetype i = 0; i < records.size(); ++i) {
-                const QString line = ResizeCommandLine(records, i, t.tool.state);
+                const QString line = ResizeCommandLine(records, i, tool.state);
                 const auto expected = Evaluate(line, DesignedRect(records[i]), sizeOf);
                 ASSERT_TRUE(expected.has_value()) << line.toStdString();
                 now[records[i].name] = *expected;

@@ -197,13 +197,13 @@ TEST(FormImport, AFileThatCannotBeOpenedIsReportedAfterTheLabelsAreSet) {
 TEST(FormImport, CancellingOrDecliningKeepsEverything) {
     ToolUnderTest t;
     t.importForm(DataPath("forms/designer_layout.pbf"));
-    t.tool.records[0].dynX = 1;
+    t.doc.setMarks(t.tool.records[0].name, {1, 0, 0, 0}, QString());
     t.user.openAnswers.push_back(QString());  // cancelled: no question
     t.importByDialog();
     t.user.openAnswers.push_back(DataPath("forms/duplicate_names.pbf"));
     t.user.yesNoAnswers.push_back(false);  // declined
     t.importByDialog();
-    EXPECT_EQ(t.shownAt.size(), 1) << "nothing to show anew after the first import";
+    EXPECT_EQ(t.shownAt.size(), 2) << "nothing to show anew after the import and the mark";
     EXPECT_EQ(t.user.log.filter("ask").size(), 1);  // not after the cancelled dialog
     EXPECT_EQ(t.tool.records.size(), 4);
     EXPECT_EQ(t.tool.records[0].dynX, 1);
@@ -213,7 +213,7 @@ TEST(FormImport, CancellingOrDecliningKeepsEverything) {
 TEST(FormImport, ASecondImportReplacesRecordsButKeepsWindowValuesItLacks) {
     ToolUnderTest t;
     t.importForm(DataPath("forms/designer_layout.pbf"));
-    t.tool.records[0].dynY = 1;
+    t.doc.setMarks(t.tool.records[0].name, {0, 1, 0, 0}, QString());
     t.importForm(DataPath("forms/no_window_lines.pbf"));
     EXPECT_EQ(t.recordNames(), QStringList{"Other"});
     EXPECT_EQ(t.tool.state.windowVar, "MainWin");

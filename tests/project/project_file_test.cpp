@@ -55,9 +55,11 @@ QString Flags(const GadgetRecord& r) {
 TEST(ProjectSave, TheExampleProjectIsWrittenByteForByte) {
     ToolUnderTest t;
     Scratch scratch;
-    t.tool.state.formPath = "C:\\Projekte\\Fenster.pbf";
-    t.tool.records.append(Named("OkButton", 0, 1, 0, 0));
-    t.tool.records.append(Named("InfoEdit", 0, 0, 1, 1));
+    t.byHand([](Tool& made) {
+        made.state.formPath = "C:\\Projekte\\Fenster.pbf";
+        made.records.append(Named("OkButton", 0, 1, 0, 0));
+        made.records.append(Named("InfoEdit", 0, 0, 1, 1));
+    });
     Save(t, scratch.path("p.dwkp"));
     const QByteArray bytes = ReadBytes(scratch.path("p.dwkp"));
     EXPECT_EQ(bytes.size(), 175);
@@ -75,10 +77,12 @@ TEST(ProjectSave, TheExampleProjectIsWrittenByteForByte) {
 TEST(ProjectSave, NamesThatFoldTogetherShareOneGroup) {
     ToolUnderTest t;
     Scratch scratch;
-    t.tool.state.formPath = QString::fromUtf8("/tmp/Entwürfe/Fenster.pbf");
-    t.tool.records.append(Named("Knopf", 1, 1, 1, 1));
-    t.tool.records.append(Named("knopf", 0, 1, 0, 1));
-    t.tool.records.append(Named("Pfad", 1, 0, 0, 0));
+    t.byHand([](Tool& made) {
+        made.state.formPath = QString::fromUtf8("/tmp/Entwürfe/Fenster.pbf");
+        made.records.append(Named("Knopf", 1, 1, 1, 1));
+        made.records.append(Named("knopf", 0, 1, 0, 1));
+        made.records.append(Named("Pfad", 1, 0, 0, 0));
+    });
     Save(t, scratch.path("p.dwkp"));
     EXPECT_EQ(ReadBytes(scratch.path("p.dwkp")),
               "\xEF\xBB\xBF\r\n[Version]\r\nVersion = 0.6\r\n[Pfad]\r\nForm Datei = /tmp/Entw\xC3\xBCrfe/Fenster.pbf\r\n"
@@ -89,7 +93,7 @@ TEST(ProjectSave, NamesThatFoldTogetherShareOneGroup) {
 TEST(ProjectSave, AFailedSaveIsReportedAndKeepsThePreviousProject) {
     ToolUnderTest t;
     Scratch scratch;
-    t.tool.records.append(Named("A", 1));
+    t.byHand([](Tool& made) { made.records.append(Named("A", 1)); });
     WriteBytes(scratch.path("old.dwkp"), "previous");
     QFile::setPermissions(scratch.path("old.dwkp"), QFile::ReadOwner);
     Save(t, scratch.path("old.dwkp"));
@@ -150,8 +154,10 @@ TEST(ProjectLoad, ProjectsThatAreNotOursAreRefused) {
         Scratch scratch;
         if (!c.bytes.isEmpty())
             WriteBytes(scratch.path("p.dwkp"), c.bytes);
-        t.tool.records.append(Named("Keep", 1));
-        t.tool.state.formPath = "kept.pbf";
+        t.byHand([](Tool& made) {
+            made.records.append(Named("Keep", 1));
+            made.state.formPath = "kept.pbf";
+        });
         Load(t, scratch.path("p.dwkp"));
         EXPECT_EQ(t.user.messages(), QStringList{kNotAProject}) << c.what;
         EXPECT_EQ(t.tool.records.size(), 1) << c.what;
@@ -160,21 +166,28 @@ TEST(ProjectLoad, ProjectsThatAreNotOursAreRefused) {
     }
 }
 
-TEST(ProjectLoad, AFormThatCannotBeReadStopsTheLoadWithBothLabelsReset) {
+// The loaded form, its marks and both lines stay as they were: the project's
+// form is read aside and never taken.
+TEST(ProjectLoad, AFormThatCannotBeReadStopsTheLoadAndKeepsWhatWasLoaded) {
     Scratch scratch;
+    const QString kept = WriteForm(scratch, "kept.pbf", {"A", "B"});
     const QByteArray forms[] = {
         "[Pfad]\r\nForm Datei = " + scratch.path("gone.pbf").toUtf8() + "\r\n[A]\r\nx = 1\r\n",
         "[Pfad]\r\n[A]\r\nx = 1\r\n",
     };
     for (const QByteArray& bytes : forms) {
         ToolUnderTest t;
+        t.importForm(kept);
+        t.doc.setMarks("B", {0, 1, 0, 0}, QString());
         WriteBytes(scratch.path("p.dwkp"), bytes);
         Load(t, scratch.path("p.dwkp"));
         EXPECT_EQ(t.user.messages(),
                   QStringList{"message Fehler!|PBF- Datei konnte nicht geöffnet/gefunden werden."});
-        EXPECT_EQ(t.formLine(), "Aktuelle FormDesinger Datei: ");
+        EXPECT_EQ(t.formLine(), "Aktuelle FormDesinger Datei: " + kept);
         EXPECT_EQ(t.projectLine(), "Aktuelle Projekt Datei: ");
-        EXPECT_TRUE(t.tool.records.isEmpty());
+        EXPECT_EQ(t.recordNames(), (QStringList{"A", "B"}));
+        EXPECT_EQ(Flags(t.tool.records[0]), "0000");
+        EXPECT_EQ(Flags(t.tool.records[1]), "0100");
     }
 }
 
@@ -218,8 +231,10 @@ TEST(ProjectLoad, ARelativeFormPathCountsFromTheProjectsFolder) {
 TEST(ProjectLoad, WithoutAPathGroupMarksGoOntoTheRecordsInMemory) {
     ToolUnderTest t;
     Scratch scratch;
-    t.tool.records.append(Named("A"));
-    t.tool.state.dataLoaded = 1;
+    t.byHand([](Tool& made) {
+        made.records.append(Named("A"));
+        made.state.dataLoaded = 1;
+    });
     WriteBytes(scratch.path("p.dwkp"), "[A]\nx=1\ny=1\n");
     Load(t, scratch.path("p.dwkp"));
     EXPECT_EQ(Flags(t.tool.records[0]), "1100");
@@ -231,8 +246,8 @@ TEST(ProjectRoundTrip, MarksSurviveAFormEditThatRenamesOneGadget) {
     Scratch scratch;
     const QString form = WriteForm(scratch, "f.pbf", {"OkButton", "InfoEdit"});
     t.importForm(form);
-    t.tool.records[0].dynY = 1;
-    t.tool.records[1].dynWidth = t.tool.records[1].dynHeight = 1;
+    t.doc.setMarks("OkButton", {0, 1, 0, 0}, QString());
+    t.doc.setMarks("InfoEdit", {0, 0, 1, 1}, QString());
     Save(t, scratch.path("f.dwkp"));
     WriteForm(scratch, "f.pbf", {"OkButton", "Editor"});
     Load(t, scratch.path("f.dwkp"));
@@ -252,8 +267,7 @@ TEST(ProjectRoundTrip, NamesBeyondAsciiKeepTheirMarks) {
     ASSERT_EQ(t.tool.records.size(), names.size());
     for (qsizetype i = 0; i < names.size(); ++i) {
         ASSERT_EQ(t.tool.records[i].name, names[i]);
-        t.tool.records[i].dynX = 1;
-        t.tool.records[i].dynHeight = static_cast<int>(i);
+        t.doc.setMarks(names[i], {1, 0, 0, static_cast<int>(i)}, QString());
     }
     Save(t, scratch.path("f.dwkp"));
     Load(t, scratch.path("f.dwkp"));

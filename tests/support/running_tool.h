@@ -32,9 +32,10 @@ inline QString DataFile(const QString& relative) {
 }
 
 struct RunningTool {
-    Tool tool;
+    Document doc;
+    const Tool& tool = doc.tool();
     ScriptedUser user;
-    Application app{tool, user};
+    Application app{doc, user};
     int ends = 0;
     RunningTool() {
         QObject::connect(&app, &Application::ended, [this] { ++ends; });
@@ -43,6 +44,14 @@ struct RunningTool {
             qWarning("main window not exposed");
     }
     MainWindow& w() { return app.window(); }
+    // Hands the document a model changed by hand, as a reader would (a
+    // hand-edited project, marks on one record of a shared name).
+    template <typename Change>
+    void byHand(Change change) {
+        Tool made = tool;
+        change(made);
+        doc.adopt(std::move(made));
+    }
     // The preview window, once it has been opened.
     PreviewWindow* preview() { return w().findChild<PreviewWindow*>(); }
     void click(Source id) { QTest::mouseClick(w().control(id), Qt::LeftButton, {}, QPoint(5, 5)); }

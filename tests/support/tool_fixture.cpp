@@ -13,20 +13,20 @@ void ToolUnderTest::importForm(const QString& path) {
     importByDialog();
 }
 
-ShowChange ToolUnderTest::shown() {
-    return [this] { shownAt << user.log.size(); };
+ToolUnderTest::ToolUnderTest() {
+    QObject::connect(&doc, &Document::changed, [this] { shownAt << user.log.size(); });
 }
 
 void ToolUnderTest::importByDialog() {
-    ImportForm(tool, user, shown());
+    ImportForm(doc, user);
 }
 
 void ToolUnderTest::loadProject() {
-    LoadProject(tool, user, shown());
+    LoadProject(doc, user);
 }
 
 void ToolUnderTest::saveProject() {
-    SaveProject(tool, user, shown());
+    SaveProject(doc, user);
 }
 
 void ToolUnderTest::saveCommands() {

@@ -1,7 +1,7 @@
 #pragma once
-// A tool whose window operations are answered by a scripted user, and the
+// A document whose window operations are answered by a scripted user, and the
 // paths of the test data.
-#include "model/tool.h"
+#include "document/document.h"
 #include "support/scripted_user.h"
 #include "ui/file_operations.h"
 
@@ -43,18 +43,31 @@ inline QStringList EveryForm() {
 }
 
 // How many records carry this name.
-inline int CountNamed(RecordList& records, const QString& name) {
+inline int CountNamed(const RecordList& records, const QString& name) {
     int count = 0;
     records.forEachNamed(name, [&count](const GadgetRecord&) { ++count; });
     return count;
 }
 
 struct ToolUnderTest {
+    ToolUnderTest();
+
     ScriptedUser user;
-    Tool tool;
-    // How often the window would have shown the tool anew, and the log's
-    // length each time: a box must come after the window shows the change.
+    Document doc;
+    // What the document holds; it changes only through the document.
+    const Tool& tool = doc.tool();
+    // How often the document announced a change, and the log's length each
+    // time: a box must come after the window shows the change.
     QList<qsizetype> shownAt;
+
+    // Hands the document a model changed by hand, the way a reader hands over
+    // what it read: for states no window makes, such as a hand-edited project.
+    template <typename Change>
+    void byHand(Change change) {
+        Tool made = tool;
+        change(made);
+        doc.adopt(std::move(made));
+    }
 
     // Imports path through the open dialog; answers the "already open" question with Yes.
     void importForm(const QString& path);
@@ -76,10 +89,6 @@ struct ToolUnderTest {
             names << r.name;
         return names;
     }
-
-private:
-    // Notes where in the log the window would show the tool anew.
-    ShowChange shown();
 };
 
 } // namespace dw::test

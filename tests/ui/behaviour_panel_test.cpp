@@ -27,15 +27,18 @@ QString Flags(const GadgetRecord& r) {
 }
 
 struct PanelSetup {
-    RecordList records;
+    Document doc;
+    const RecordList& records = doc.records();
     FakePanel panel;
     PanelSetup() {
-        records.append(GadgetRecord{"Button_0", "", 0, 0, 0, 0, 1, 0, 1, 0});
-        records.append(GadgetRecord{"Text_0", "", 0, 0, 0, 0, 0, 2, 0, 0});
-        records.append(GadgetRecord{"Button_0", "", 0, 0, 0, 0, 0, 1, 1, 0});
-        records.append(GadgetRecord{"button_0", "", 0, 0, 0, 0, 0, 1, 1, 1});
-        records.append(GadgetRecord{"", "TextGadget", 0, 0, 0, 0, 0, 0, 0, 0});
-        records.append(GadgetRecord{"", "TextGadget", 0, 0, 0, 0, 0, 0, 0, 0});
+        Tool made;
+        made.records.append(GadgetRecord{"Button_0", "", 0, 0, 0, 0, 1, 0, 1, 0});
+        made.records.append(GadgetRecord{"Text_0", "", 0, 0, 0, 0, 0, 2, 0, 0});
+        made.records.append(GadgetRecord{"Button_0", "", 0, 0, 0, 0, 0, 1, 1, 0});
+        made.records.append(GadgetRecord{"button_0", "", 0, 0, 0, 0, 0, 1, 1, 1});
+        made.records.append(GadgetRecord{"", "TextGadget", 0, 0, 0, 0, 0, 0, 0, 0});
+        made.records.append(GadgetRecord{"", "TextGadget", 0, 0, 0, 0, 0, 0, 0, 0});
+        doc.adopt(std::move(made));
         panel.names = {"Button_0", "Text_0", "Button_0", "button_0", "", ""};
     }
 };
@@ -59,7 +62,7 @@ TEST(BehaviourPanel, ShowingARowLetsTheLastRecordOfItsNameDecide) {
 TEST(BehaviourPanel, EveryOperationWritesAllFourBoxesIntoEveryRecordOfTheName) {
     struct Case {
         const char* what;
-        void (*operation)(RecordList&, PanelControls&);
+        void (*operation)(Document&, PanelControls&);
         QString boxesBefore;
         QString boxesAfter;
     };
@@ -74,7 +77,7 @@ TEST(BehaviourPanel, EveryOperationWritesAllFourBoxesIntoEveryRecordOfTheName) {
         s.panel.row = 2;
         for (int i = 0; i < 4; ++i)
             s.panel.boxes[i] = c.boxesBefore[i] == u'1';
-        c.operation(s.records, s.panel);
+        c.operation(s.doc, s.panel);
         EXPECT_EQ(s.panel.shown(), c.boxesAfter) << c.what;
         EXPECT_EQ(Flags(s.records[0]), c.boxesAfter) << c.what;
         EXPECT_EQ(Flags(s.records[2]), c.boxesAfter) << c.what;
@@ -82,7 +85,7 @@ TEST(BehaviourPanel, EveryOperationWritesAllFourBoxesIntoEveryRecordOfTheName) {
         EXPECT_EQ(Flags(s.records[1]), "0200") << c.what;
         // A gadget kept in no variable takes no marks, nor do the others without a name.
         s.panel.row = 4;
-        c.operation(s.records, s.panel);
+        c.operation(s.doc, s.panel);
         EXPECT_EQ(Flags(s.records[4]), "0000") << c.what;
         EXPECT_EQ(Flags(s.records[5]), "0000") << c.what;
     }
@@ -90,9 +93,9 @@ TEST(BehaviourPanel, EveryOperationWritesAllFourBoxesIntoEveryRecordOfTheName) {
 
 TEST(BehaviourPanel, WithoutASelectedRowTheButtonsChangeBoxesButNoRecord) {
     PanelSetup s;
-    SetXYDynamic(s.records, s.panel);
+    SetXYDynamic(s.doc, s.panel);
     EXPECT_EQ(s.panel.shown(), "1100");
-    ApplyChecksToRecord(s.records, s.panel);
+    ApplyChecksToRecord(s.doc, s.panel);
     EXPECT_EQ(Flags(s.records[0]), "1010");
 }
 
@@ -102,30 +105,37 @@ TEST(ControlStates, TheThreeStepsGiveTheseStates) {
         ControlStates expected;
     };
     // Inputs: data loaded, selected row, save project box, save commands box, records in the list,
-    // a suggestion to undo.
+    // a step to undo, a step to redo.
     // States: list, save project box, save commands box, menu 1, menu 3, behaviour boxes,
-    // behaviour buttons, save button, preview, menu 6 (suggest), menu 7 (undo).
+    // behaviour buttons, save button, preview, menu 6 (suggest), menu 7 (undo), menu 8 (redo).
     const Case cases[] = {
-        {{false, -1, false, false, false, false},
-         {false, false, false, false, false, false, false, false, false, false, false}},
-        {{false, -1, true, false, false, false}, {false, false, false, false, false, false, false, true, false, false, false}},
-        {{true, -1, false, false, false, false}, {true, true, true, true, true, false, false, false, false, false, false}},
-        {{true, -1, false, false, true, false}, {true, true, true, true, true, false, false, false, true, true, false}},
-        {{true, 3, false, false, true, true}, {true, true, true, true, true, true, true, false, true, true, true}},
-        {{true, 0, false, true, true, false}, {true, true, true, true, true, true, true, true, true, true, false}},
-        {{true, -1, true, true, false, false}, {true, true, true, true, true, false, false, true, false, false, false}},
+        {{false, -1, false, false, false, false, false},
+         {false, false, false, false, false, false, false, false, false, false, false, false}},
+        {{false, -1, true, false, false, false, false},
+         {false, false, false, false, false, false, false, true, false, false, false, false}},
+        {{true, -1, false, false, false, false, false},
+         {true, true, true, true, true, false, false, false, false, false, false, false}},
+        {{true, -1, false, false, true, false, true},
+         {true, true, true, true, true, false, false, false, true, true, false, true}},
+        {{true, 3, false, false, true, true, false},
+         {true, true, true, true, true, true, true, false, true, true, true, false}},
+        {{true, 0, false, true, true, false, false},
+         {true, true, true, true, true, true, true, true, true, true, false, false}},
+        {{true, -1, true, true, false, false, false},
+         {true, true, true, true, true, false, false, true, false, false, false, false}},
         // A selected gadget whose marks cannot move it closes the boxes and says why.
-        {{true, 2, false, false, true, false, FixedGadget::NoName},
-         {true, true, true, true, true, false, false, false, true, true, false, FixedGadget::NoName}},
-        {{true, 2, false, false, true, false, FixedGadget::InNamelessContainer},
-         {true, true, true, true, true, false, false, false, true, true, false, FixedGadget::InNamelessContainer}},
-        {{true, -1, false, false, true, false, FixedGadget::NoName},
-         {true, true, true, true, true, false, false, false, true, true, false, FixedGadget::No}},
+        {{true, 2, false, false, true, false, false, FixedGadget::NoName},
+         {true, true, true, true, true, false, false, false, true, true, false, false, FixedGadget::NoName}},
+        {{true, 2, false, false, true, false, false, FixedGadget::InNamelessContainer},
+         {true, true, true, true, true, false, false, false, true, true, false, false,
+          FixedGadget::InNamelessContainer}},
+        {{true, -1, false, false, true, false, false, FixedGadget::NoName},
+         {true, true, true, true, true, false, false, false, true, true, false, false, FixedGadget::No}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ComputeControlStates(c.in), c.expected) << c.in.dataLoaded << c.in.selectedRow
                                                           << c.in.saveProjectTicked << c.in.saveCommandsTicked
-                                                          << c.in.haveRecords << c.in.canUndo;
+                                                          << c.in.haveRecords << c.in.canUndo << c.in.canRedo;
 }
 
 TEST(MainWindowLayout, AtTheDesignedSizeEveryAnchorGivesTheDesignedGeometry) {

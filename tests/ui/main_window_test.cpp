@@ -282,7 +282,10 @@ private slots:
     void anyChangeOfTheSelectionShowsThatRowsMarks() {
         RunningTool t;
         t.importForm(test::DataFile("forms/duplicate_names.pbf"));
-        t.tool.records[1].dynX = 1;  // Text_0
+        t.byHand([](Tool& made) {
+            made.records[1].dynX = 1;      // Text_0
+            made.records[2].dynWidth = 1;  // the second Button_0
+        });
         t.clickRow(1, Qt::RightButton);  // selects the row like any click
         QCOMPARE(t.w().selectedRow(), 1);
         QCOMPARE(t.boxes(), QStringLiteral("1000"));
@@ -291,7 +294,6 @@ private slots:
         QCOMPARE(t.boxes(), QStringLiteral("1000"));
         // Moving the selection with the keyboard shows the new row's own marks,
         // so a box click afterwards cannot copy the previous row's marks over.
-        t.tool.records[2].dynWidth = 1;  // the second Button_0
         QTest::keyClick(t.w().gadgetList(), Qt::Key_Down);
         QCOMPARE(t.w().selectedRow(), 2);
         QCOMPARE(t.boxes(), QStringLiteral("0010"));
@@ -489,8 +491,9 @@ private slots:
         const QString before = QDir::currentPath();
         QDir::setCurrent(scratch.folder());  // where the open dialog starts
         QtUserSeam dialogs;  // the real dialogs
-        Tool tool;
-        Application app(tool, dialogs);
+        Document document;
+        const Tool& tool = document.tool();
+        Application app(document, dialogs);
         dialogs.setOwner(&app.window());
         app.start();
         QVERIFY(QTest::qWaitForWindowExposed(&app.window()));

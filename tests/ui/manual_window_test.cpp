@@ -448,8 +448,8 @@ private slots:
         const QString folder = QDir::currentPath();
         QDir::setCurrent(empty.path());
         QtUserSeam dialogs;
-        Tool tool;
-        Application app(tool, dialogs);
+        Document document;
+        Application app(document, dialogs);
         dialogs.setOwner(&app.window());
         app.start();
         app.window().menuItem(5)->trigger();

@@ -180,8 +180,10 @@ private slots:
         PreviewTool t;
         t.importForm(DataFile("forms/duplicate_names.pbf"));
         // The form has no window size: marks make the statements count from 0, so they reach far.
-        t.tool.records[1].dynHeight = 1;  // Text_0
-        t.tool.records[2].dynWidth = 1;   // the second Button_0
+        t.byHand([](Tool& made) {
+            made.records[1].dynHeight = 1;  // Text_0
+            made.records[2].dynWidth = 1;   // the second Button_0
+        });
         t.open();
         QCOMPARE(t.w().selectedRow(), -1);
         QTest::mouseClick(&t.canvas(), Qt::LeftButton, {}, t.centreOf(1));
@@ -310,10 +312,12 @@ private slots:
     void farValuesAndManyGadgetsDrawCalmly() {
         PreviewTool t;
         t.importForm(DataFile("forms/designer_layout.pbf"));
-        RecordList& records = t.tool.records;
-        records[0] = GadgetRecord{"Huge", "ButtonGadget", 2147483647, -2147483647 - 1, 2147483647, 2147483647, 1, 1, 1, 1};
-        records[1].x = -2147483647 - 1;
-        records[1].width = -2147483647 - 1;
+        t.byHand([](Tool& made) {
+            made.records[0] =
+                GadgetRecord{"Huge", "ButtonGadget", 2147483647, -2147483647 - 1, 2147483647, 2147483647, 1, 1, 1, 1};
+            made.records[1].x = -2147483647 - 1;
+            made.records[1].width = -2147483647 - 1;
+        });
         t.open();
         for (const QSize size : {QSize(600, 400), QSize(150, 1), QSize(900, 800)}) {
             t.resizeDrawing(size.width(), size.height());
@@ -346,7 +350,7 @@ private slots:
     void gadgetsInsideContainersStayInsideAndAPanelShowsOneTab() {
         PreviewTool t;
         t.importForm(DataFile("cases/containers_panel_scroll/form.pbf"));
-        RecordList& records = t.tool.records;
+        const RecordList& records = t.tool.records;
         enum { Container0 = 0, StringName = 2, Panel = 3, CheckSave = 4, Notes = 5, Editor = 6, Clear = 7 };
         QCOMPARE(records[StringName].name, QStringLiteral("String_Name"));
         // The name field fills its container, which keeps its size; the button keeps to the notes' corner.
@@ -394,7 +398,7 @@ private slots:
     void suggestedMarksShowAtOnceAndUndoPutsBackEveryMark() {
         PreviewTool t;
         t.importForm(DataFile("forms/queue_window_unlocked.pbf"));
-        RecordList& records = t.tool.records;
+        const RecordList& records = t.tool.records;
         auto marks = [&] {
             QStringList all;
             for (const GadgetRecord& r : records)
@@ -405,7 +409,8 @@ private slots:
         t.clickRow(1);
         t.click(Source::CheckYPos);
         QVERIFY(t.w().menuItem(6)->isEnabled());
-        QVERIFY(!t.w().menuItem(7)->isEnabled());
+        QCOMPARE(t.w().menuItem(7)->text(), QStringLiteral("Rückgängig: Häkchen bei ") + records[1].name);
+        QVERIFY(!t.w().menuItem(8)->isEnabled());
         const QStringList before = marks();
         t.open();
         const GadgetRect listBefore = t.scene().rect(0);
@@ -417,7 +422,7 @@ private slots:
         t.resizeDrawing(800, 500);
         QCOMPARE(t.scene().rect(0), (GadgetRect{10, 10, 660, 440}));
         QVERIFY(!(t.scene().rect(0) == listBefore));
-        QVERIFY(t.w().menuItem(7)->isEnabled());
+        QCOMPARE(t.w().menuItem(7)->text(), QStringLiteral("Rückgängig: Vorschlag"));
         // Twice changes nothing; then Ctrl+Z puts back every mark as it was before.
         t.w().menuItem(6)->trigger();
         QCOMPARE(marks(), suggested);
@@ -428,7 +433,10 @@ private slots:
         QCOMPARE(marks(), before);
         QVERIFY(!t.w().isTicked(Box::Width) && !t.w().isTicked(Box::Height));
         QCOMPARE(t.scene().rect(0), (GadgetRect{10, 10, 500, 360}));
-        QVERIFY(!t.w().menuItem(7)->isEnabled());
+        // The user's own mark is the next step back; the suggestion can be done again.
+        QCOMPARE(t.w().menuItem(7)->text(), QStringLiteral("Rückgängig: Häkchen bei ") + records[1].name);
+        QCOMPARE(t.w().menuItem(8)->text(), QStringLiteral("Wiederholen: Vorschlag"));
+        QVERIFY(t.w().menuItem(8)->isEnabled());
     }
 
     void theBarGivesTheSmallestWorkingSizeAndItsStatement() {
