@@ -574,5 +574,57 @@ Exit codes:
   4  with --strict: marks without a gadget, nothing written
 </translation>
     </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Häkchen bei %1</source>
+        <translation>Boxes of %1</translation>
+    </message>
+    <message>
+        <source>XY bei %1</source>
+        <translation>XY for %1</translation>
+    </message>
+    <message>
+        <source>Size bei %1</source>
+        <translation>Size for %1</translation>
+    </message>
+    <message>
+        <source>Keine bei %1</source>
+        <translation>None for %1</translation>
+    </message>
+    <message>
+        <source>Vorschlag</source>
+        <translation>Suggestion</translation>
+    </message>
+    <message>
+        <source>Markierungen des Projekts</source>
+        <translation>The project&apos;s marks</translation>
+    </message>
+    <message>
+        <source>Form neu eingelesen: %1 (%2 neu, %3 weg)</source>
+        <translation>Form read again: %1 (%2 new, %3 gone)</translation>
+    </message>
+    <message>
+        <source>Form nicht neu eingelesen: %1 (%2); die geladene bleibt.</source>
+        <translation>Form not read again: %1 (%2); the loaded one stays.</translation>
+    </message>
+    <message>
+        <source>die Datei fehlt</source>
+        <translation>the file is missing</translation>
+    </message>
+    <message>
+        <source>keine Form des Designers</source>
+        <translation>no designer form</translation>
+    </message>
+    <message>
+        <source>unvollständig</source>
+        <translation>incomplete</translation>
+    </message>
 </context>
 </TS>

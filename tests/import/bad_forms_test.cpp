@@ -62,7 +62,7 @@ TEST(BadForms, EachGetsAClearAnswerAndStaysUntouched) {
             ASSERT_EQ(t.tool.records.size(), 1);
             EXPECT_EQ(t.tool.records[0].name, QString::fromUtf8("B\xEF\xBF\xBD"));
         } else {
-            EXPECT_TRUE(t.tool.records.isEmpty());
+            EXPECT_EQ(t.tool.records.size(), 4) << "the loaded form stays";
         }
     }
     const QString unreadable[] = {scratch.folder(), scratch.path("missing.pbf")};
@@ -96,8 +96,8 @@ TEST(BadForms, AnythingButARegularFileIsRefusedAtOnce) {
         t.importForm(source);
         EXPECT_LT(clock.elapsed(), 5000) << source.toStdString();
         EXPECT_EQ(t.user.messages(), QStringList{kOpenFailed}) << source.toStdString();
-        EXPECT_TRUE(t.tool.records.isEmpty());
-        EXPECT_EQ(t.formLine(), texts::kFormLabel.toString() + source);
+        EXPECT_EQ(t.tool.records.size(), 4) << "the loaded form stays";
+        EXPECT_EQ(t.formLine(), texts::kFormLabel.toString() + DataPath("forms/designer_layout.pbf"));
     }
 }
 
@@ -113,7 +113,7 @@ TEST(BadForms, AFileWithoutReadPermissionIsReportedAsUnreadable) {
             ::_exit(3);
         ToolUnderTest t;
         t.importForm(scratch.path("secret.pbf"));
-        ::_exit(t.user.messages() == QStringList{kOpenFailed} && t.tool.state.dataLoaded == 1 ? 0 : 1);
+        ::_exit(t.user.messages() == QStringList{kOpenFailed} && !t.tool.state.dataLoaded ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);

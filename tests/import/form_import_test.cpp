@@ -1,4 +1,5 @@
 #include "import/form_import.h"
+#include "project/project_file.h"
 
 #include "support/files.h"
 #include "support/messages.h"
@@ -160,38 +161,41 @@ QStringList RefusedForms(const test::Scratch& scratch) {
     return paths;
 }
 
-TEST(FormImport, FilesWithoutADesignerHeaderAreRefusedAndChangeNothingButTheList) {
+// The form is read aside: one that cannot be read leaves the loaded form, its
+// marks, its window values and both lines exactly as they were.
+TEST(FormImport, AFormThatCannotBeReadIsReportedAndChangesNothing) {
     test::Scratch scratch;
-    for (const QString& path : RefusedForms(scratch)) {
+    QList<std::pair<QString, QString>> failing;
+    for (const QString& path : RefusedForms(scratch))
+        failing.append({path, kHeaderRefused});
+    failing.append({scratch.path("missing.pbf"), kOpenFailed});
+    failing.append({scratch.folder(), kOpenFailed});
+    for (const auto& [path, message] : failing) {
+        SCOPED_TRACE(path.toStdString());
         ToolUnderTest t;
         t.importForm(DataPath("forms/designer_layout.pbf"));
+        t.doc.setMarks(t.tool.records[1].name, {0, 1, 1, 0}, QString());
+        const QByteArray project = ProjectBytes(t.tool.records, t.tool.state);
+        const ToolState before = t.tool.state;
+        const qsizetype shown = t.shownAt.size();
         t.user.log.clear();
         t.importForm(path);
         EXPECT_EQ(t.user.log, (QStringList{"open FormDesinger Datei laden",
                                            "ask Achtung!|Es ist bereits eine Datei geöffnet. Möchten Sie trotzdem fortfahren?",
-                                           kHeaderRefused}))
-            << path.toStdString();
-        EXPECT_TRUE(t.tool.records.isEmpty());
-        EXPECT_EQ(t.tool.state.formPath, path);
+                                           message}));
+        EXPECT_EQ(t.shownAt.size(), shown) << "nothing changed, so nothing is shown anew";
+        EXPECT_EQ(ProjectBytes(t.tool.records, t.tool.state), project);
+        EXPECT_EQ(t.tool.state.formPath, before.formPath);
+        EXPECT_EQ(t.tool.state.windowVar, before.windowVar);
         EXPECT_EQ(t.formLine(), "Aktuelle FormDesinger Datei: " + DataPath("forms/designer_layout.pbf"));
-        EXPECT_EQ(t.tool.state.windowVar, "MainWin") << "window values stay";
-        EXPECT_EQ(t.shownAt.last(), 2) << "the emptied list shows before the box";
-    }
-}
-
-TEST(FormImport, AFileThatCannotBeOpenedIsReportedAfterTheLabelsAreSet) {
-    test::Scratch scratch;
-    const QString paths[] = {scratch.path("missing.pbf"), scratch.folder()};
-    for (const QString& path : paths) {
-        ToolUnderTest t;
-        t.importForm(path);
-        EXPECT_EQ(t.user.log, (QStringList{"open FormDesinger Datei laden", kOpenFailed}));
-        EXPECT_EQ(t.shownAt, QList<qsizetype>{1}) << "the box comes after the window shows the change";
-        EXPECT_EQ(t.formLine(), "Aktuelle FormDesinger Datei: " + path);
         EXPECT_EQ(t.projectLine(), "Aktuelle Projekt Datei: ");
-        EXPECT_EQ(t.tool.state.dataLoaded, 1);
-        EXPECT_TRUE(t.tool.records.isEmpty());
     }
+    // With nothing loaded, nothing is loaded afterwards either.
+    ToolUnderTest t;
+    t.importForm(scratch.path("missing.pbf"));
+    EXPECT_EQ(t.user.log, (QStringList{"open FormDesinger Datei laden", kOpenFailed}));
+    EXPECT_FALSE(t.tool.state.dataLoaded);
+    EXPECT_EQ(t.formLine(), "Aktuelle FormDesinger Datei: ");
 }
 
 TEST(FormImport, CancellingOrDecliningKeepsEverything) {

@@ -39,22 +39,22 @@ TEST(BadProjects, EachGetsAClearAnswerAndStaysUntouched) {
         const char* what;
         QByteArray bytes;
         QStringList messages;
-        qsizetype records;
-        QString flags;  // empty: not looked at
+        qsizetype records;  // 4: the loaded form stays
+        QString flags;      // empty: not looked at
     };
     const Case cases[] = {
         {"no byte-order mark, Latin-1 name", "[Version]\r\nVersion = 0.6\r\n" + pfad + "[Text_0]\r\nx = 1\r\n; \xE4\r\n",
          {}, 3, "0/0/0/0 1/0/0/0 0/0/0/0"},
         {"a zero byte in the form path", "[Pfad]\r\nForm Datei = " + form + QByteArray("\0x", 2) + "\r\n",
-         {kOpenFailed}, 0, ""},
+         {kOpenFailed}, 4, ""},
         {"a zero byte in a value", pfad + "[Text_0]\r\nx = 1" + QByteArray("\0", 1) + "7\r\n", {}, 3,
          "0/0/0/0 1/0/0/0 0/0/0/0"},
         {"version 0.60", "[Version]\r\nVersion = 0.60\r\n" + pfad, {kNotAProject}, 4, ""},
         {"no Pfad group: marks go onto the records in memory", "[OkButton]\r\ny = 1\r\n", {}, 4,
          "0/1/0/0 0/0/0/0 0/0/0/0 0/0/0/0"},
         {"Pfad names a missing form", "[Pfad]\r\nForm Datei = " + scratch.path("gone.pbf").toUtf8() + "\r\n",
-         {kOpenFailed}, 0, ""},
-        {"Pfad names a folder", folderPfad, {kOpenFailed}, 0, ""},
+         {kOpenFailed}, 4, ""},
+        {"Pfad names a folder", folderPfad, {kOpenFailed}, 4, ""},
         {"flags 2, -1 and 2^40", pfad + "[Button_0]\r\nx = 2\r\ny = -1\r\nbreite = 1099511627776\r\nhoehe = 1\r\n", {},
          3, "2/-1/0/1 0/0/0/0 2/-1/0/1"},
         {"keys outside any group", "x = 1\r\ny = 1\r\n" + pfad, {}, 3, "0/0/0/0 0/0/0/0 0/0/0/0"},

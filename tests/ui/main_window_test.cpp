@@ -13,6 +13,7 @@
 #include "support/scripted_user.h"
 
 #include <QAccessible>
+#include <filesystem>
 #include <functional>
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -228,7 +230,7 @@ private slots:
             QCOMPARE(t.ends, 0);
         }
 
-        // The mark buttons, the boxes and the assistant's two items work on the records.
+        // The mark buttons, the boxes, the assistant's item and the history's two work on the records.
         RunningTool t;
         t.importForm(test::DataFile("forms/designer_layout.pbf"));
         t.user.log.clear();
@@ -245,13 +247,15 @@ private slots:
         QCOMPARE(marks(1), QStringLiteral("1011"));
         t.click(Source::ButtonNone);
         QCOMPARE(marks(1), QStringLiteral("0000"));
-        QVERIFY(!t.w().menuItem(7)->isEnabled());
+        QVERIFY(!t.w().menuItem(8)->isEnabled());
         t.w().menuItem(6)->trigger();
-        QVERIFY(marks(0) != QStringLiteral("0000") || marks(1) != QStringLiteral("0000"));
-        QVERIFY(t.w().menuItem(7)->isEnabled());
+        const QString suggested = marks(0) + marks(1);
+        QVERIFY(suggested != QStringLiteral("00000000"));
         t.w().menuItem(7)->trigger();
-        QCOMPARE(marks(0), QStringLiteral("0000"));
-        QCOMPARE(marks(1), QStringLiteral("0000"));
+        QCOMPARE(marks(0) + marks(1), QStringLiteral("00000000"));
+        QVERIFY(t.w().menuItem(8)->isEnabled());
+        t.w().menuItem(8)->trigger();
+        QCOMPARE(marks(0) + marks(1), suggested);
         t.click(Source::ButtonPreview);
         QVERIFY(t.preview() && t.preview()->isVisible());
         QCOMPARE(t.user.log, QStringList());
@@ -699,6 +703,87 @@ private slots:
             }
             QCOMPARE(t.w().control(Source::ButtonXY)->isEnabled(), r.open);
         }
+    }
+
+    // Each box is one step back and forth by the keys, and the statements
+    // "Speichern" writes follow each; the form saved again on disk, by a new
+    // file renamed over it and in place, is followed within a second with its
+    // marks and the selected gadget kept.
+    void theHistoryAndTheFormOnDiskFollowEachOther() {
+        RunningTool t;
+        test::Scratch scratch;
+        const QString form = scratch.path("f.pbf");
+        QByteArray bytes = test::ReadBytes(test::DataFile("forms/designer_layout.pbf"));
+        test::WriteBytes(form, bytes);
+        t.importForm(form);
+        t.click(Source::CheckSaveCommands);
+        const QString out = scratch.path("f.txt");
+        auto infoEdit = [&] {
+            QFile::remove(out);
+            t.user.saveAnswers.push_back(out);
+            t.click(Source::ButtonSave);
+            const QList<QByteArray> lines = test::ReadBytes(out).split('\n');
+            for (const QByteArray& line : lines) {
+                if (line.startsWith("ResizeGadget(InfoEdit,"))
+                    return QString::fromUtf8(line.trimmed());
+            }
+            return QString();
+        };
+        const QString none = QStringLiteral("ResizeGadget(InfoEdit,#PB_Ignore,#PB_Ignore,#PB_Ignore,#PB_Ignore)");
+        const QString width = QStringLiteral("ResizeGadget(InfoEdit,#PB_Ignore,#PB_Ignore,WindowWidth(MainWin)-20-20,#PB_Ignore)");
+        const QString both =
+            QStringLiteral("ResizeGadget(InfoEdit,#PB_Ignore,#PB_Ignore,WindowWidth(MainWin)-20-20,WindowHeight(MainWin)-80-20)");
+        t.clickRow(1);
+        t.click(Source::CheckWidth);
+        t.click(Source::CheckHeight);
+        QCOMPARE(infoEdit(), both);
+        QCOMPARE(t.w().menuItem(7)->text(), QStringLiteral("Rückgängig: Häkchen bei InfoEdit"));
+        const struct {
+            QKeyCombination keys;
+            QString statement;
+            QString boxes;
+        } steps[] = {
+            {Qt::CTRL | Qt::Key_Z, width, "0010"},
+            {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, both, "0011"},
+            {Qt::CTRL | Qt::Key_Z, width, "0010"},
+            {Qt::CTRL | Qt::Key_Z, none, "0000"},
+            {Qt::CTRL | Qt::Key_Y, width, "0010"},
+        };
+        for (const auto& step : steps) {
+            QTest::keyClick(&t.w(), step.keys.key(), step.keys.keyboardModifiers());
+            QCOMPARE(t.boxes(), step.boxes);
+            QCOMPARE(infoEdit(), step.statement);
+        }
+        QVERIFY(t.user.messages().isEmpty());
+
+        // The designer's way: a new file renamed over the form, here with one gadget more.
+        const QByteArray extra = "  Extra = ButtonGadget(#PB_Any, 400, 340, 100, 25, \"\")\r\n";
+        bytes.insert(bytes.indexOf("EndProcedure"), extra);
+        test::WriteBytes(scratch.path(".f.pbf.new"), bytes);
+        std::filesystem::rename(scratch.path(".f.pbf.new").toStdString(), form.toStdString());
+        QAbstractItemModel* list = t.w().gadgetList()->model();
+        QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 5, 1000);
+        QCOMPARE(list->index(4, 0).data().toString(), QStringLiteral("Extra"));
+        QCOMPARE(t.w().selectedRow(), 1);
+        QCOMPARE(t.boxes(), QStringLiteral("0010"));
+        QCOMPARE(t.w().statusBar()->currentMessage(), QStringLiteral("Form neu eingelesen: f.pbf (1 neu, 0 weg)"));
+        QCOMPARE(infoEdit(), width);
+        QVERIFY(test::ReadBytes(out).contains("ResizeGadget(Extra,#PB_Ignore,#PB_Ignore,#PB_Ignore,#PB_Ignore)"));
+
+        // An editor's way: written in place, the OK button gone; InfoEdit's row moves up and stays chosen.
+        const qsizetype ok = bytes.indexOf("  OkButton = ");
+        bytes.remove(ok, bytes.indexOf('\n', ok) + 1 - ok);
+        test::WriteBytes(form, bytes);
+        QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 4, 1000);
+        QCOMPARE(list->index(0, 0).data().toString(), QStringLiteral("InfoEdit"));
+        QCOMPARE(t.w().selectedRow(), 0);
+        QCOMPARE(t.w().statusBar()->currentMessage(), QStringLiteral("Form neu eingelesen: f.pbf (0 neu, 1 weg)"));
+        QCOMPARE(infoEdit(), width);
+        QVERIFY(!test::ReadBytes(out).contains("OkButton"));
+        // The steps still name InfoEdit: undoing the last one clears its width.
+        QTest::keyClick(&t.w(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(infoEdit(), none);
+        QVERIFY(t.user.messages().isEmpty());
     }
 };
 
