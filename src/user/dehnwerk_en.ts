@@ -579,10 +579,6 @@ Exit codes:
         <translation>Redo</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Häkchen bei %1</source>
         <translation>Boxes of %1</translation>
     </message>

@@ -123,7 +123,7 @@ inline constexpr QStringView kMenuSuggestMarks = u"" QT_TRANSLATE_NOOP("dw", "Ma
 inline constexpr QStringView kMenuUndo = u"" QT_TRANSLATE_NOOP("dw", "Rückgängig");
 inline constexpr QStringView kMenuRedo = u"" QT_TRANSLATE_NOOP("dw", "Wiederholen");
 inline QString MenuWithStep(QStringView item, const QString& step) {
-    return step.isEmpty() ? Tr(item) : QCoreApplication::translate("dw", "%1: %2").arg(Tr(item), step);
+    return step.isEmpty() ? Tr(item) : Tr(item) + QStringLiteral(": ") + step;
 }
 inline QString StepBoxes(const QString& name) {
     return QCoreApplication::translate("dw", "Häkchen bei %1").arg(name);
