@@ -1,6 +1,7 @@
 #include "assistant/problem_limits.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <span>
 #include <utility>
@@ -16,6 +17,12 @@ struct Along {
     std::int64_t length = 0;
     std::int64_t area = 0;
 };
+
+// Centred and proportional values move by a fraction of the area's change,
+// rounded: their meetings are found by trying every side, up to this one.
+constexpr std::int64_t kLargestSideTried = 1 << 15;
+// Values this far within 32 bits stay within them at every smaller side.
+constexpr std::int64_t kSafeMagnitude = std::int64_t(1) << 30;
 
 // Rounds towards minus infinity; divisor above 0.
 std::int64_t FloorDiv(std::int64_t dividend, std::int64_t divisor) {
@@ -60,6 +67,13 @@ public:
             return true;  // a pane is clipped, not wrapped
         const Along& top = atDesigned_[i];
         const Along bottom = at(i, 1);
+        if (fractional(i)) {
+            const auto safe = [](const Along& a) {
+                return std::abs(a.start) < kSafeMagnitude && std::abs(a.length) < kSafeMagnitude &&
+                       std::abs(a.area) < kSafeMagnitude;
+            };
+            return designed_ <= kLargestSideTried && safe(top) && safe(bottom);
+        }
         const std::int64_t run = top.area - bottom.area;
         return run < (std::int64_t(1) << 32) && top.start - bottom.start == (start ? run : 0) &&
                top.length - bottom.length == (length ? run : 0);
@@ -92,6 +106,14 @@ public:
     // neither of them a splitter's, are both longer than 0 and meet; 0 if they
     // never do.
     std::int64_t largestMeeting(std::size_t i, std::size_t j) {
+        if (fractional(i) || fractional(j)) {
+            for (std::int64_t side = designed_; side >= 1; --side) {
+                const Along a = at(i, side), b = at(j, side);
+                if (a.length > 0 && b.length > 0 && a.start < b.start + b.length && b.start < a.start + a.length)
+                    return side;
+            }
+            return 0;
+        }
         // The two stand in one area, and each of their values is either a
         // fixed number or the area's length plus a fixed number: with t the
         // area's length less its designed length, both lengths above 0 and
@@ -123,6 +145,18 @@ public:
 private:
     bool followsStart(std::size_t i) const { return check_.resizes()[i].follows(vertical_ ? 1 : 0); }
     bool followsLength(std::size_t i) const { return check_.resizes()[i].follows(vertical_ ? 3 : 2); }
+    // Does gadget i, or a gadget holding it, move along this axis by a rounded
+    // fraction of its area's change, where the meetings are no straight lines?
+    bool fractional(std::size_t i) const {
+        for (std::int64_t k = std::int64_t(i); k >= 0; k = check_.holding()[std::size_t(k)].holder) {
+            const GadgetResize& r = check_.resizes()[std::size_t(k)];
+            for (int v : {vertical_ ? 1 : 0, vertical_ ? 3 : 2}) {
+                if (r.kind(v) == MarkKind::Centred || r.kind(v) == MarkKind::Proportional)
+                    return true;
+            }
+        }
+        return false;
+    }
 
     // Gadget i at a window whose side along this axis is side: its holders
     // placed first, from the window in.

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <numeric>
 
 namespace dw {
@@ -53,15 +54,21 @@ bool SpansMeet(std::int64_t aStart, std::int64_t aEnd, std::int64_t bStart, std:
     return aStart < bEnd && bStart < aEnd;
 }
 
+// Does the span stand in the middle of its area, its two gaps equal within 2 pixels?
+bool InTheMiddle(std::int64_t start, std::int64_t end, std::int64_t area) {
+    const std::int64_t before = start, after = area - end;
+    return area > 0 && before >= 0 && after >= 0 && std::abs(before - after) <= 2;
+}
+
 // The gadgets that share an area: the same holder and, in a panel, the same tab.
 bool SameArea(const GadgetRecord& a, const GadgetRecord& b) {
     return a.parent == b.parent && a.tab == b.tab;
 }
 
-// Keeps in common what both mark.
+// Keeps in common what both mark the same way.
 void KeepCommon(Marks& kept, const Marks& other) {
-    for (std::size_t k = 0; k < kept.size(); ++k)
-        kept[k] = kept[k] && other[k] ? 1 : 0;
+    for (std::size_t k = 0; k < 4; ++k)
+        kept.setKind(k, kept.kind(k) == other.kind(k) ? kept.kind(k) : MarkKind::Fixed);
 }
 
 // Gadgets of one name share one mark set: a value is marked only where it is
@@ -97,8 +104,41 @@ std::vector<Marks> DesignerLockMarks(const RecordList& records, const DesignerLo
     return marks;
 }
 
+// The rows (and columns) of gadgets that move as one: each gadget's row, by
+// the index of one of its members.
+struct Lines {
+    std::vector<std::size_t> rowOf, columnOf;
+};
+
+// A row moves as one or not at all: where its gadgets came to differ (a name
+// shared with a gadget elsewhere keeps only what suits both), none moves
+// across, so that none runs into another; a column likewise. True when that
+// took anything away.
+bool KeepLinesWhole(const Lines& lines, std::vector<Marks>& marks) {
+    bool dropped = false;
+    const auto keep = [&](const std::vector<std::size_t>& lineOf, std::size_t start, std::size_t length) {
+        const std::size_t n = lineOf.size();
+        std::vector<std::uint8_t> split(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t first = lineOf[i];
+            if (marks[i].kind(start) != marks[first].kind(start) || marks[i].kind(length) != marks[first].kind(length))
+                split[first] = 1;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!split[lineOf[i]] || (marks[i].kind(start) == MarkKind::Fixed && marks[i].kind(length) == MarkKind::Fixed))
+                continue;
+            marks[i].setKind(start, MarkKind::Fixed);
+            marks[i].setKind(length, MarkKind::Fixed);
+            dropped = true;
+        }
+    };
+    keep(lines.rowOf, kX, kWidth);
+    keep(lines.columnOf, kY, kHeight);
+    return dropped;
+}
+
 // The marks of a person looking at the form.
-std::vector<Marks> LayoutMarks(const RecordList& records, const ToolState& state) {
+std::vector<Marks> LayoutMarks(const RecordList& records, const ToolState& state, Lines& lines) {
     const std::size_t n = static_cast<std::size_t>(records.size());
     std::vector<Marks> marks(n, Marks{});
     std::vector<AreaSize> areas(n);
@@ -131,6 +171,12 @@ std::vector<Marks> LayoutMarks(const RecordList& records, const ToolState& state
                 columns.join(i, j);
         }
     }
+    lines.rowOf.resize(n);
+    lines.columnOf.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        lines.rowOf[i] = rows.find(i);
+        lines.columnOf[i] = columns.find(i);
+    }
     std::vector<Box> rowBox(n), columnBox(n);
     std::vector<std::uint8_t> seenRow(n), seenColumn(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -146,12 +192,18 @@ std::vector<Marks> LayoutMarks(const RecordList& records, const ToolState& state
             continue;
         const Box& row = rowBox[rows.find(i)];
         const Box& column = columnBox[columns.find(i)];
+        // A row (or a gadget alone) in the middle keeps to the middle rather
+        // than to whichever side a pixel or two makes the nearer one.
         if (wide[i])
             marks[i][kWidth] = 1;
+        else if (InTheMiddle(row.left, row.right, areas[i].width))
+            marks[i].setKind(kX, MarkKind::Centred);
         else if (areas[i].width - row.right < row.left)
             marks[i][kX] = 1;
         if (tall[i])
             marks[i][kHeight] = 1;
+        else if (InTheMiddle(column.top, column.bottom, areas[i].height))
+            marks[i].setKind(kY, MarkKind::Centred);
         else if (areas[i].height - column.bottom < column.top)
             marks[i][kY] = 1;
     }
@@ -197,9 +249,10 @@ std::vector<Marks> LayoutMarks(const RecordList& records, const ToolState& state
         }
         if (named == n)
             continue;
-        marks[i][kX] = marks[named][kX];
-        marks[i][kY] = marks[named][kY];
-        marks[i][kWidth] = marks[i][kHeight] = 0;
+        marks[i].setKind(kX, marks[named].kind(kX));
+        marks[i].setKind(kY, marks[named].kind(kY));
+        marks[i].setKind(kWidth, MarkKind::Fixed);
+        marks[i].setKind(kHeight, MarkKind::Fixed);
     }
     return marks;
 }
@@ -226,11 +279,7 @@ void KeepClearOfFixedGadgets(const RecordList& records, const ToolState& state, 
     for (bool dropped = true; dropped;) {
         dropped = false;
         for (qsizetype i = 0; i < trial.size(); ++i) {
-            const Marks& m = marks[std::size_t(i)];
-            trial[i].dynX = m[kX];
-            trial[i].dynY = m[kY];
-            trial[i].dynWidth = m[kWidth];
-            trial[i].dynHeight = m[kHeight];
+            SetMarks(trial[i], marks[std::size_t(i)]);
         }
         ResizesOf(trial, state, resizes, holding);
         PlaceAll(resizes, holding, width, height, designed, true);
@@ -248,10 +297,14 @@ void KeepClearOfFixedGadgets(const RecordList& records, const ToolState& state, 
                     const GadgetRect& a = designed[g];
                     const GadgetRect& b = designed[f];
                     const Marks before = marks[g];
-                    if (!SpansMeet(a.y, a.bottom(), b.y, b.bottom()))
-                        marks[g][kY] = marks[g][kHeight] = 0;
-                    if (!SpansMeet(a.x, a.right(), b.x, b.right()))
-                        marks[g][kX] = marks[g][kWidth] = 0;
+                    if (!SpansMeet(a.y, a.bottom(), b.y, b.bottom())) {
+                        marks[g].setKind(kY, MarkKind::Fixed);
+                        marks[g].setKind(kHeight, MarkKind::Fixed);
+                    }
+                    if (!SpansMeet(a.x, a.right(), b.x, b.right())) {
+                        marks[g].setKind(kX, MarkKind::Fixed);
+                        marks[g].setKind(kWidth, MarkKind::Fixed);
+                    }
                     dropped = dropped || marks[g] != before;
                     break;
                 }
@@ -264,16 +317,26 @@ void KeepClearOfFixedGadgets(const RecordList& records, const ToolState& state, 
 
 std::vector<Marks> SuggestMarks(const RecordList& records, const ToolState& state) {
     const bool locked = state.designerLocks.present;
-    std::vector<Marks> marks = locked ? DesignerLockMarks(records, state.designerLocks) : LayoutMarks(records, state);
+    Lines lines;
+    std::vector<Marks> marks =
+        locked ? DesignerLockMarks(records, state.designerLocks) : LayoutMarks(records, state, lines);
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (!MarksCanMove(records, i))
             marks[std::size_t(i)] = Marks{};
     }
     OneSetPerName(records, marks);
     // The designer's locks stand as the user set them there, problems and all.
-    if (!locked) {
-        KeepClearOfFixedGadgets(records, state, marks);
+    if (locked)
+        return marks;
+    // Each step only takes marks away, so this ends.
+    for (bool dropped = true; dropped;) {
+        dropped = KeepLinesWhole(lines, marks);
         OneSetPerName(records, marks);
+    }
+    KeepClearOfFixedGadgets(records, state, marks);
+    for (bool dropped = true; dropped;) {
+        OneSetPerName(records, marks);
+        dropped = KeepLinesWhole(lines, marks);
     }
     return marks;
 }

@@ -1,5 +1,6 @@
 #include "document/form_watch.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace dw {
@@ -16,27 +17,34 @@ FormWatch::FormWatch() {
     quiet_.setSingleShot(true);
     quiet_.setInterval(kQuietMs);
     connect(&quiet_, &QTimer::timeout, this, &FormWatch::check);
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &FormWatch::noticed);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FormWatch::noticed);
 }
 
 void FormWatch::follow(const QString& path) {
     stop();
+    if (!QCoreApplication::instance())
+        return;
+    if (!watcher_) {
+        watcher_ = std::make_unique<QFileSystemWatcher>();
+        connect(watcher_.get(), &QFileSystemWatcher::fileChanged, this, &FormWatch::noticed);
+        connect(watcher_.get(), &QFileSystemWatcher::directoryChanged, this, &FormWatch::noticed);
+    }
     path_ = path;
     const QFileInfo file(path);
-    watcher_.addPath(file.absolutePath());
+    watcher_->addPath(file.absolutePath());
     if (file.exists())
-        watcher_.addPath(path);
+        watcher_->addPath(path);
     takeAsRead();
 }
 
 void FormWatch::stop() {
     quiet_.stop();
-    if (!watcher_.files().isEmpty())
-        watcher_.removePaths(watcher_.files());
-    if (!watcher_.directories().isEmpty())
-        watcher_.removePaths(watcher_.directories());
     path_.clear();
+    if (!watcher_)
+        return;
+    if (!watcher_->files().isEmpty())
+        watcher_->removePaths(watcher_->files());
+    if (!watcher_->directories().isEmpty())
+        watcher_->removePaths(watcher_->directories());
 }
 
 void FormWatch::takeAsRead() {
@@ -56,8 +64,8 @@ void FormWatch::noticed() {
     if (path_.isEmpty())
         return;
     // A file renamed over the old one is a new file, which the watcher has not seen.
-    if (!watcher_.files().contains(path_) && QFileInfo::exists(path_))
-        watcher_.addPath(path_);
+    if (!watcher_->files().contains(path_) && QFileInfo::exists(path_))
+        watcher_->addPath(path_);
     seen_ = lookNow();
     quiet_.start();
 }

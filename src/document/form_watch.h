@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <memory>
 
 namespace dw {
 
@@ -42,7 +43,9 @@ private:
     void noticed();
     void check();
 
-    QFileSystemWatcher watcher_;
+    // Made when a file is first followed, and only in a process with an event
+    // loop to tell it in: a document without one follows nothing.
+    std::unique_ptr<QFileSystemWatcher> watcher_;
     QTimer quiet_;
     QString path_;
     Look read_;  // as it was when last read

@@ -3,23 +3,13 @@
 // value as its statement's argument and computes what that argument evaluates
 // to, so that the written statements, the preview and the layout assistant
 // cannot disagree. A new kind of value is one entry in the rule table.
+#include "model/marks.h"
+
 #include <QString>
 #include <QStringView>
 #include <cstdint>
 
 namespace dw {
-
-// How one of a gadget's four values follows the area it stands in.
-enum class MarkKind : std::uint8_t {
-    Fixed,  // stays as designed: #PB_Ignore
-    Edge,   // keeps its designed distance to the area's right or bottom edge
-};
-
-// The kind a stored flag stands for: 1 follows the edge; 0, and any other
-// number a hand-edited project brings, leaves the value alone.
-inline MarkKind KindOfFlag(std::int32_t flag) {
-    return flag == 1 ? MarkKind::Edge : MarkKind::Fixed;
-}
 
 // One of a gadget's four values in its area, as designed.
 struct MarkedValue {

@@ -14,7 +14,8 @@ std::array<MarkedValue, 4> MarkedValuesOf(const GadgetRecord& r, std::int64_t w,
 }
 
 std::array<MarkKind, 4> MarkKindsOf(const GadgetRecord& r) {
-    return {KindOfFlag(r.dynX), KindOfFlag(r.dynY), KindOfFlag(r.dynWidth), KindOfFlag(r.dynHeight)};
+    const Marks marks = MarksOf(r);
+    return {marks.kind(0), marks.kind(1), marks.kind(2), marks.kind(3)};
 }
 
 std::array<MarkKind, 4> WrittenKindsOf(const RecordList& records, qsizetype i) {

@@ -2,16 +2,16 @@
 // The locks a user set in the designer itself: the designer writes them as a
 // procedure ResizeGadgets<Window>() with one ResizeGadget line per locked
 // gadget, and reads them back from which values mention a size.
+#include "model/marks.h"
+
 #include <QString>
-#include <array>
-#include <cstdint>
 #include <vector>
 
 namespace dw {
 
 struct DesignerLock {
     QString name;                       // the gadget as the line names it
-    std::array<std::int32_t, 4> marks;  // x, y, width, height: 1 where the value follows a size
+    Marks marks;  // 1 where the value follows a size
 };
 
 struct DesignerLocks {

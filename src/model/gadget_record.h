@@ -1,4 +1,6 @@
 #pragma once
+#include "model/marks.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -34,13 +36,12 @@ struct GadgetRecord {
     // A panel's tab texts, in order; a splitter's panes side by side.
     QStringList tabs = {};
     bool splitsVertically = false;
+    // Centred or proportional values beside a flag of 0 (see Marks).
+    std::array<MarkKind, 4> art = {};
 };
 
-// A record's four marks: x, y, width and height, each as its flag says.
-using Marks = std::array<std::int32_t, 4>;
-
 inline Marks MarksOf(const GadgetRecord& record) {
-    return {record.dynX, record.dynY, record.dynWidth, record.dynHeight};
+    return {{record.dynX, record.dynY, record.dynWidth, record.dynHeight}, record.art};
 }
 
 inline void SetMarks(GadgetRecord& record, const Marks& marks) {
@@ -48,6 +49,7 @@ inline void SetMarks(GadgetRecord& record, const Marks& marks) {
     record.dynY = marks[1];
     record.dynWidth = marks[2];
     record.dynHeight = marks[3];
+    record.art = marks.art;
 }
 
 // A gadget kept in no variable (TextGadget(#PB_Any, ...) with no "=" before

@@ -78,6 +78,11 @@ void SetInteger(KeyValueGroup& group, QByteArrayView key, std::int32_t value) {
     SetKey(group, key, std::to_string(value));
 }
 
+void RemoveKey(KeyValueGroup& group, QByteArrayView key) {
+    std::erase_if(group.entries,
+                  [key](const KeyValueEntry& entry) { return !entry.comment && NamesEqual(Bytes(entry.name), key); });
+}
+
 void KeyValueGroups::reserve(std::size_t count) {
     groups_.reserve(count + 1);
     byFoldedName_.reserve(count);

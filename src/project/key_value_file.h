@@ -34,6 +34,7 @@ std::int32_t IntegerValue(const KeyValueGroup& group, QByteArrayView key, std::i
 // Sets a key, replacing the value of the key of that name when the group has one.
 void SetText(KeyValueGroup& group, QByteArrayView key, const QString& value);
 void SetInteger(KeyValueGroup& group, QByteArrayView key, std::int32_t value);
+void RemoveKey(KeyValueGroup& group, QByteArrayView key);
 
 // Groups being put together for writing: a name given again, in any ASCII
 // case, is the group already there. Groups that get no key are not written.

@@ -17,6 +17,54 @@ constexpr QByteArrayView kVersionKey = "Version";
 constexpr QByteArrayView kFormKey = "Form Datei";
 // The keys of a gadget's four marks, in the order they are written.
 constexpr std::array<QByteArrayView, 4> kMarkKeys = {"x", "y", "breite", "hoehe"};
+// Beside a plain key of 0, the kinds that came after it: a reader that knows
+// only the plain keys takes such a value as fixed.
+constexpr std::array<QByteArrayView, 4> kArtKeys = {"x art", "y art", "breite art", "hoehe art"};
+const QString kCentredArt = QStringLiteral("mitte");
+const QString kProportionalArt = QStringLiteral("anteilig");
+
+// The art a value is written with, or none.
+QString ArtText(const Marks& marks, std::size_t v) {
+    switch (marks.kind(v)) {
+    case MarkKind::Centred: return kCentredArt;
+    case MarkKind::Proportional: return kProportionalArt;
+    case MarkKind::Fixed:
+    case MarkKind::Edge: break;
+    }
+    return QString();
+}
+
+void SetArts(KeyValueGroup& group, const GadgetRecord& record) {
+    // Names that fold together share a group whose keys end with the last
+    // record's marks: an art of an earlier one must not outlive its plain key.
+    const bool mayHoldArt = group.entries.size() > kMarkKeys.size();
+    const Marks marks = MarksOf(record);
+    for (std::size_t v = 0; v < kArtKeys.size(); ++v) {
+        const QString art = ArtText(marks, v);
+        if (!art.isEmpty())
+            SetText(group, kArtKeys[v], art);
+        else if (mayHoldArt)
+            RemoveKey(group, kArtKeys[v]);
+    }
+}
+
+// The kind an art key gives value v, or Fixed when it gives none; an art this
+// version does not know is noted and leaves the plain key to decide.
+MarkKind ArtOf(const KeyValueGroup& group, std::size_t v, QStringList& unknown) {
+    const QString art = TextValue(group, kArtKeys[v], QString());
+    if (art.isEmpty())
+        return MarkKind::Fixed;
+    const MarkKind kind = AsciiFolded(art) == kCentredArt        ? MarkKind::Centred
+                          : AsciiFolded(art) == kProportionalArt ? MarkKind::Proportional
+                                                                 : MarkKind::Fixed;
+    if (kind == MarkKind::Fixed || !KindFits(kind, v)) {
+        const QString said = QString::fromLatin1(kArtKeys[v]) + QStringLiteral(" = ") + art;
+        if (!unknown.contains(said))
+            unknown << said;
+        return MarkKind::Fixed;
+    }
+    return kind;
+}
 
 std::vector<KeyValueGroup> ProjectGroups(const RecordList& records, const ToolState& state) {
     KeyValueGroups project;
@@ -34,6 +82,7 @@ std::vector<KeyValueGroup> ProjectGroups(const RecordList& records, const ToolSt
         SetInteger(group, kMarkKeys[1], record.dynY);
         SetInteger(group, kMarkKeys[2], record.dynWidth);
         SetInteger(group, kMarkKeys[3], record.dynHeight);
+        SetArts(group, record);
     }
     return project.take();
 }
@@ -89,8 +138,10 @@ ProjectLoad LoadProjectFile(Tool& tool, const QString& path, const QString& form
         if (name.isEmpty())
             continue;
         Marks marks{};
-        for (std::size_t k = 0; k < marks.size(); ++k)
+        for (std::size_t k = 0; k < kMarkKeys.size(); ++k) {
             marks[k] = IntegerValue(group, kMarkKeys[k], 0);
+            marks.art[k] = ArtOf(group, k, load.unknownArts);
+        }
         bool found = false;
         tool.records.forEachNamed(name, [&](GadgetRecord& record) {
             SetMarks(record, marks);

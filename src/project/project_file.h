@@ -30,6 +30,9 @@ struct ProjectLoad {
     // Groups whose marks found no record of their name (with at least one
     // mark set), in file order.
     QStringList leftOverMarks;
+    // Art keys of a kind this version does not know ("x art = oben"), each
+    // once: their values are read as the plain key says.
+    QStringList unknownArts;
 };
 
 // Loads the project at path into the tool: imports the form it names again

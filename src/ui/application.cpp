@@ -78,6 +78,7 @@ void Application::connectActions() {
         {Operation::MarkNone, &Application::clearAllMarks},
         {Operation::Preview, &Application::showPreview},
         {Operation::ApplyChecks, &Application::applyChecksToRecord},
+        {Operation::ChooseKind, &Application::applyKindToRecord},
         {Operation::ShowMarks, &Application::showRecordInChecks},
     };
     static_assert(std::size(routes) == kOperationCount);
@@ -213,6 +214,10 @@ void Application::clearAllMarks() {
 
 void Application::applyChecksToRecord() {
     ApplyChecksToRecord(document_, *window_);
+}
+
+void Application::applyKindToRecord() {
+    ApplyKindToRecord(document_, *window_);
 }
 
 void Application::showRecordInChecks() {

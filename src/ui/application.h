@@ -60,6 +60,7 @@ private:
     void setSizeDynamic();
     void clearAllMarks();
     void applyChecksToRecord();
+    void applyKindToRecord();
     void showRecordInChecks();
     void showPreview();
     void suggestMarks();

@@ -6,12 +6,30 @@ namespace dw {
 
 namespace {
 
-void ShowFlag(PanelControls& panel, Box box, std::int32_t flag) {
-    // Only 0 and 1 are marks; anything else (a hand-edited project) leaves the box as it is.
-    if (flag == 1)
-        panel.setTicked(box, true);
-    else if (flag == 0)
-        panel.setTicked(box, false);
+constexpr Box kBoxes[] = {Box::XPos, Box::YPos, Box::Width, Box::Height};
+
+void ShowMarks(PanelControls& panel, const Marks& marks) {
+    for (std::size_t v = 0; v < 4; ++v) {
+        // Only 0 and 1 are marks; anything else (a hand-edited project) leaves the box as it is.
+        if (marks[v] != 0 && marks[v] != 1)
+            continue;
+        panel.setTicked(kBoxes[v], marks[v] == 1);
+        panel.showKind(kBoxes[v], marks.kind(v));
+    }
+}
+
+// A ticked box follows the edge; an unticked one keeps the kind its choice
+// shows, unless that is the edge the box has just given up.
+Marks PanelMarks(const PanelControls& panel) {
+    Marks marks;
+    for (std::size_t v = 0; v < 4; ++v) {
+        const MarkKind shown = panel.shownKind(kBoxes[v]);
+        const bool kept = shown == MarkKind::Centred || shown == MarkKind::Proportional;
+        marks.setKind(v, panel.isTicked(kBoxes[v]) ? MarkKind::Edge
+                         : kept && KindFits(shown, v) ? shown
+                                                      : MarkKind::Fixed);
+    }
+    return marks;
 }
 
 void Tick(PanelControls& panel, Box box) {
@@ -25,8 +43,7 @@ void ApplyChecks(Document& document, PanelControls& panel, QString (*step)(const
     // The gadgets kept in no variable share the empty name, and take no marks.
     if (row < 0 || panel.rowName(row).isEmpty())
         return;
-    const Marks marks = {panel.isTicked(Box::XPos) ? 1 : 0, panel.isTicked(Box::YPos) ? 1 : 0,
-                         panel.isTicked(Box::Width) ? 1 : 0, panel.isTicked(Box::Height) ? 1 : 0};
+    const Marks marks = PanelMarks(panel);
     const QString name = panel.rowName(row);
     document.setMarks(name, marks, step(name));
 }
@@ -37,16 +54,15 @@ void ShowRecordInChecks(const RecordList& records, PanelControls& panel) {
     const int row = panel.selectedRow();
     if (row < 0)
         return;
-    records.forEachNamed(panel.rowName(row), [&](const GadgetRecord& record) {
-        ShowFlag(panel, Box::XPos, record.dynX);
-        ShowFlag(panel, Box::YPos, record.dynY);
-        ShowFlag(panel, Box::Width, record.dynWidth);
-        ShowFlag(panel, Box::Height, record.dynHeight);
-    });
+    records.forEachNamed(panel.rowName(row), [&](const GadgetRecord& record) { ShowMarks(panel, MarksOf(record)); });
 }
 
 void ApplyChecksToRecord(Document& document, PanelControls& panel) {
     ApplyChecks(document, panel, texts::StepBoxes);
+}
+
+void ApplyKindToRecord(Document& document, PanelControls& panel) {
+    ApplyChecks(document, panel, texts::StepKind);
 }
 
 void SetXYDynamic(Document& document, PanelControls& panel) {
@@ -66,6 +82,8 @@ void ClearAllMarks(Document& document, PanelControls& panel) {
     panel.setTicked(Box::YPos, false);
     panel.setTicked(Box::Height, false);
     panel.setTicked(Box::Width, false);
+    for (Box box : kBoxes)
+        panel.showKind(box, MarkKind::Fixed);
     ApplyChecks(document, panel, texts::StepNone);
 }
 

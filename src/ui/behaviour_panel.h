@@ -17,10 +17,15 @@ public:
     virtual QString rowName(int row) const = 0;         // text of the first column
     virtual bool isTicked(Box box) const = 0;
     virtual void setTicked(Box box, bool ticked) = 0;  // raises no event
+    // The kind the choice beside the box shows, and showing one there.
+    virtual MarkKind shownKind(Box box) const = 0;
+    virtual void showKind(Box box, MarkKind kind) = 0;  // raises no event
 };
 
 void ShowRecordInChecks(const RecordList& records, PanelControls& panel);
 void ApplyChecksToRecord(Document& document, PanelControls& panel);
+// The same after a kind was chosen beside a box, which ticks the box for "am Rand" only.
+void ApplyKindToRecord(Document& document, PanelControls& panel);
 void SetXYDynamic(Document& document, PanelControls& panel);
 void SetSizeDynamic(Document& document, PanelControls& panel);
 void ClearAllMarks(Document& document, PanelControls& panel);

@@ -22,6 +22,8 @@ void ImportChosenForm(Document& document, UserSeam& user, const QString& path) {
 
 void LoadChosenProject(Document& document, UserSeam& user, const QString& path) {
     const ProjectLoad load = document.loadProject(path);
+    if (!load.unknownArts.isEmpty())
+        user.showStatus(texts::UnknownArts(load.unknownArts));
     if (load.outcome == ProjectLoad::Outcome::Refused)
         Show(user, NotAProjectMessage());
     // A form that opened but holds no gadget leaves the empty list to say so.

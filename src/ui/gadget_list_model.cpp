@@ -14,13 +14,31 @@ int GadgetListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(kGadgetListColumns.size());
 }
 
+namespace {
+
+// The columns of x, y, width and height, in the order of a record's marks.
+constexpr int kFirstValueColumn = 2;
+
+} // namespace
+
 QVariant GadgetListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || !holds(index.row()))
+    if (!index.isValid() || !holds(index.row()))
+        return {};
+    const int value = index.column() - kFirstValueColumn;
+    if (role == Qt::ToolTipRole)
+        return value >= 0 ? texts::Tr(texts::kTipKindSigns) : QVariant();
+    if (role != Qt::DisplayRole)
         return {};
     const GadgetRecord& record = records_[index.row()];
     if (index.column() == 0 && !HasName(record))
         return texts::Tr(texts::kNoName);
-    return ShownText(GadgetRowText(record, index.column()));
+    QString text = ShownText(GadgetRowText(record, index.column()));
+    if (value >= 0) {
+        const MarkKind kind = MarksOf(record).kind(std::size_t(value));
+        if (kind != MarkKind::Fixed)
+            text += u' ' + texts::kKindSigns[std::size_t(kind)].toString();
+    }
+    return text;
 }
 
 QVariant GadgetListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -34,6 +52,11 @@ void GadgetListModel::showRecords() {
     beginResetModel();
     rows_ = static_cast<int>(records_.size());
     endResetModel();
+}
+
+void GadgetListModel::showMarks() {
+    if (rows_ > 0)
+        emit dataChanged(index(0, kFirstValueColumn), index(rows_ - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
 QString GadgetListModel::name(int row) const {

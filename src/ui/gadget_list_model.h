@@ -20,6 +20,8 @@ public:
 
     // Shows the records as they are now.
     void showRecords();
+    // The marks changed: the signs of their kinds in the value columns.
+    void showMarks();
     QString name(int row) const;
 
 private:

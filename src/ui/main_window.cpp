@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -23,6 +24,7 @@ namespace dw {
 namespace {
 
 constexpr Source kBoxSources[] = {Source::CheckXPos, Source::CheckYPos, Source::CheckWidth, Source::CheckHeight};
+constexpr Source kKindSources[] = {Source::KindXPos, Source::KindYPos, Source::KindWidth, Source::KindHeight};
 
 // The operation each button starts.
 struct ButtonOperation {
@@ -185,6 +187,27 @@ void MainWindow::buildControls() {
             widget = check;
             break;
         }
+        case ControlKind::KindChoice: {
+            auto* choice = new QComboBox(area);
+            const std::size_t value = static_cast<std::size_t>(std::find(std::begin(kKindSources), std::end(kKindSources), id) -
+                                                               std::begin(kKindSources));
+            for (std::size_t k = 0; k < kMarkKindCount; ++k) {
+                if (KindFits(MarkKind(k), value))
+                    choice->addItem(texts::Tr(texts::kKindNames[k]), int(k));
+            }
+            for (std::size_t c = 0; c < table.size(); ++c) {
+                if (table[c].id == kBoxSources[value])
+                    choice->setAccessibleName(texts::StepKind(CaptionBeside(c)));
+            }
+            // activated() comes from the user only; the kinds the tool shows raise nothing.
+            connect(choice, &QComboBox::activated, this, [this, choice, value] {
+                const MarkKind kind = MarkKind(choice->currentData().toInt());
+                setTicked(Box(value), kind == MarkKind::Edge);
+                action(Operation::ChooseKind)->trigger();
+            });
+            widget = choice;
+            break;
+        }
         case ControlKind::Caption: {
             auto* caption = new QLabel(area);
             caption->setTextFormat(Qt::PlainText);
@@ -229,6 +252,10 @@ void MainWindow::applyControlStates(const ControlStates& s) {
         control(id)->setEnabled(s.behaviourBoxes);
         control(id)->setToolTip(why);
     }
+    for (Source id : kKindSources) {
+        control(id)->setEnabled(s.behaviourBoxes);
+        control(id)->setToolTip(why.isEmpty() ? texts::Tr(texts::kTipKind) : why);
+    }
     control(Source::CheckSaveProject)->setEnabled(s.checkSaveProject);
     control(Source::CheckSaveCommands)->setEnabled(s.checkSaveCommands);
     control(Source::ButtonXY)->setEnabled(s.behaviourButtons);
@@ -245,8 +272,10 @@ void MainWindow::applyControlStates(const ControlStates& s) {
 }
 
 void MainWindow::showTool(ToolChange change) {
-    if (change == ToolChange::Marks)
+    if (change == ToolChange::Marks) {
+        model_.showMarks();
         return;
+    }
     if (change == ToolChange::Records)
         model_.showRecords();
     const QString lines[] = {FormLineText(tool_.state.shownFormPath), ProjectLineText(tool_.state.shownProjectPath)};
@@ -297,6 +326,21 @@ bool MainWindow::isTicked(Box which) const {
 
 void MainWindow::setTicked(Box which, bool ticked) {
     box(which)->setChecked(ticked);
+}
+
+QComboBox* MainWindow::kindChoice(Box which) const {
+    return static_cast<QComboBox*>(control(kKindSources[static_cast<int>(which)]));
+}
+
+MarkKind MainWindow::shownKind(Box which) const {
+    return MarkKind(kindChoice(which)->currentData().toInt());
+}
+
+void MainWindow::showKind(Box which, MarkKind kind) {
+    QComboBox* choice = kindChoice(which);
+    const int at = choice->findData(int(kind));
+    if (at >= 0)
+        choice->setCurrentIndex(at);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -15,6 +15,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QTableView;
 
@@ -58,6 +59,8 @@ public:
     QString rowName(int row) const override;
     bool isTicked(Box box) const override;
     void setTicked(Box box, bool ticked) override;
+    MarkKind shownKind(Box box) const override;
+    void showKind(Box box, MarkKind kind) override;
 
 signals:
     // The close box or the system menu: the quit question decides.
@@ -75,6 +78,7 @@ private:
     void buildMenu();
     void buildControls();
     QCheckBox* box(Box which) const;
+    QComboBox* kindChoice(Box which) const;
 
     const Tool& tool_;
     GadgetListModel model_;

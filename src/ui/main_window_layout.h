@@ -30,9 +30,13 @@ enum class Source {
     CheckSaveCommands,
     LabelFormFile,  // the two path lines
     LabelProjectFile,
+    KindXPos,  // beside each behaviour box, the kind of its value
+    KindYPos,
+    KindWidth,
+    KindHeight,
 };
 
-enum class ControlKind { List, Button, PathLine, Frame, Check, Caption };
+enum class ControlKind { List, Button, PathLine, Frame, Check, Caption, KindChoice };
 
 // One value of a control's geometry: kept as it is, or W - n / H - n.
 struct Anchor {
@@ -85,6 +89,10 @@ inline constexpr std::array kControls = std::to_array<ControlSpec>({
         {S::None, K::Caption, {50, 410, 190, 20}, kCaptionYPos, u"", kKeep, H(190), kKeep, kKeep},
         {S::None, K::Caption, {50, 440, 190, 20}, kCaptionWidth, u"", kKeep, H(160), kKeep, kKeep},
         {S::None, K::Caption, {50, 470, 190, 20}, kCaptionHeight, u"", kKeep, H(130), kKeep, kKeep},
+        {S::KindXPos, K::KindChoice, {160, 380, 95, 20}, u"", kTipKind, kKeep, H(220), kKeep, kKeep},
+        {S::KindYPos, K::KindChoice, {160, 410, 95, 20}, u"", kTipKind, kKeep, H(190), kKeep, kKeep},
+        {S::KindWidth, K::KindChoice, {160, 440, 95, 20}, u"", kTipKind, kKeep, H(160), kKeep, kKeep},
+        {S::KindHeight, K::KindChoice, {160, 470, 95, 20}, u"", kTipKind, kKeep, H(130), kKeep, kKeep},
         {S::CheckSaveProject, K::Check, {300, 380, 20, 20}, u"", u"", kKeep, H(220), kKeep, kKeep},
         {S::None, K::Caption, {320, 380, 190, 20}, kCaptionSaveProject, u"", kKeep, H(220), kKeep, kKeep},
         {S::CheckSaveCommands, K::Check, {300, 410, 20, 20}, u"", u"", kKeep, H(190), kKeep, kKeep},

@@ -22,6 +22,7 @@ enum class Operation {
     MarkNone,
     Preview,
     ApplyChecks,  // a behaviour box was clicked
+    ChooseKind,   // the kind beside a behaviour box was chosen
     ShowMarks,    // a row was chosen in the list
 };
 inline constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::ShowMarks) + 1;

@@ -5,7 +5,9 @@
 #include "user/texts.h"
 
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QStatusBar>
 
 namespace dw {
 
@@ -65,6 +67,11 @@ void QtUserSeam::showMessage(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, title, ShownText(text), QMessageBox::Ok, owner_);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+void QtUserSeam::showStatus(const QString& text) {
+    if (auto* window = qobject_cast<QMainWindow*>(owner_))
+        window->statusBar()->showMessage(ShownText(text));
 }
 
 bool QtUserSeam::askYesNo(const QString& title, const QString& text) {

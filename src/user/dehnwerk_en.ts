@@ -622,5 +622,37 @@ Exit codes:
         <source>unvollständig</source>
         <translation>incomplete</translation>
     </message>
+    <message>
+        <source>Unbekannte Art im Projekt, gelesen wie der Schlüssel ohne Art sagt: %1</source>
+        <translation>Unknown kind in the project, read as the plain key says: %1</translation>
+    </message>
+    <message>
+        <source>fest</source>
+        <translation>fixed</translation>
+    </message>
+    <message>
+        <source>am Rand</source>
+        <translation>edge</translation>
+    </message>
+    <message>
+        <source>mittig</source>
+        <translation>centred</translation>
+    </message>
+    <message>
+        <source>anteilig</source>
+        <translation>proportional</translation>
+    </message>
+    <message>
+        <source>→ am Rand, ↔ mittig, ∝ anteilig; ohne Zeichen fest.</source>
+        <translation>→ edge, ↔ centred, ∝ proportional; no sign: fixed.</translation>
+    </message>
+    <message>
+        <source>Art bei %1</source>
+        <translation>Kind of %1</translation>
+    </message>
+    <message>
+        <source>fest: bleibt, wie entworfen; am Rand: hält den Abstand zum rechten oder unteren Rand; mittig: hält den Abstand zur Mitte; anteilig: wächst und schrumpft im Verhältnis zum Fenster oder Container.</source>
+        <translation>fixed: stays as designed; edge: keeps its distance to the right or bottom edge; centred: keeps its distance to the middle; proportional: grows and shrinks in proportion to the window or container.</translation>
+    </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <array>
 #include <cstdint>
 
 namespace dw::texts {
@@ -140,6 +141,12 @@ inline QString StepNone(const QString& name) {
 inline constexpr QStringView kStepSuggestion = u"" QT_TRANSLATE_NOOP("dw", "Vorschlag");
 inline constexpr QStringView kStepProjectMarks = u"" QT_TRANSLATE_NOOP("dw", "Markierungen des Projekts");
 
+// The status line after a project with art keys this version does not know.
+inline QString UnknownArts(const QStringList& keys) {
+    return QCoreApplication::translate("dw", "Unbekannte Art im Projekt, gelesen wie der Schlüssel ohne Art sagt: %1")
+        .arg(keys.join(QStringLiteral(", ")));
+}
+
 // The status line after the loaded form changed on disk.
 inline QString FormReadAgain(const QString& file, qsizetype came, qsizetype went) {
     return QCoreApplication::translate("dw", "Form neu eingelesen: %1 (%2 neu, %3 weg)").arg(file).arg(came).arg(went);
@@ -213,6 +220,21 @@ inline constexpr QStringView kTipInNamelessContainer = u"" QT_TRANSLATE_NOOP(
 
 // Captions and tool tips of the main window's controls.
 inline constexpr QStringView kButtonXY = u"" QT_TRANSLATE_NOOP("dw", "XY ");
+// The kinds of a value, as the choice beside each behaviour box names them,
+// in the order of MarkKind.
+inline constexpr std::array<QStringView, 4> kKindNames = {
+    u"" QT_TRANSLATE_NOOP("dw", "fest"), u"" QT_TRANSLATE_NOOP("dw", "am Rand"), u"" QT_TRANSLATE_NOOP("dw", "mittig"),
+    u"" QT_TRANSLATE_NOOP("dw", "anteilig")};
+// The short sign of each kind in the list's columns (none for a fixed value).
+inline constexpr std::array<QStringView, 4> kKindSigns = {u"", u"→", u"↔", u"∝"};
+inline constexpr QStringView kTipKind = u"" QT_TRANSLATE_NOOP(
+    "dw", "fest: bleibt, wie entworfen; am Rand: hält den Abstand zum rechten oder unteren Rand; mittig: hält den "
+          "Abstand zur Mitte; anteilig: wächst und schrumpft im Verhältnis zum Fenster oder Container.");
+inline constexpr QStringView kTipKindSigns =
+    u"" QT_TRANSLATE_NOOP("dw", "→ am Rand, ↔ mittig, ∝ anteilig; ohne Zeichen fest.");
+inline QString StepKind(const QString& name) {
+    return QCoreApplication::translate("dw", "Art bei %1").arg(name);
+}
 inline constexpr QStringView kTipXY = u"" QT_TRANSLATE_NOOP("dw", "Setzt X und Y Position dynamisch.");
 inline constexpr QStringView kButtonSize = u"" QT_TRANSLATE_NOOP("dw", "Size");
 inline constexpr QStringView kTipSize = u"" QT_TRANSLATE_NOOP("dw", "Setzt Breite und Hoehe auf dynamisch.");

@@ -1,6 +1,6 @@
 #pragma once
 // What the window asks the user and tells them: file dialogs, yes-or-no
-// questions and message boxes. The window answers it with real dialogs, the
+// questions, message boxes and the status line. The window answers it with real dialogs, the
 // tests from a script.
 #include <QString>
 
@@ -25,6 +25,8 @@ public:
     virtual void showMessage(const QString& title, const QString& text) = 0;
     // True only for Yes.
     virtual bool askYesNo(const QString& title, const QString& text) = 0;
+    // Says something in passing, without a box to close.
+    virtual void showStatus(const QString& text) = 0;
 };
 
 } // namespace dw

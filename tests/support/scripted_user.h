@@ -34,6 +34,7 @@ public:
     void showMessage(const QString& title, const QString& text) override {
         log << QStringLiteral("message ") + title + u'|' + text;
     }
+    void showStatus(const QString& text) override { log << QStringLiteral("status ") + text; }
     bool askYesNo(const QString& title, const QString& text) override {
         log << QStringLiteral("ask ") + title + u'|' + text;
         if (yesNoAnswers.empty()) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <charconv>
+#include <climits>
 #include <functional>
 #include <optional>
 
@@ -32,24 +33,97 @@ inline std::int64_t Wrap(std::int64_t a, std::int64_t b, bool subtract) {
 // time ("WindowWidth", "Window_0"), or nothing for a call it cannot make.
 using SizeOf = std::function<std::optional<std::int64_t>(const QString& function, const QString& of)>;
 
-// One argument: #PB_Ignore (the value stays as designed) or
-// F(of)-N+M / F(of)-N-M with F one of WindowWidth, WindowHeight, GadgetWidth
-// and GadgetHeight, in 64 bits, kept to the low 32.
+// One argument: #PB_Ignore (the value stays as designed), or an expression of
+// integers, + - * / (truncating toward zero), unary minus, parentheses and the
+// calls WindowWidth, WindowHeight, GadgetWidth and GadgetHeight, evaluated
+// left to right in 64 bits as the target language does, kept to the low 32.
+class ArgumentReader {
+public:
+    ArgumentReader(const QString& text, const SizeOf& sizeOf) : text_(text), sizeOf_(sizeOf) {}
+
+    std::optional<std::int64_t> read() {
+        const std::optional<std::int64_t> value = sum();
+        return at_ == text_.size() ? value : std::nullopt;
+    }
+
+private:
+    bool take(QChar c) {
+        if (at_ < text_.size() && text_[at_] == c) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+    std::optional<std::int64_t> sum() {
+        std::optional<std::int64_t> value = product();
+        while (value) {
+            if (take(u'+')) {
+                const auto right = product();
+                value = right ? std::optional(Wrap(*value, *right, false)) : std::nullopt;
+            } else if (take(u'-')) {
+                const auto right = product();
+                value = right ? std::optional(Wrap(*value, *right, true)) : std::nullopt;
+            } else {
+                break;
+            }
+        }
+        return value;
+    }
+    std::optional<std::int64_t> product() {
+        std::optional<std::int64_t> value = factor();
+        while (value) {
+            if (take(u'*')) {
+                const auto right = factor();
+                value = right ? std::optional(static_cast<std::int64_t>(static_cast<std::uint64_t>(*value) *
+                                                                       static_cast<std::uint64_t>(*right)))
+                              : std::nullopt;
+            } else if (take(u'/')) {
+                const auto right = factor();
+                if (!right || *right == 0 || (*right == -1 && *value == INT64_MIN))
+                    return std::nullopt;
+                value = *value / *right;
+            } else {
+                break;
+            }
+        }
+        return value;
+    }
+    std::optional<std::int64_t> factor() {
+        if (take(u'-')) {
+            const auto value = factor();
+            return value ? std::optional(Wrap(0, *value, true)) : std::nullopt;
+        }
+        if (take(u'(')) {
+            const auto value = sum();
+            return value && take(u')') ? value : std::nullopt;
+        }
+        const qsizetype start = at_;
+        while (at_ < text_.size() && text_[at_].isDigit())
+            ++at_;
+        if (at_ > start)
+            return Number(QStringView(text_).mid(start, at_ - start));
+        static const QRegularExpression call(
+            QStringLiteral("(WindowWidth|WindowHeight|GadgetWidth|GadgetHeight)\\(([^()]*)\\)"));
+        const QRegularExpressionMatch m = call.match(text_, at_, QRegularExpression::NormalMatch,
+                                                     QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch())
+            return std::nullopt;
+        at_ = m.capturedEnd();
+        return sizeOf_(m.captured(1), m.captured(2));
+    }
+
+    const QString& text_;
+    const SizeOf& sizeOf_;
+    qsizetype at_ = 0;
+};
+
 inline std::optional<std::int32_t> Argument(const QString& text, std::int32_t designed, const SizeOf& sizeOf) {
     if (text == QStringLiteral("#PB_Ignore"))
         return designed;
-    static const QRegularExpression expression(
-        QStringLiteral("^(WindowWidth|WindowHeight|GadgetWidth|GadgetHeight)\\((.*)\\)-(-?[0-9]+)([+-])(-?[0-9]+)$"));
-    const QRegularExpressionMatch m = expression.match(text);
-    if (!m.hasMatch())
+    const std::optional<std::int64_t> value = ArgumentReader(text, sizeOf).read();
+    if (!value)
         return std::nullopt;
-    const std::optional<std::int64_t> size = sizeOf(m.captured(1), m.captured(2));
-    if (!size)
-        return std::nullopt;
-    const std::int64_t window = *size;
-    const std::int64_t value =
-        Wrap(Wrap(window, Number(m.capturedView(3)), true), Number(m.capturedView(5)), m.captured(4) == u"-");
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(*value)));
 }
 
 // ResizeGadget(name,E,E,E,E): the four arguments are the text after the name's

@@ -17,6 +17,9 @@ public:
     QString rowName(int r) const override { return names.value(r); }
     bool isTicked(Box box) const override { return boxes[int(box)]; }
     void setTicked(Box box, bool ticked) override { boxes[int(box)] = ticked; }
+    MarkKind kinds[4] = {};
+    MarkKind shownKind(Box box) const override { return kinds[int(box)]; }
+    void showKind(Box box, MarkKind kind) override { kinds[int(box)] = kind; }
     QString shown() const {
         return QStringLiteral("%1%2%3%4").arg(int(boxes[0])).arg(int(boxes[1])).arg(int(boxes[2])).arg(int(boxes[3]));
     }

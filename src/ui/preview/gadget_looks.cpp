@@ -26,25 +26,37 @@ QPixmap Canvas(int width, int height, int scale) {
     return pixmap;
 }
 
-QPixmap Arrow(bool down, const QColor& color, int scale) {
-    const int w = down ? 9 : 6;
-    const int h = down ? 6 : 9;
+QPixmap Sign(MarkKind kind, bool down, int scale) {
+    const QColor blue(32, 110, 220), green(20, 150, 80), orange(220, 120, 20);
+    const bool diamond = kind == MarkKind::Centred;
+    const int w = diamond ? 9 : down ? 9 : 6;
+    const int h = diamond ? 9 : down ? 6 : 9;
     QPixmap pixmap = Canvas(w, h, scale);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
     QPainterPath path;
-    if (down) {
-        path.moveTo(0, 0);
-        path.lineTo(w, 0);
-        path.lineTo(w / 2.0, h);
-    } else {
-        path.moveTo(0, 0);
+    if (diamond) {
+        path.moveTo(w / 2.0, 0);
         path.lineTo(w, h / 2.0);
-        path.lineTo(0, h);
+        path.lineTo(w / 2.0, h);
+        path.lineTo(0, h / 2.0);
+    } else if (down) {
+        path.moveTo(0.5, 0.5);
+        path.lineTo(w - 0.5, 0.5);
+        path.lineTo(w / 2.0, h - 0.5);
+    } else {
+        path.moveTo(0.5, 0.5);
+        path.lineTo(w - 0.5, h / 2.0);
+        path.lineTo(0.5, h - 0.5);
     }
     path.closeSubpath();
+    if (kind == MarkKind::Proportional) {
+        p.setPen(QPen(orange, 1.4));
+        p.setBrush(Qt::NoBrush);
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(diamond ? green : blue);
+    }
     p.drawPath(path);
     return pixmap;
 }
@@ -174,8 +186,10 @@ void GadgetLooks::prepare(const QWidget& widget) {
             p.drawLine(QPointF(at, -1), QPointF(at - kHatchHeight - kHatchTile - 2, kHatchHeight + kHatchTile + 1));
         hatch_ = hatch;
     }
-    arrowRight_ = Arrow(false, QColor(32, 110, 220), scale_);
-    arrowDown_ = Arrow(true, QColor(32, 110, 220), scale_);
+    for (MarkKind kind : {MarkKind::Edge, MarkKind::Centred, MarkKind::Proportional}) {
+        for (bool down : {false, true})
+            signs_[static_cast<std::size_t>(kind)][down] = Sign(kind, down, scale_);
+    }
     prepared_ = true;
 }
 

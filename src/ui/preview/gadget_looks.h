@@ -28,10 +28,11 @@ public:
 
     // The box of a check box, the circle of a radio button; a null pixmap for other looks.
     const QPixmap& indicator(GadgetLook look) const;
-    // Marks on an edge that follows the window: pointing right for a left or right
-    // edge, down for a top or bottom edge.
-    const QPixmap& arrowRight() const { return arrowRight_; }
-    const QPixmap& arrowDown() const { return arrowDown_; }
+    // The sign on an edge that follows the window, one per kind of value: an
+    // arrow for the edge, a diamond for the middle, a hollow arrow for a
+    // proportional value; pointing right for a left or right edge, down for a
+    // top or bottom edge. A null pixmap for a fixed value.
+    const QPixmap& sign(MarkKind kind, bool down) const { return signs_[static_cast<std::size_t>(kind)][down]; }
 
     QColor warning() const { return warning_; }
     QColor highlight() const { return highlight_; }
@@ -53,8 +54,7 @@ private:
     QPixmap check_;
     QPixmap radio_;
     QPixmap none_;
-    QPixmap arrowRight_;
-    QPixmap arrowDown_;
+    std::array<std::array<QPixmap, 2>, kMarkKindCount> signs_;
     QColor warning_;
     QColor highlight_;
     QColor background_;

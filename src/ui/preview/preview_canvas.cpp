@@ -222,26 +222,27 @@ void PreviewCanvas::drawName(QPainter& painter, qsizetype i, const QRect& r) {
 
 void PreviewCanvas::drawMarks(QPainter& painter, qsizetype i, const QRect& r) {
     const GadgetResize& resize = scene_.resize(i);
-    const bool left = resize.follows(0);
-    const bool top = resize.follows(1);
-    const bool right = left || resize.follows(2);
-    const bool bottom = top || resize.follows(3);
-    if (!left && !top && !right && !bottom)
-        return;
-    const QPixmap& across = looks_.arrowRight();
-    const QPixmap& down = looks_.arrowDown();
-    const QSize a = across.deviceIndependentSize().toSize();
-    const QSize d = down.deviceIndependentSize().toSize();
-    const int midY = r.y() + (r.height() - a.height()) / 2;
-    const int midX = r.x() + (r.width() - d.width()) / 2;
-    if (left)
-        painter.drawPixmap(r.x() + 2, midY, across);
-    if (right)
-        painter.drawPixmap(r.x() + r.width() - a.width() - 2, midY, across);
-    if (top)
-        painter.drawPixmap(midX, r.y() + 2, down);
-    if (bottom)
-        painter.drawPixmap(midX, r.y() + r.height() - d.height() - 2, down);
+    // The near edge moves as the position's kind says, the far one as the
+    // size's, or along with the near one where the size stays.
+    const MarkKind left = resize.kind(0), top = resize.kind(1);
+    const MarkKind right = resize.follows(2) ? resize.kind(2) : left;
+    const MarkKind bottom = resize.follows(3) ? resize.kind(3) : top;
+    const auto draw = [&](MarkKind kind, bool down, bool far) {
+        if (kind == MarkKind::Fixed)
+            return;
+        const QPixmap& sign = looks_.sign(kind, down);
+        const QSize s = sign.deviceIndependentSize().toSize();
+        if (down)
+            painter.drawPixmap(r.x() + (r.width() - s.width()) / 2,
+                               far ? r.y() + r.height() - s.height() - 2 : r.y() + 2, sign);
+        else
+            painter.drawPixmap(far ? r.x() + r.width() - s.width() - 2 : r.x() + 2,
+                               r.y() + (r.height() - s.height()) / 2, sign);
+    };
+    draw(left, false, false);
+    draw(right, false, true);
+    draw(top, true, false);
+    draw(bottom, true, true);
 }
 
 void PreviewCanvas::mousePressEvent(QMouseEvent* event) {
