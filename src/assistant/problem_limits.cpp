@@ -84,14 +84,7 @@ public:
     std::int64_t largestOwnProblem(std::size_t i) {
         const std::uint8_t noLength = vertical_ ? kNoHeight : kNoWidth;
         const std::uint8_t counted = (noLength | kOutside) & ~check_.alreadyThere(i);
-        // As the side shrinks, a length only shrinks and a start only moves
-        // towards the area's start or stands (a marked value moves with its
-        // area, an unmarked one stands, a pane follows its splitter), and how
-        // far the far edge reaches past the area's end only grows, but for a
-        // gadget whose start and length both follow, whose far edge moves in
-        // faster than the area's and stays inside. So a problem the gadget did
-        // not have as designed, once come, stays at every smaller side.
-        return LargestSideWhere(designed_, [&](std::int64_t side) {
+        const auto problem = [&](std::int64_t side) {
             const Along a = at(i, side);
             std::uint8_t kinds = 0;
             if (a.length <= 0)
@@ -99,7 +92,24 @@ public:
             if (a.start < 0 || a.start + std::max<std::int64_t>(a.length, 0) > a.area)
                 kinds |= kOutside;
             return (kinds & counted) != 0;
-        });
+        };
+        // Rounded halves and shares come and go with the side's last bit: a
+        // centred gadget may reach out at one side and fit at the next smaller.
+        if (fractional(i)) {
+            for (std::int64_t side = designed_; side >= 1; --side) {
+                if (problem(side))
+                    return side;
+            }
+            return 0;
+        }
+        // As the side shrinks, a length only shrinks and a start only moves
+        // towards the area's start or stands (a marked value moves with its
+        // area, an unmarked one stands, a pane follows its splitter), and how
+        // far the far edge reaches past the area's end only grows, but for a
+        // gadget whose start and length both follow, whose far edge moves in
+        // faster than the area's and stays inside. So a problem the gadget did
+        // not have as designed, once come, stays at every smaller side.
+        return LargestSideWhere(designed_, problem);
     }
 
     // The largest side at which the spans of gadgets i and j, of one group and

@@ -37,12 +37,21 @@ Form FormOf(int width, int height, const QList<QByteArray>& lines) {
     return form;
 }
 
-// Every record as "name xywh", a letter for each mark and "-" for none.
+// Every record as "name xywh", a letter for each value that follows the edge,
+// m for a centred one, a for a proportional one and "-" for a fixed one.
 QStringList MarksOf(const RecordList& records) {
     QStringList out;
     for (const GadgetRecord& r : records) {
-        out << r.name + u' ' + (r.dynX ? u'x' : u'-') + (r.dynY ? u'y' : u'-') + (r.dynWidth ? u'w' : u'-') +
-                   (r.dynHeight ? u'h' : u'-');
+        QString line = r.name + u' ';
+        const Marks marks = dw::MarksOf(r);
+        for (std::size_t v = 0; v < 4; ++v) {
+            const MarkKind kind = marks.kind(v);
+            line += kind == MarkKind::Edge           ? QStringLiteral("xywh")[v]
+                    : kind == MarkKind::Centred      ? u'm'
+                    : kind == MarkKind::Proportional ? u'a'
+                                                     : u'-';
+        }
+        out << line;
     }
     return out;
 }
@@ -76,6 +85,19 @@ TEST(SuggestedMarks, TypicalLayoutsGetTheMarksAPersonWouldSet) {
                            "  Ok = ButtonGadget(#PB_Any, 180, 160, 100, 25, \"OK\")",
                            "  Cancel = ButtonGadget(#PB_Any, 290, 160, 100, 25, \"Abbrechen\")"}),
          {"Question --wh", "Ok xy--", "Cancel xy--"}},
+        {"an OK button in the middle below a text keeps to the middle",
+         FormOf(400, 200, {"  Question = TextGadget(#PB_Any, 10, 10, 380, 130, \"Wirklich?\")",
+                           "  Ok = ButtonGadget(#PB_Any, 150, 160, 100, 25, \"OK\")"}),
+         {"Question --wh", "Ok my--"}},
+        {"two pixels off the middle are the middle still, four are the nearer side",
+         FormOf(400, 200, {"  Near = ButtonGadget(#PB_Any, 151, 10, 100, 25, \"\")",
+                           "  Off = ButtonGadget(#PB_Any, 152, 160, 100, 25, \"\")"}),
+         {"Near m---", "Off xy--"}},
+        {"a button in the middle of the window's height, and a row of two in the middle of its width",
+         FormOf(400, 200, {"  Side = ButtonGadget(#PB_Any, 10, 87, 60, 25, \"\")",
+                           "  Ok = ButtonGadget(#PB_Any, 95, 160, 100, 25, \"\")",
+                           "  Cancel = ButtonGadget(#PB_Any, 205, 160, 100, 25, \"\")"}),
+         {"Side -m--", "Ok my--", "Cancel my--"}},
         {"a row of three buttons: the left one is nearer the left edge, but the row keeps together",
          FormOf(600, 400, {"  A = ButtonGadget(#PB_Any, 250, 360, 100, 25, \"\")",
                            "  B = ButtonGadget(#PB_Any, 360, 360, 100, 25, \"\")",
@@ -85,7 +107,7 @@ TEST(SuggestedMarks, TypicalLayoutsGetTheMarksAPersonWouldSet) {
          FormOf(600, 400, {"  Box = ContainerGadget(#PB_Any, 10, 10, 580, 60)",
                            "  Name = StringGadget(#PB_Any, 100, 18, 400, 24, \"\")",
                            "  Pick = ButtonGadget(#PB_Any, 510, 18, 60, 24, \"...\")", "  CloseGadgetList()"}),
-         {"Box --w-", "Name --w-", "Pick x---"}},
+         {"Box --w-", "Name -mw-", "Pick xm--"}},
         {"a label beside its field goes where the field goes",
          FormOf(600, 400, {"  Label = TextGadget(#PB_Any, 300, 360, 60, 20, \"Name:\")",
                            "  Field = StringGadget(#PB_Any, 370, 358, 220, 24, \"\")",
@@ -140,24 +162,29 @@ TEST(SuggestedMarks, OnlyGadgetsWithoutMarksTakeTheSuggestionAndTwiceChangesNoth
     form.records[1].dynWidth = 1;  // the user's own mark stays as it is
     form.records[2].dynX = 7;      // so does a hand-edited one
     EXPECT_EQ(ApplySuggestedMarks(form.records, form.state), 1);
-    EXPECT_EQ(MarksOf(form.records), (QStringList{"Edit --wh", "Ok --w-", "Odd x---"}));
-    EXPECT_EQ(form.records[2].dynX, 7);
+    EXPECT_EQ(MarksOf(form.records), (QStringList{"Edit --wh", "Ok --w-", "Odd ----"}));
+    EXPECT_EQ(form.records[2].dynX, 7) << "a flag that is no mark, kept as it is";
     const QStringList once = MarksOf(form.records);
     EXPECT_EQ(ApplySuggestedMarks(form.records, form.state), 0);
     EXPECT_EQ(MarksOf(form.records), once);
 }
 
-// Sets the marks "name xywh" onto the form's records.
+// Sets the marks "name xywh" onto the form's records, each letter in its
+// place: the value's own letter follows the edge, m is centred, a proportional.
 void Mark(Form& form, const QStringList& marks) {
     for (const QString& m : marks) {
         const QString name = m.section(u' ', 0, 0), letters = m.section(u' ', 1, 1);
+        Marks set;
+        for (std::size_t v = 0; v < 4; ++v) {
+            const QChar letter = letters.at(qsizetype(v));
+            set.setKind(v, letter == u'm'   ? MarkKind::Centred
+                           : letter == u'a' ? MarkKind::Proportional
+                           : letter == u'-' ? MarkKind::Fixed
+                                            : MarkKind::Edge);
+        }
         for (GadgetRecord& r : form.records) {
-            if (r.name != name)
-                continue;
-            r.dynX = letters.contains(u'x');
-            r.dynY = letters.contains(u'y');
-            r.dynWidth = letters.contains(u'w');
-            r.dynHeight = letters.contains(u'h');
+            if (r.name == name)
+                SetMarks(r, set);
         }
     }
 }
@@ -256,7 +283,7 @@ WorkingSize BruteForceBound(const Form& form) {
 // A form of a few gadgets in a window of at most 60 x 40: some in the window,
 // some in a container, now and then a panel's two tabs or a splitter's two
 // gadgets. Each value is marked or not at random, a position one time in three,
-// a size one time in four. Mostly a gadget lies inside its area, a marked
+// a size one time in four, and a marked one is now and then centred or proportional. Mostly a gadget lies inside its area, a marked
 // position in its far half and a marked size taking at least half the room, as
 // a person would mark them, so that gadgets pass each other as the window
 // shrinks; one in eight lies anywhere, out of its area or without a size.
@@ -287,8 +314,14 @@ RandomForm MakeRandomForm(std::mt19937& random) {
     const auto gadget = [&](const QByteArray& keyword, int areaWidth, int areaHeight, const QByteArray& rest) {
         const QByteArray name = "G" + n(int(marks.size()));
         const bool m[4] = {in(0, 2) == 0, in(0, 2) == 0, in(0, 3) == 0, in(0, 3) == 0};
-        marks << QString::fromLatin1(name) + u' ' + (m[0] ? u'x' : u'-') + (m[1] ? u'y' : u'-') +
-                     (m[2] ? u'w' : u'-') + (m[3] ? u'h' : u'-');
+        // A marked value follows the edge two times in three; otherwise it is
+        // centred (a position only) or proportional.
+        QString letters;
+        for (int v = 0; v < 4; ++v) {
+            const int kind = m[v] ? in(0, 5) : -1;
+            letters += kind < 0 ? u'-' : kind < 4 ? QStringLiteral("xywh")[v] : kind == 4 && v < 2 ? u'm' : u'a';
+        }
+        marks << QString::fromLatin1(name) + u' ' + letters;
         const bool anywhere = in(0, 7) == 0;
         const auto [x, w] = place(areaWidth, m[0], m[2], anywhere);
         const auto [y, h] = place(areaHeight, m[1], m[3], anywhere);

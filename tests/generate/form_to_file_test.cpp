@@ -33,16 +33,18 @@ void ApplyMarks(Tool& tool, const QByteArray& marks) {
             continue;
         QList<QByteArray> fields = line.split(' ');
         ASSERT_GE(fields.size(), 5) << line.toStdString();
-        const int h = fields.takeLast().toInt(), w = fields.takeLast().toInt();
-        const int y = fields.takeLast().toInt(), x = fields.takeLast().toInt();
+        // A number is the plain key; m stands for a centred value, a for a proportional one.
+        Marks marks;
+        for (std::size_t v = 4; v-- > 0;) {
+            const QByteArray field = fields.takeLast();
+            if (field == "m" || field == "a")
+                marks.setKind(v, field == "m" ? MarkKind::Centred : MarkKind::Proportional);
+            else
+                marks[v] = field.toInt();
+        }
         const QString name = QString::fromUtf8(fields.join(' '));
         ASSERT_GT(test::CountNamed(tool.records, name), 0) << "no gadget " << name.toStdString();
-        tool.records.forEachNamed(name, [&](GadgetRecord& r) {
-            r.dynX = x;
-            r.dynY = y;
-            r.dynWidth = w;
-            r.dynHeight = h;
-        });
+        tool.records.forEachNamed(name, [&](GadgetRecord& r) { SetMarks(r, marks); });
     }
 }
 

@@ -61,10 +61,15 @@ TEST(ResizeGeometry, EveryRectangleIsWhatTheWrittenStatementComputes) {
     const std::int64_t sizes[][2] = {
         {600, 400}, {0, 0}, {1, 1}, {1920, 1080}, {-5, -5}, {kMax, kMax}, {std::int64_t(1) << 40, -(std::int64_t(1) << 33)},
     };
-    // All sixteen marks, and flags a hand-edited project can bring.
-    std::vector<std::array<std::int32_t, 4>> marks;
-    for (int m = 0; m < 16; ++m)
-        marks.push_back({m & 1, (m >> 1) & 1, (m >> 2) & 1, (m >> 3) & 1});
+    // Every kind for every value, and flags a hand-edited project can bring.
+    std::vector<Marks> marks;
+    for (int m = 0; m < 256; ++m) {
+        Marks each;
+        for (std::size_t v = 0; v < 4; ++v)
+            each.setKind(v, MarkKind((m >> (2 * v)) & 3));
+        if (each.art[2] != MarkKind::Centred && each.art[3] != MarkKind::Centred)
+            marks.push_back(each);
+    }
     marks.push_back({2, 1, -1, 1});
     marks.push_back({1, 2, 1, 7});
     int compared = 0;
@@ -76,10 +81,7 @@ TEST(ResizeGeometry, EveryRectangleIsWhatTheWrittenStatementComputes) {
             state.windowHeightText = window.height;
             for (const auto& m : marks) {
                 GadgetRecord record = shape;
-                record.dynX = m[0];
-                record.dynY = m[1];
-                record.dynWidth = m[2];
-                record.dynHeight = m[3];
+                SetMarks(record, m);
                 const QString line = ResizeCommandLine(record, state);
                 for (const auto& size : sizes) {
                     const auto expected =
@@ -92,7 +94,7 @@ TEST(ResizeGeometry, EveryRectangleIsWhatTheWrittenStatementComputes) {
             }
         }
     }
-    EXPECT_EQ(compared, 8 * 7 * 18 * 7);
+    EXPECT_EQ(compared, 8 * 7 * (144 + 2) * 7);
 }
 
 // A form of containers, a panel and a scroll area: every statement is run in

@@ -275,5 +275,80 @@ TEST(ProjectRoundTrip, NamesBeyondAsciiKeepTheirMarks) {
         EXPECT_EQ(Flags(t.tool.records[i]), QStringLiteral("100%1").arg(i)) << names[i].toStdString();
 }
 
+// Marks of every kind: centred and proportional values are written as a
+// plain key of 0 with an art beside it, so that a reader knowing only the
+// plain keys (the format as it stood before) takes them as fixed values.
+TEST(ProjectRoundTrip, EveryKindSavesAndLoadsAndAReaderOfThePlainKeysSeesFixedValues) {
+    Scratch scratch;
+    const QString form = WriteForm(scratch, "f.pbf", {"Ok", "List", "Logo", "Plain", "knopf", "Knopf"});
+    ToolUnderTest t;
+    t.importForm(form);
+    const auto kinds = [](MarkKind x, MarkKind y, MarkKind w, MarkKind h) {
+        Marks m;
+        const MarkKind all[] = {x, y, w, h};
+        for (std::size_t v = 0; v < 4; ++v)
+            m.setKind(v, all[v]);
+        return m;
+    };
+    using K = MarkKind;
+    const std::pair<QString, Marks> marked[] = {
+        {"Ok", kinds(K::Centred, K::Edge, K::Fixed, K::Fixed)},
+        {"List", kinds(K::Proportional, K::Proportional, K::Proportional, K::Proportional)},
+        {"Logo", kinds(K::Edge, K::Centred, K::Proportional, K::Edge)},
+        {"Plain", kinds(K::Fixed, K::Fixed, K::Fixed, K::Edge)},
+        // One group for both names: the last record's marks, and no art of the first left over.
+        {"knopf", kinds(K::Centred, K::Fixed, K::Fixed, K::Fixed)},
+    };
+    for (const auto& [name, marks] : marked)
+        t.doc.setMarks(name, marks, QString());
+    Save(t, scratch.path("f.dwkp"));
+    const QByteArray bytes = ReadBytes(scratch.path("f.dwkp"));
+    EXPECT_TRUE(bytes.contains("[Ok]\r\nx = 0\r\ny = 1\r\nbreite = 0\r\nhoehe = 0\r\nx art = mitte\r\n"));
+    EXPECT_TRUE(bytes.contains("[Logo]\r\nx = 1\r\ny = 0\r\nbreite = 0\r\nhoehe = 1\r\ny art = mitte\r\n"
+                               "breite art = anteilig\r\n"));
+    EXPECT_TRUE(bytes.contains("[Plain]\r\nx = 0\r\ny = 0\r\nbreite = 0\r\nhoehe = 1\r\n[knopf]"));
+
+    ToolUnderTest loaded;
+    Load(loaded, scratch.path("f.dwkp"));
+    EXPECT_EQ(loaded.user.log.filter("status").size(), 0);
+    for (qsizetype i = 0; i < t.tool.records.size(); ++i)
+        EXPECT_EQ(MarksOf(loaded.tool.records[i]), MarksOf(t.tool.records[i])) << t.tool.records[i].name.toStdString();
+
+    // The plain keys alone: each centred or proportional value reads as fixed, the others as they are.
+    std::vector<KeyValueGroup> groups;
+    ASSERT_TRUE(ReadKeyValueFile(scratch.path("f.dwkp"), groups));
+    QStringList plain;
+    for (const KeyValueGroup& group : groups) {
+        if (GroupName(group).isEmpty() || GroupName(group) == "Version" || GroupName(group) == "Pfad")
+            continue;
+        plain << GroupName(group) + ":" + QString::number(IntegerValue(group, "x", 0)) +
+                     QString::number(IntegerValue(group, "y", 0)) + QString::number(IntegerValue(group, "breite", 0)) +
+                     QString::number(IntegerValue(group, "hoehe", 0));
+    }
+    EXPECT_EQ(plain, (QStringList{"Ok:0100", "List:0000", "Logo:1001", "Plain:0001", "knopf:0000"}));
+}
+
+// An art this version does not know, or one that does not fit its value,
+// leaves the plain key to decide, and the status line says so once.
+TEST(ProjectLoad, AnUnknownArtIsReadAsThePlainKeySaysAndToldOnce) {
+    Scratch scratch;
+    const QString form = WriteForm(scratch, "f.pbf", {"A", "B"});
+    WriteBytes(scratch.path("p.dwkp"), "[Pfad]\r\nForm Datei = " + form.toUtf8() +
+                                           "\r\n[A]\r\nx = 0\r\nx art = oben\r\ny = 1\r\ny art = mitte\r\n"
+                                           "[B]\r\nbreite = 0\r\nbreite art = mitte\r\nhoehe art = ANTEILIG\r\n"
+                                           "x art = oben\r\n");
+    ToolUnderTest t;
+    Load(t, scratch.path("p.dwkp"));
+    EXPECT_EQ(t.user.messages(), QStringList());
+    const QStringList status = t.user.log.filter("status");
+    ASSERT_EQ(status.size(), 1);
+    EXPECT_EQ(status[0], "status " + texts::UnknownArts({"x art = oben", "breite art = mitte"}));
+    const Marks a = MarksOf(t.tool.records[0]), b = MarksOf(t.tool.records[1]);
+    EXPECT_EQ(a.kind(0), MarkKind::Fixed);
+    EXPECT_EQ(a.kind(1), MarkKind::Edge) << "a plain key of 1 follows the edge whatever its art";
+    EXPECT_EQ(b.kind(2), MarkKind::Fixed);
+    EXPECT_EQ(b.kind(3), MarkKind::Proportional) << "arts in any ASCII case";
+}
+
 } // namespace
 } // namespace dw
