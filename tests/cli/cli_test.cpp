@@ -248,6 +248,18 @@ TEST(CommandLine, SuggestWritesTheProjectTheWindowWouldSaveAndBoundsItsSmallestS
                                     "[RemoveButton]\r\nx = 0\r\ny = 0\r\nbreite = 0\r\nhoehe = 0\r\n"))
         << locked.out.toStdString();
 
+    // Centred and proportional values: suggested for a button in the middle, and bounded
+    // where the centred button comes to meet the fixed container beside it (its left edge
+    // moves half as fast as the window's right one) and the shared lists keep some height.
+    const QString dialog = test::DataPath("cases/centred_and_proportional/form.pbf");
+    const Finished middle = Dehnwerk({"suggest", dialog});
+    EXPECT_TRUE(middle.out.contains("[Button_OK]\r\nx = 0\r\ny = 1\r\nbreite = 0\r\nhoehe = 0\r\nx art = mitte\r\n"))
+        << middle.out.toStdString();
+    const QString shared = scratch.path("shared.dwkp");
+    WriteBytes(shared, ReadBytes(test::DataPath("cases/centred_and_proportional/expected.dwkp")).replace("@FORM@", dialog.toUtf8()));
+    const Finished sharedBounds = Dehnwerk({"bounds", shared});
+    EXPECT_EQ(sharedBounds.out, "WindowBounds(Window_0, 519, 101, #PB_Ignore, #PB_Ignore)\n") << sharedBounds.err.toStdString();
+
     // An existing project stays unless --force is given.
     WriteBytes(project, "mine");
     const Finished refused = Dehnwerk({"suggest", form, "-o", project});

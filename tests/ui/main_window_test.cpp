@@ -785,6 +785,56 @@ private slots:
         QCOMPARE(infoEdit(), none);
         QVERIFY(t.user.messages().isEmpty());
     }
+
+    // The kind beside each box: chosen by the keys as by the mouse, one step
+    // each, shown in the list's columns and written as the statement says;
+    // a box ticked or cleared afterwards makes the value follow the edge or
+    // stay, and the choice shows it.
+    void theKindBesideEachBoxSetsAndShowsTheValuesKind() {
+        RunningTool t;
+        test::Scratch scratch;
+        t.importForm(test::DataFile("forms/designer_layout.pbf"));
+        t.click(Source::CheckSaveCommands);
+        const QString out = scratch.path("f.txt");
+        auto okButton = [&] {
+            QFile::remove(out);
+            t.user.saveAnswers.push_back(out);
+            t.click(Source::ButtonSave);
+            return QString::fromUtf8(test::ReadBytes(out).split('\r').value(0));
+        };
+        auto choice = [&](Source id) { return static_cast<QComboBox*>(t.w().control(id)); };
+        QAbstractItemModel* list = t.w().gadgetList()->model();
+        t.clickRow(0);  // OkButton
+        QCOMPARE(choice(Source::KindXPos)->currentText(), QStringLiteral("fest"));
+        QCOMPARE(choice(Source::KindWidth)->count(), 3);  // a width cannot be centred
+        QTest::keyClick(choice(Source::KindXPos), Qt::Key_Down);  // am Rand
+        QVERIFY(t.check(Source::CheckXPos)->isChecked());
+        QTest::keyClick(choice(Source::KindXPos), Qt::Key_Down);  // mittig
+        QVERIFY(!t.check(Source::CheckXPos)->isChecked());
+        QTest::keyClick(choice(Source::KindWidth), Qt::Key_End);  // anteilig
+        QCOMPARE(list->index(0, 2).data().toString(), QStringLiteral("20 ↔"));
+        QCOMPARE(list->index(0, 4).data().toString(), QStringLiteral("100 ∝"));
+        QCOMPARE(list->index(0, 3).data().toString(), QStringLiteral("340"));
+        QCOMPARE(okButton(), QStringLiteral("ResizeGadget(OkButton,(WindowWidth(MainWin)-600)/2+20,#PB_Ignore,"
+                                           "WindowWidth(MainWin)*100/600,#PB_Ignore)"));
+        QCOMPARE(t.w().menuItem(7)->text(), QStringLiteral("Rückgängig: Art bei OkButton"));
+        // Ticking the box makes x follow the edge; the proportional width stays.
+        t.click(Source::CheckXPos);
+        QCOMPARE(choice(Source::KindXPos)->currentText(), QStringLiteral("am Rand"));
+        QCOMPARE(okButton(), QStringLiteral("ResizeGadget(OkButton,WindowWidth(MainWin)-680+100,#PB_Ignore,"
+                                           "WindowWidth(MainWin)*100/600,#PB_Ignore)"));
+        // Each choice was a step of its own: back to the centred x, and on.
+        QTest::keyClick(&t.w(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(choice(Source::KindXPos)->currentText(), QStringLiteral("mittig"));
+        QVERIFY(!t.check(Source::CheckXPos)->isChecked());
+        QTest::keyClick(&t.w(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(list->index(0, 4).data().toString(), QStringLiteral("100"));
+        // "Keine" clears every kind.
+        t.click(Source::ButtonNone);
+        QCOMPARE(choice(Source::KindXPos)->currentText(), QStringLiteral("fest"));
+        QCOMPARE(okButton(), QStringLiteral("ResizeGadget(OkButton,#PB_Ignore,#PB_Ignore,#PB_Ignore,#PB_Ignore)"));
+        QVERIFY(t.user.messages().isEmpty());
+    }
 };
 
 QTEST_MAIN(MainWindowTest)
