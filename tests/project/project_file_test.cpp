@@ -326,6 +326,20 @@ TEST(ProjectRoundTrip, EveryKindSavesAndLoadsAndAReaderOfThePlainKeysSeesFixedVa
                      QString::number(IntegerValue(group, "hoehe", 0));
     }
     EXPECT_EQ(plain, (QStringList{"Ok:0100", "List:0000", "Logo:1001", "Plain:0001", "knopf:0000"}));
+
+    // A project of the plain keys alone, flags a hand-edit brings included, loads as it
+    // stands (no value centred or proportional) and saves back byte for byte, its
+    // groups first and those of the gadgets it did not name after them.
+    const QByteArray older = "\xEF\xBB\xBF\r\n[Version]\r\nVersion = 0.6\r\n[Pfad]\r\nForm Datei = " + form.toUtf8() +
+                             "\r\n[Ok]\r\nx = 0\r\ny = 1\r\nbreite = 0\r\nhoehe = 0\r\n"
+                             "[List]\r\nx = 2\r\ny = 0\r\nbreite = 1\r\nhoehe = 1\r\n";
+    WriteBytes(scratch.path("older.dwkp"), older);
+    ToolUnderTest plainLoad;
+    Load(plainLoad, scratch.path("older.dwkp"));
+    EXPECT_EQ(MarksOf(plainLoad.tool.records[0]), (Marks{0, 1, 0, 0}));
+    EXPECT_EQ(MarksOf(plainLoad.tool.records[1]), (Marks{2, 0, 1, 1}));
+    Save(plainLoad, scratch.path("older.dwkp"));
+    EXPECT_TRUE(ReadBytes(scratch.path("older.dwkp")).startsWith(older));
 }
 
 // An art this version does not know, or one that does not fit its value,
