@@ -151,13 +151,7 @@ TEST(MarkRule, RandomFormsWithEveryKindPlaceEachGadgetAsDefined) {
                                  {designedWidth / 2, designedHeight / 3}, {0, 0}}) {
             QHash<QString, GadgetRect> now;
             const SizeOf window = WindowOf(state.windowVar, size.first, size.second);
-            const SizeOf sizeOf = [&](const QString& function, const QString& of) -> std::optional<std::int64_t> {
-                if (function.startsWith(u"Window"))
-                    return window(function, of);
-                if (!now.contains(of))
-                    return std::nullopt;
-                return function == u"GadgetWidth" ? now[of].width : now[of].height;
-            };
+            const SizeOf sizeOf = test::InFormOrder(window, now);
             std::vector<GadgetRect> placed;
             PlaceAll(resizes, holding, size.first, size.second, placed);
             for (qsizetype i = 0; i < records.size(); ++i) {

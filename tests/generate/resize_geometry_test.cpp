@@ -124,13 +124,7 @@ TEST(ResizeGeometry, GadgetsInsideContainersFollowTheirParentsAsTheStatementsSay
             PlaceAll(resizes, holding, size[0], size[1], placed);
             QHash<QString, GadgetRect> now;
             const SizeOf window = WindowOf(tool.state.windowVar, size[0], size[1]);
-            const SizeOf sizeOf = [&](const QString& function, const QString& of) -> std::optional<std::int64_t> {
-                if (function.startsWith(u"Window"))
-                    return window(function, of);
-                if (!now.contains(of))
-                    return std::nullopt;
-                return function == u"GadgetWidth" ? now[of].width : now[of].height;
-            };
+            const SizeOf sizeOf = test::InFormOrder(window, now);
             for (qsizetype i = 0; i < records.size(); ++i) {
                 const QString line = ResizeCommandLine(records, i, tool.state);
                 const auto expected = Evaluate(line, DesignedRect(records[i]), sizeOf);

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -44,6 +45,17 @@ struct RunningTool {
             qWarning("main window not exposed");
     }
     MainWindow& w() { return app.window(); }
+    // The statements "Speichern" writes to path with "Resize Befehle speichern"
+    // ticked: each line without its CR LF.
+    QStringList savedStatements(const QString& path) {
+        QFile::remove(path);
+        user.saveAnswers.push_back(path);
+        click(Source::ButtonSave);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
     // Hands the document a model changed by hand, as a reader would (a
     // hand-edited project, marks on one record of a shared name).
     template <typename Change>

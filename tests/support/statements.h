@@ -3,6 +3,7 @@
 // that a test can hold what they do against what they should do.
 #include "generate/resize_geometry.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -143,6 +144,20 @@ inline std::optional<GadgetRect> Evaluate(const QString& line, const GadgetRect&
         values[i] = *value;
     }
     return GadgetRect{values[0], values[1], values[2], values[3]};
+}
+
+// The size functions as a window's size handler meets them, running the
+// statements in form order: the window's own, and GadgetWidth/GadgetHeight of
+// a gadget as the statements before have just placed it (now, by name).
+inline SizeOf InFormOrder(const SizeOf& window, const QHash<QString, GadgetRect>& now) {
+    return [&window, &now](const QString& function, const QString& of) -> std::optional<std::int64_t> {
+        if (function.startsWith(u"Window"))
+            return window(function, of);
+        const auto placed = now.constFind(of);
+        if (placed == now.constEnd())
+            return std::nullopt;
+        return function == u"GadgetWidth" ? placed->width : placed->height;
+    };
 }
 
 // The window's own size functions for a window variable.

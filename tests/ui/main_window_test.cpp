@@ -719,15 +719,7 @@ private slots:
         t.click(Source::CheckSaveCommands);
         const QString out = scratch.path("f.txt");
         auto infoEdit = [&] {
-            QFile::remove(out);
-            t.user.saveAnswers.push_back(out);
-            t.click(Source::ButtonSave);
-            const QList<QByteArray> lines = test::ReadBytes(out).split('\n');
-            for (const QByteArray& line : lines) {
-                if (line.startsWith("ResizeGadget(InfoEdit,"))
-                    return QString::fromUtf8(line.trimmed());
-            }
-            return QString();
+            return t.savedStatements(out).filter(QStringLiteral("ResizeGadget(InfoEdit,")).value(0);
         };
         const QString none = QStringLiteral("ResizeGadget(InfoEdit,#PB_Ignore,#PB_Ignore,#PB_Ignore,#PB_Ignore)");
         const QString width = QStringLiteral("ResizeGadget(InfoEdit,#PB_Ignore,#PB_Ignore,WindowWidth(MainWin)-20-20,#PB_Ignore)");
@@ -796,12 +788,7 @@ private slots:
         t.importForm(test::DataFile("forms/designer_layout.pbf"));
         t.click(Source::CheckSaveCommands);
         const QString out = scratch.path("f.txt");
-        auto okButton = [&] {
-            QFile::remove(out);
-            t.user.saveAnswers.push_back(out);
-            t.click(Source::ButtonSave);
-            return QString::fromUtf8(test::ReadBytes(out).split('\r').value(0));
-        };
+        auto okButton = [&] { return t.savedStatements(out).value(0); };
         auto choice = [&](Source id) { return static_cast<QComboBox*>(t.w().control(id)); };
         QAbstractItemModel* list = t.w().gadgetList()->model();
         t.clickRow(0);  // OkButton
