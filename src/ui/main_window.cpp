@@ -189,6 +189,10 @@ void MainWindow::buildControls() {
         }
         case ControlKind::KindChoice: {
             auto* choice = new QComboBox(area);
+            // One point smaller than the captions: the longest kind fits beside its box in the frame.
+            QFont smaller = choice->font();
+            smaller.setPointSizeF(smaller.pointSizeF() - 1);
+            choice->setFont(smaller);
             const std::size_t value = static_cast<std::size_t>(std::find(std::begin(kKindSources), std::end(kKindSources), id) -
                                                                std::begin(kKindSources));
             for (std::size_t k = 0; k < kMarkKindCount; ++k) {
