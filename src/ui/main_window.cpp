@@ -66,6 +66,8 @@ MainWindow::MainWindow(const Tool& tool) : tool_(tool), model_(tool.records) {
     buildActions();
     buildMenu();
     buildControls();
+    // The status line stands from the start, so that its first message does not grow the window.
+    statusBar();
     // The area below the menu bar never gets smaller than the designed size.
     centralWidget()->setMinimumSize(kDesignedWidth, kDesignedHeight);
 }
