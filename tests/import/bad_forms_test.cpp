@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QStorageInfo>
 #include <gtest/gtest.h>
+
+#include <ctime>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -135,10 +137,11 @@ TEST(BadForms, AGigabyteWithoutLineEndsIsRefusedQuicklyAndWithoutTheMemory) {
     }
     ToolUnderTest t;
     const long before = test::ResidentKiB();
-    QElapsedTimer clock;
-    clock.start();
+    // The time this process spends, not the wall clock's: the other tests running
+    // beside it on a busy machine would count otherwise.
+    const std::clock_t start = std::clock();
     t.importForm(path);
-    const qint64 ms = clock.elapsed();
+    const double ms = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
     EXPECT_EQ(t.user.messages(), QStringList{kHeaderRefused});
     EXPECT_LT(ms, 20000) << "the sanitizers slow this build; the release build takes about a second";
     EXPECT_LT(test::ResidentKiB() - before, 64 * 1024) << "the line is skimmed, not kept";
