@@ -7,9 +7,11 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace dw {
 namespace {
@@ -43,7 +45,10 @@ TEST(BadTargets, EveryWriteFailureIsReportedAndTheOldFileSurvives) {
                                                        {scratch.folder(), texts::kIsFolder},
                                                        {scratch.path("no/folder/x.txt"), texts::kMissingFolder},
                                                        {scratch.path(QString(256, u'n')), texts::kNameTooLong},
-                                                       {"/dev/full", texts::kDiskFull}};
+#ifndef _WIN32
+                                                       {"/dev/full", texts::kDiskFull}
+#endif
+    };
     for (const auto& [target, reason] : failing) {
         const QString message = "message Fehler!|" + texts::WriteFailed(target, reason);
         EXPECT_EQ(SaveBoth(target), (QStringList{message, message})) << target.toStdString();
@@ -55,6 +60,10 @@ TEST(BadTargets, EveryWriteFailureIsReportedAndTheOldFileSurvives) {
 // A folder that takes no new file leaves no safe way to replace a file in
 // it: the file stays as it was, however writable it is itself.
 TEST(BadTargets, AWritableFileInAFolderThatTakesNoNewFileIsKeptWhole) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows: a folder refuses new files only by an access control list, which Qt does not set "
+                    "and Wine does not enforce";
+#else
     Scratch scratch;
     const QString folder = scratch.path("locked");
     QDir().mkdir(folder);
@@ -77,6 +86,7 @@ TEST(BadTargets, AWritableFileInAFolderThatTakesNoNewFileIsKeptWhole) {
     EXPECT_EQ(ReadBytes(folder + "/out.txt"), "previous");
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"out.txt"});
     ::chmod(QFile::encodeName(folder).constData(), 0755);
+#endif
 }
 
 // Chosen by mistake in the save dialog, the form or the project is named as
