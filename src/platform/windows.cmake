@@ -29,7 +29,7 @@ enable_language(RC)
 set(DW_WINDOWS_RESOURCES ${dw_root}/dist/windows/dehnwerk.rc)
 string(REPLACE "." "," dw_version_commas "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0")
 set_source_files_properties(${DW_WINDOWS_RESOURCES} PROPERTIES COMPILE_DEFINITIONS
-  "DW_VERSION_COMMAS=${dw_version_commas};DW_VERSION_TEXT=\"${DEHNWERK_SHOWN_VERSION}\"")
+  "DW_VERSION_COMMAS=${dw_version_commas};DW_VERSION_TEXT=${DEHNWERK_SHOWN_VERSION}")
 
 # The programs are made in src/ui and src; they are finished for Windows once
 # this folder is read.
