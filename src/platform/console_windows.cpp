@@ -6,6 +6,7 @@
 // the program.
 #include <cstdio>
 #include <fcntl.h>
+#include <initializer_list>
 #include <io.h>
 #include <windows.h>
 
@@ -14,8 +15,11 @@ namespace {
 class StandardStreams {
 public:
     StandardStreams() {
-        _setmode(_fileno(stdout), _O_BINARY);
-        _setmode(_fileno(stderr), _O_BINARY);
+        // A window program started without a console or redirection has no streams at all.
+        for (std::FILE* stream : {stdout, stderr}) {
+            if (_fileno(stream) >= 0)
+                _setmode(_fileno(stream), _O_BINARY);
+        }
         const UINT current = ::GetConsoleOutputCP();
         if (current != 0 && current != CP_UTF8 && ::SetConsoleOutputCP(CP_UTF8))
             previousCodePage_ = current;

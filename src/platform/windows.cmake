@@ -31,16 +31,22 @@ string(REPLACE "." "," dw_version_commas "${PROJECT_VERSION_MAJOR}.${PROJECT_VER
 set_source_files_properties(${DW_WINDOWS_RESOURCES} PROPERTIES COMPILE_DEFINITIONS
   "DW_VERSION_COMMAS=${dw_version_commas};DW_VERSION_TEXT=${DEHNWERK_SHOWN_VERSION}")
 
+# Standard streams that print the bytes Linux prints (binary, UTF-8): set up
+# before main by an object of its own, so linked as an object, never dropped
+# from a library as unreferenced. The tests link it too, so that what they
+# print (GoogleTest's list of tests, which CTest reads) has no CR.
+add_library(dw_windows_console OBJECT ${dw_src}/platform/console_windows.cpp)
+
 # The programs are made in src/ui and src; they are finished for Windows once
 # this folder is read.
 function(dw_windows_programs)
-  set(console ${dw_src}/platform/console_windows.cpp)
   set_target_properties(dehnwerk dehnwerk-crash-report PROPERTIES WIN32_EXECUTABLE ON)
-  target_sources(dehnwerk PRIVATE ${DW_WINDOWS_RESOURCES} ${console})
+  target_sources(dehnwerk PRIVATE ${DW_WINDOWS_RESOURCES})
+  target_link_libraries(dehnwerk PRIVATE dw_windows_console)
   target_sources(dehnwerk-crash-report PRIVATE ${DW_WINDOWS_RESOURCES})
 
-  add_executable(dehnwerk-cli ${dw_src}/main.cpp ${DW_WINDOWS_RESOURCES} ${console})
-  target_link_libraries(dehnwerk-cli PRIVATE dw_ui dw_cli)
+  add_executable(dehnwerk-cli ${dw_src}/main.cpp ${DW_WINDOWS_RESOURCES})
+  target_link_libraries(dehnwerk-cli PRIVATE dw_ui dw_cli dw_windows_console)
   get_target_property(ui_folder dehnwerk BINARY_DIR)
   set_target_properties(dehnwerk-cli PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ui_folder})
   add_dependencies(dehnwerk dehnwerk-cli)
