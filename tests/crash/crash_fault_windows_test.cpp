@@ -61,8 +61,9 @@ TEST(CrashFaultWindows, RealFaultsAreReportedWithTheirWindowsCodeInTheReportsLay
         EXPECT_EQ(out.report[2], "Error Message:   " + c.message);
         EXPECT_EQ(out.report[3], "Error Code:      " + c.code);
         EXPECT_TRUE(out.report[4].startsWith("Code Address:    ")) << out.report[4].toStdString();
-        if (targetLines)
+        if (targetLines) {
             EXPECT_EQ(out.report[5], "Target Address:  " + c.target);
+        }
         EXPECT_TRUE(out.report[5 + targetLines].startsWith("Sourcecode line: "));
         EXPECT_TRUE(out.report[6 + targetLines].startsWith("Sourcecode file: "));
         EXPECT_EQ(out.report[8 + targetLines], "Register content:");
