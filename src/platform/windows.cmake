@@ -28,8 +28,6 @@ set(DW_HELP_VIEWER_SOURCES ${dw_src}/ui/help/help_viewer_windows.cpp)
 enable_language(RC)
 set(DW_WINDOWS_RESOURCES ${dw_root}/dist/windows/dehnwerk.rc)
 string(REPLACE "." "," dw_version_commas "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0")
-set_source_files_properties(${DW_WINDOWS_RESOURCES} PROPERTIES COMPILE_DEFINITIONS
-  "DW_VERSION_COMMAS=${dw_version_commas};DW_VERSION_TEXT=${DEHNWERK_SHOWN_VERSION}")
 
 # Standard streams that print the bytes Linux prints (binary, UTF-8): set up
 # before main by an object of its own, so linked as an object, never dropped
@@ -50,5 +48,8 @@ function(dw_windows_programs)
   get_target_property(ui_folder dehnwerk BINARY_DIR)
   set_target_properties(dehnwerk-cli PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ui_folder})
   add_dependencies(dehnwerk dehnwerk-cli)
+  # Source properties belong to a folder: set where each program is made.
+  set_source_files_properties(${DW_WINDOWS_RESOURCES} TARGET_DIRECTORY dehnwerk dehnwerk-cli dehnwerk-crash-report
+    PROPERTIES COMPILE_DEFINITIONS "DW_VERSION_COMMAS=${dw_version_commas};DW_VERSION_TEXT=${DEHNWERK_SHOWN_VERSION}")
 endfunction()
 cmake_language(DEFER CALL dw_windows_programs)

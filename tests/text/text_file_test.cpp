@@ -315,6 +315,8 @@ TEST(TextFileReplace, LeftOverTemporaryFilesOfTheTargetGoAndEverythingElseStays)
     QStringList expected = others;
 #ifdef _WIN32
     expected.removeOne(".out.txt.dwtmp-Link12");
+    // Windows drops a name's trailing dot: that file was written as ".out.txt.dwtmp-AbC12".
+    expected.removeOne(".out.txt.dwtmp-AbC12.");
 #endif
     expected << "out.txt";
     expected.sort();
