@@ -69,7 +69,9 @@ TEST(WindowsPaths, GenerateTakesEveryKindOfWindowsPathAndWritesTheLinuxBytes) {
     }
 }
 
-TEST(WindowsPaths, SuggestWritesTheProjectWithTheFormsWindowsPathAsGiven) {
+// The project names the form as Qt writes paths, with forward slashes,
+// which Windows takes as well as backslashes.
+TEST(WindowsPaths, SuggestWritesTheProjectWithTheFormsFullPath) {
     test::Scratch scratch;
     const QString folder = QDir::toNativeSeparators(scratch.path(QString::fromUtf8("Projekte Ü")));
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -78,7 +80,7 @@ TEST(WindowsPaths, SuggestWritesTheProjectWithTheFormsWindowsPathAsGiven) {
     const QString project = folder + QString::fromUtf8("\\Vorschlag é.dwkp");
     const Finished suggested = Dehnwerk({"suggest", form, "-o", project});
     EXPECT_EQ(suggested.exitCode, 0) << suggested.err.toStdString();
-    EXPECT_TRUE(ReadBytes(project).contains("\r\nForm Datei = " + form.toUtf8() + "\r\n"))
+    EXPECT_TRUE(ReadBytes(project).contains("\r\nForm Datei = " + QDir::fromNativeSeparators(form).toUtf8() + "\r\n"))
         << ReadBytes(project).toStdString();
     const Finished bounds = Dehnwerk({"bounds", project});
     EXPECT_EQ(bounds.exitCode, 0) << bounds.err.toStdString();

@@ -127,6 +127,13 @@ TEST(BadTargets, UnusualButValidPathsAreWritten) {
         ASSERT_TRUE(QDir().mkpath(longPath));
     }
     longPath += "/commands.txt";
+    const QString longestName = scratch.path(QString(255, u'x'));
+#ifdef _WIN32
+    // Windows's limit is 32,767 characters; under Wine the path becomes a
+    // longer Linux path, which meets Linux's limit first. Linux's own case
+    // near its limit does not apply.
+    for (const QString& target : {umlauts, longPath, longestName}) {
+#else
     // Where a temporary name beside the target once did not fit.
     QString nearLimit = scratch.folder();
     while (nearLimit.size() < 3880) {
@@ -134,8 +141,8 @@ TEST(BadTargets, UnusualButValidPathsAreWritten) {
         ASSERT_TRUE(QDir().mkpath(nearLimit));
     }
     nearLimit += u'/' + QString(4090 - nearLimit.size() - 1, u'n');
-    const QString longestName = scratch.path(QString(255, u'x'));
     for (const QString& target : {umlauts, longPath, nearLimit, longestName}) {
+#endif
         EXPECT_EQ(SaveBoth(target), QStringList()) << target.toStdString();
         EXPECT_EQ(ReadBytes(target), "ResizeGadget(Knopf,WindowWidth(W)-2+3,#PB_Ignore,#PB_Ignore,WindowHeight(W)--6-2)\r\n");
         EXPECT_EQ(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(target).fileName()})
