@@ -12,8 +12,12 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <sys/resource.h>
 #include <string>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -24,11 +28,22 @@ void PrintAndQuit() {
     QCoreApplication::exit(0);
 }
 
+#ifdef _WIN32
+double CpuSeconds() {
+    FILETIME created{}, ended{}, kernel{}, user{};
+    ::GetProcessTimes(::GetCurrentProcess(), &created, &ended, &kernel, &user);
+    const auto seconds = [](const FILETIME& t) {
+        return ((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+#else
 double CpuSeconds() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
 }
+#endif
 
 // The CPU time of 10 s left alone, from the shown window on, measured inside
 // the process so that starting and ending do not blur it.

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace dw {
 
 namespace {
@@ -31,10 +33,11 @@ bool IsValidFileName(const QString& name) {
 FileDialogRequest MakeDialogRequest(QStringView title, const QString& defaultPath, QStringView patterns,
                                     int patternIndex) {
     FileDialogRequest request{texts::Tr(title), QString(), QString(), texts::Tr(patterns), patternIndex};
-    const QChar separator = QDir::separator();
-    const qsizetype last = defaultPath.lastIndexOf(separator);
+    // Qt writes paths with a slash on every system; where the system's own
+    // separator is another (a backslash on Windows), a path may carry that one too.
+    const qsizetype last = std::max(defaultPath.lastIndexOf(u'/'), defaultPath.lastIndexOf(QDir::separator()));
     QString name = defaultPath;
-    if (last == 0 && separator == u'/') {
+    if (last == 0 && defaultPath.front() == u'/') {
         request.folder = QStringLiteral("/");
         name = defaultPath.mid(1);
     } else if (last > 0) {

@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace dw {
 namespace {
@@ -131,7 +130,7 @@ TEST(CommandLine, EveryFailureIsOneLineWithItsExitCodeAndHarmsNoPreviousOutput) 
     WriteBytes(scratch.path("refused.pbf"), "; Form Designer for Visual Basic - 6.0\r\n  B = ButtonGadget(0, 1, 2, 3, 4)\r\n");
     WriteBytes(scratch.path("refused.dwkp"), "[Pfad]\r\nForm Datei = " + scratch.path("refused.pbf").toUtf8() + "\r\n");
     WriteBytes(scratch.path("orphans.dwkp"), pfad + "[Text_0]\r\nx = 1\r\n[Gone]\r\ny = 1\r\n[Zero]\r\nx = 0\r\n");
-    ::mkdir(QFile::encodeName(scratch.path("folder")).constData(), 0755);
+    QDir().mkdir(scratch.path("folder"));
     const QString previous = scratch.path("previous.txt");
 
     const QString notAProject = "dehnwerk: " + texts::NotAProject() + "\n";

@@ -1,9 +1,12 @@
 #include "crash/crash_report.h"
-#include "crash/fault_codes_linux.h"
 
 #include <QStringList>
-#include <csignal>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include "crash/fault_codes_linux.h"
+
+#include <csignal>
+#endif
 
 namespace dw {
 namespace {
@@ -47,6 +50,8 @@ TEST(CrashReport, TheTextHasItsFixedLayout) {
               "Target Address:  -268435456");
 }
 
+// Windows names its faults by the report's own codes: only a Linux signal is mapped.
+#ifndef _WIN32
 TEST(CrashReport, SignalsMapOntoTheErrorCodes) {
     struct Case {
         int signo;
@@ -79,6 +84,7 @@ TEST(CrashReport, SignalsMapOntoTheErrorCodes) {
     // Where the stack pointer could not be found, a read from address 0 is no stack overflow.
     EXPECT_EQ(ErrorCodeForSignal(SIGSEGV, SEGV_MAPERR, 0, 0), fault::AccessViolation);
 }
+#endif
 
 } // namespace
 } // namespace dw

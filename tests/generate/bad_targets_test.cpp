@@ -7,9 +7,11 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace dw {
 namespace {
@@ -43,7 +45,10 @@ TEST(BadTargets, EveryWriteFailureIsReportedAndTheOldFileSurvives) {
                                                        {scratch.folder(), texts::kIsFolder},
                                                        {scratch.path("no/folder/x.txt"), texts::kMissingFolder},
                                                        {scratch.path(QString(256, u'n')), texts::kNameTooLong},
-                                                       {"/dev/full", texts::kDiskFull}};
+#ifndef _WIN32
+                                                       {"/dev/full", texts::kDiskFull}
+#endif
+    };
     for (const auto& [target, reason] : failing) {
         const QString message = "message Fehler!|" + texts::WriteFailed(target, reason);
         EXPECT_EQ(SaveBoth(target), (QStringList{message, message})) << target.toStdString();
@@ -55,6 +60,10 @@ TEST(BadTargets, EveryWriteFailureIsReportedAndTheOldFileSurvives) {
 // A folder that takes no new file leaves no safe way to replace a file in
 // it: the file stays as it was, however writable it is itself.
 TEST(BadTargets, AWritableFileInAFolderThatTakesNoNewFileIsKeptWhole) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows: a folder refuses new files only by an access control list, which Qt does not set "
+                    "and Wine does not enforce";
+#else
     Scratch scratch;
     const QString folder = scratch.path("locked");
     QDir().mkdir(folder);
@@ -77,6 +86,7 @@ TEST(BadTargets, AWritableFileInAFolderThatTakesNoNewFileIsKeptWhole) {
     EXPECT_EQ(ReadBytes(folder + "/out.txt"), "previous");
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"out.txt"});
     ::chmod(QFile::encodeName(folder).constData(), 0755);
+#endif
 }
 
 // Chosen by mistake in the save dialog, the form or the project is named as
@@ -117,6 +127,13 @@ TEST(BadTargets, UnusualButValidPathsAreWritten) {
         ASSERT_TRUE(QDir().mkpath(longPath));
     }
     longPath += "/commands.txt";
+    const QString longestName = scratch.path(QString(255, u'x'));
+#ifdef _WIN32
+    // Windows's limit is 32,767 characters; under Wine the path becomes a
+    // longer Linux path, which meets Linux's limit first. Linux's own case
+    // near its limit does not apply.
+    for (const QString& target : {umlauts, longPath, longestName}) {
+#else
     // Where a temporary name beside the target once did not fit.
     QString nearLimit = scratch.folder();
     while (nearLimit.size() < 3880) {
@@ -124,8 +141,8 @@ TEST(BadTargets, UnusualButValidPathsAreWritten) {
         ASSERT_TRUE(QDir().mkpath(nearLimit));
     }
     nearLimit += u'/' + QString(4090 - nearLimit.size() - 1, u'n');
-    const QString longestName = scratch.path(QString(255, u'x'));
     for (const QString& target : {umlauts, longPath, nearLimit, longestName}) {
+#endif
         EXPECT_EQ(SaveBoth(target), QStringList()) << target.toStdString();
         EXPECT_EQ(ReadBytes(target), "ResizeGadget(Knopf,WindowWidth(W)-2+3,#PB_Ignore,#PB_Ignore,WindowHeight(W)--6-2)\r\n");
         EXPECT_EQ(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(target).fileName()})

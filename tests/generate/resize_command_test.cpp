@@ -125,7 +125,10 @@ TEST(ResizeCommandFile, ATargetThatCannotBeWrittenIsReportedAndKept) {
     QFile::setPermissions(scratch.path("locked.txt"), QFile::ReadOwner);
     const std::pair<QString, QStringView> targets[] = {{scratch.path("locked.txt"), texts::kReadOnlyFile},
                                                        {scratch.path("missing/x.txt"), texts::kMissingFolder},
-                                                       {"/dev/full", texts::kDiskFull}};
+#ifndef _WIN32
+                                                       {"/dev/full", texts::kDiskFull}
+#endif
+    };
     for (const auto& [target, reason] : targets) {
         test::ToolUnderTest t;
         t.byHand([](Tool& made) {

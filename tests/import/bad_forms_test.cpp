@@ -1,6 +1,5 @@
 #include "import/form_import.h"
 
-#include "support/endless_sources.h"
 #include "support/files.h"
 #include "support/messages.h"
 #include "support/resident_memory.h"
@@ -12,10 +11,14 @@
 
 #include <ctime>
 #include <cstdlib>
+#ifndef _WIN32
+#include "support/endless_sources.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace dw {
 namespace {
@@ -79,6 +82,14 @@ TEST(BadForms, EachGetsAClearAnswerAndStaysUntouched) {
 // would never draw again): only a regular file is read as a form.
 TEST(BadForms, AnythingButARegularFileIsRefusedAtOnce) {
     Scratch scratch;
+#ifdef _WIN32
+    // Windows: the devices every folder holds by name, and a pipe's name.
+    const QString sources[] = {
+        QStringLiteral("NUL"),
+        scratch.path("nul"),
+        QStringLiteral("\\\\.\\pipe\\dehnwerk-none.pbf"),
+    };
+#else
     const test::EndlessSources endless(scratch.path("fifo.pbf"));
     ASSERT_TRUE(endless.valid());
     const QString sources[] = {
@@ -89,6 +100,7 @@ TEST(BadForms, AnythingButARegularFileIsRefusedAtOnce) {
         QStringLiteral("/dev/null"),
         endless.pipe,
     };
+#endif
     for (const QString& source : sources) {
         ToolUnderTest t;
         t.importForm(DataPath("forms/designer_layout.pbf"));
@@ -104,6 +116,10 @@ TEST(BadForms, AnythingButARegularFileIsRefusedAtOnce) {
 }
 
 TEST(BadForms, AFileWithoutReadPermissionIsReportedAsUnreadable) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows: a file is kept from its owner only by an access control list, which Qt does not "
+                    "set and Wine does not enforce";
+#else
     Scratch scratch;
     WriteBytes(scratch.path("secret.pbf"), "; Form Designer for Purebasic - 5.22\r\n");
     QFile::setPermissions(scratch.path("secret.pbf"), QFile::Permissions());
@@ -121,6 +137,7 @@ TEST(BadForms, AFileWithoutReadPermissionIsReportedAsUnreadable) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+#endif
 }
 
 TEST(BadForms, AGigabyteWithoutLineEndsIsRefusedQuicklyAndWithoutTheMemory) {

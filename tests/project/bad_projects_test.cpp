@@ -6,8 +6,10 @@
 #include "support/tool_fixture.h"
 
 #include <QElapsedTimer>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace dw {
 namespace {
@@ -83,8 +85,14 @@ TEST(BadProjects, EachGetsAClearAnswerAndStaysUntouched) {
 
 TEST(BadProjects, AFolderADeviceOrAPipeIsNoProjectAndIsRefusedAtOnce) {
     Scratch scratch;
+#ifdef _WIN32
+    // Every Windows folder holds the devices by name.
+    const QString refused[] = {scratch.folder(), QStringLiteral("NUL"), scratch.path("NUL")};
+#else
     ASSERT_EQ(::mkfifo(QFile::encodeName(scratch.path("pipe.dwkp")).constData(), 0600), 0);
-    for (const QString& path : {scratch.folder(), QStringLiteral("/dev/zero"), scratch.path("pipe.dwkp")}) {
+    const QString refused[] = {scratch.folder(), QStringLiteral("/dev/zero"), scratch.path("pipe.dwkp")};
+#endif
+    for (const QString& path : refused) {
         ToolUnderTest t;
         t.user.openAnswers.push_back(path);
         t.loadProject();

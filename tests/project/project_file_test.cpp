@@ -71,7 +71,12 @@ TEST(ProjectSave, TheExampleProjectIsWrittenByteForByte) {
     const FileDialogRequest& dialog = t.user.dialogs.at(0);
     EXPECT_EQ(dialog.title, "Projektdatei speichern");
     EXPECT_EQ(dialog.patterns, "Dehnwerk Projekt (*.dwkp)|*.dwkp|Alle Dateien (*.*)|*.*");
+#ifdef _WIN32
+    // On Windows a backslash is a separator: the suggestion is the form's own name.
+    EXPECT_EQ(dialog.fileName, "Fenster.dwkp");
+#else
     EXPECT_EQ(dialog.fileName, "") << "a backslash is no separator here, and no file name may hold one";
+#endif
 }
 
 TEST(ProjectSave, NamesThatFoldTogetherShareOneGroup) {

@@ -1,10 +1,25 @@
 #pragma once
 // The resident memory of this process, from the kernel's own account.
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#else
 #include <fstream>
 #include <string>
+#endif
 
 namespace dw::test {
 
+#ifdef _WIN32
+// Windows calls it the working set.
+inline long ResidentKiB() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (!::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters))
+        return 0;
+    return static_cast<long>(counters.WorkingSetSize / 1024);
+}
+#else
 inline long ResidentKiB() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -14,5 +29,6 @@ inline long ResidentKiB() {
     }
     return 0;
 }
+#endif
 
 } // namespace dw::test

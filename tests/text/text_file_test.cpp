@@ -2,16 +2,19 @@
 #include "text/text_file.h"
 #include "text/text_ops.h"
 
-#include "support/endless_sources.h"
 #include "support/files.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 #include <cstdlib>
+#ifndef _WIN32
+#include "support/endless_sources.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#endif
 
 namespace dw {
 namespace {
@@ -98,6 +101,23 @@ TEST(TextFileLines, ReadingAtTheEndGivesTheEmptyText) {
 TEST(TextFileLines, OnlyExistingRegularFilesOpenAndAnythingElseIsRefusedAtOnce) {
     Scratch scratch;
     WriteBytes(scratch.path("file"), "x");
+#ifdef _WIN32
+    // The devices every Windows folder holds by name, and a pipe's name, which
+    // opening would connect to its server.
+    const struct {
+        QString path;
+        bool opens;
+    } cases[] = {
+        {scratch.path("file"), true},
+        {QDir::toNativeSeparators(scratch.path("file")), true},
+        {scratch.path("missing"), false},
+        {scratch.folder(), false},
+        {QString(), false},
+        {QStringLiteral("NUL"), false},
+        {scratch.path("CON"), false},
+        {QStringLiteral("\\\\.\\pipe\\dehnwerk-none"), false},
+    };
+#else
     ASSERT_TRUE(QFile::link(scratch.path("file"), scratch.path("link")));
     const test::EndlessSources endless(scratch.path("pipe"));
     ASSERT_TRUE(endless.valid());
@@ -116,6 +136,7 @@ TEST(TextFileLines, OnlyExistingRegularFilesOpenAndAnythingElseIsRefusedAtOnce) 
         {QStringLiteral("/dev/zero"), false},
         {endless.pipe, false},
     };
+#endif
     for (const auto& c : cases) {
         TextReader reader;
         EXPECT_EQ(reader.open(c.path), c.opens) << c.path.toStdString();
@@ -165,9 +186,11 @@ TEST(TextFileLines, TargetsThatCannotBeWrittenAreRefused) {
     EXPECT_FALSE(writer.create(scratch.folder()));
     EXPECT_FALSE(writer.create(scratch.path("no/such/folder/x.txt")));
     EXPECT_FALSE(writer.create(QString()));
+#ifndef _WIN32
     // A pipe nobody reads is refused at once instead of blocking.
     ASSERT_EQ(::mkfifo(QFile::encodeName(scratch.path("pipe")).constData(), 0600), 0);
     EXPECT_FALSE(writer.create(scratch.path("pipe")));
+#endif
     EXPECT_EQ(ReadBytes(scratch.path("readonly")), "keep");
 }
 
@@ -269,24 +292,40 @@ TEST(TextFileReplace, LeftOverTemporaryFilesOfTheTargetGoAndEverythingElseStays)
         WriteBytes(scratch.path(name), "partial");
     QFile::remove(scratch.path(".out.txt.dwtmp-Dir123"));
     QDir().mkdir(scratch.path(".out.txt.dwtmp-Dir123"));
+#ifdef _WIN32
+    // Windows: QFile::link makes a shortcut, which is an ordinary file, not a
+    // link; and a writer's hold is its open handle, which keeps others from
+    // deleting the file.
+    QFile::remove(scratch.path(".out.txt.dwtmp-Link12"));
+    QFile busy(scratch.path(".out.txt.dwtmp-Busy12"));
+    ASSERT_TRUE(busy.open(QIODevice::ReadWrite));
+#else
     QFile::remove(scratch.path(".out.txt.dwtmp-Link12"));
     ASSERT_TRUE(QFile::link(scratch.path("out.txt"), scratch.path(".out.txt.dwtmp-Link12")));
     // One that another writer is still writing, here or on another machine: it holds the lock.
     const int busy = ::open(QFile::encodeName(scratch.path(".out.txt.dwtmp-Busy12")).constData(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(busy, 0);
     ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+#endif
 
     TextWriter writer;
     ASSERT_TRUE(writer.create(scratch.path("out.txt")));
     writer.writeLine(u"new");
     ASSERT_TRUE(writer.close());
     QStringList expected = others;
+#ifdef _WIN32
+    expected.removeOne(".out.txt.dwtmp-Link12");
+    // Windows drops a name's trailing dot: that file was written as ".out.txt.dwtmp-AbC12".
+    expected.removeOne(".out.txt.dwtmp-AbC12.");
+#endif
     expected << "out.txt";
     expected.sort();
     EXPECT_EQ(FolderEntries(scratch.folder()), expected);
     EXPECT_EQ(ReadBytes(scratch.path("out.txt")), "new\r\n");
     EXPECT_EQ(ReadBytes(scratch.path(".out.txt.dwtmp-Busy12")), "partial");
+#ifndef _WIN32
     ::close(busy);
+#endif
 }
 
 TEST(TextFileReplace, ALongNameGetsAShortTemporaryNameOfItsOwn) {

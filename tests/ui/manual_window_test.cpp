@@ -404,7 +404,13 @@ private slots:
 
         qputenv("PATH", path);
         QDir::setCurrent(folder);
-        if (fileThere && viewerThere) {
+#ifdef _WIN32
+        // Windows starts no outside viewer: the manual is the tool's own window there in every case.
+        const bool viewerTakesIt = false;
+#else
+        const bool viewerTakesIt = fileThere && viewerThere;
+#endif
+        if (viewerTakesIt) {
             // The viewer's shell creates the file before printf fills it: wait for what it was handed.
             QTRY_COMPARE(QString::fromLocal8Bit(ReadAll(handedOver)), chm);
             QVERIFY(VisibleManualWindows().isEmpty());

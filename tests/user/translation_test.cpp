@@ -96,6 +96,10 @@ TEST(Language, GermanForGermanAndForNoLanguageEnglishForEveryOther) {
 // Every text marked in the sources is in the file (lupdate finds nothing new
 // and nothing gone) and has its English translation.
 TEST(Translation, EveryGermanTextHasItsEnglishTranslation) {
+#ifdef _WIN32
+    GTEST_SKIP() << "runs scripts/translations (bash and lupdate on the building machine), which a Windows "
+                    "program cannot start; the Linux build checks the same translation file";
+#endif
     test::Scratch scratch;
     const QString copy = scratch.path("copy.ts");
     ASSERT_TRUE(QFile::copy(kTranslationFile, copy));
