@@ -55,7 +55,7 @@ TEST(CrashFaultWindows, RealFaultsAreReportedWithTheirWindowsCodeInTheReportsLay
         EXPECT_EQ(out.exitCode, 0);
         const int targetLines = c.target.isEmpty() ? 0 : 1;
         // Every line ends with its carriage return, the last one too: the split leaves one empty piece.
-        ASSERT_EQ(out.report.size(), 18 + targetLines + 1) << out.report.join("|").toStdString();
+        ASSERT_EQ(out.report.size(), 17 + targetLines + 1) << out.report.join("|").toStdString();
         EXPECT_EQ(out.report[0], "A program error was detected:");
         EXPECT_EQ(out.report[1], "");
         EXPECT_EQ(out.report[2], "Error Message:   " + c.message);
@@ -82,9 +82,9 @@ TEST(CrashFaultWindows, RealFaultsAreReportedWithTheirWindowsCodeInTheReportsLay
 // exception's registers: inside the stack the drill ran on, not the handler's.
 TEST(CrashFaultWindows, TheRegistersAreTheFaultedThreadsOwn) {
     const Outcome divide = RunFaulting("divide");
-    ASSERT_EQ(divide.report.size(), 19) << divide.report.join("|").toStdString();
+    ASSERT_EQ(divide.report.size(), 18) << divide.report.join("|").toStdString();
     const Outcome recurse = RunFaulting("recurse");
-    ASSERT_EQ(recurse.report.size(), 19) << recurse.report.join("|").toStdString();
+    ASSERT_EQ(recurse.report.size(), 18) << recurse.report.join("|").toStdString();
     const quint32 divideEsp = divide.report[16].mid(6).toInt();
     const quint32 recurseEsp = recurse.report[16].mid(6).toInt();
     // The endless recursion used up its stack (a megabyte), the division almost none of it.

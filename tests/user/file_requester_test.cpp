@@ -89,7 +89,10 @@ TEST(FileRequester, SaveAsksBeforeReplacingAnyFileButNotAFolder) {
         {"empty file, yes", scratch.path("empty.txt"), {true}, scratch.path("empty.txt"), {overwrite}},
         {"empty file, no", scratch.path("empty.txt"), {false}, "", {overwrite}},
         {"the form, no", form, {false}, "", {isForm}},
+#ifndef _WIN32
+        // Windows: QFile::link makes a shortcut, an ordinary file of its own, not a link.
         {"a link to the form, yes", scratch.path("form-link"), {true}, scratch.path("form-link"), {linkIsForm}},
+#endif
         {"the project, no", project, {false}, "", {isProject}},
     };
     for (const Case& c : cases) {
