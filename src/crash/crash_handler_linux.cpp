@@ -1,4 +1,5 @@
 #include "crash/crash_handler.h"
+#include "crash/crash_handler_parts.h"
 
 #include "crash/fault_codes_linux.h"
 #include "crash/fault_record.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -27,16 +27,13 @@ namespace dw {
 namespace {
 
 constexpr int kMaxFrames = 128;
-constexpr int kMaxChildren = 16;
 
 // Everything the handler touches is static: it must not allocate.
-bool installed = false;
 alignas(16) unsigned char helperStack[64 * 1024];
 char helperPath[4096];
 char ownPrefix[4096];
 char numberArgs[kHelperFixedArgs + kMaxFrames][24];
 char* helperArgv[kHelperFixedArgs + kMaxFrames + 1];
-std::atomic<long> children[kMaxChildren];
 volatile sig_atomic_t handlingFault = 0;
 
 void CopyText(const QByteArray& from, char (&to)[4096]) {
@@ -66,12 +63,12 @@ DW_FAULT_PATH void SayOnStandardError(const char* text) {
 // with exit code 0. A file being written keeps its previous version (the lines
 // written so far would replace a good file with a cut one): the platform drops
 // its temporary file once the report returns.
+DW_FAULT_PATH void EndChild(long pid) {
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+}
+
 DW_FAULT_PATH int EndAfterFault() {
-    for (auto& child : children) {
-        const long pid = child.load();
-        if (pid > 0)
-            ::kill(static_cast<pid_t>(pid), SIGTERM);
-    }
+    ForEachChildOnCrash(EndChild);
     return 0;
 }
 
@@ -157,37 +154,12 @@ QString DefaultHelperPath() {
 
 } // namespace
 
-void InstallCrashHandler(const CrashHandlerOptions& options) {
-    if (installed)
-        RestoreCrashHandler();
+void StartHandlingFaults(const CrashHandlerOptions& options) {
     CopyText(QFile::encodeName(options.helperPath.isEmpty() ? DefaultHelperPath() : options.helperPath), helperPath);
     CopyText(QFile::encodeName(options.ownSourcePrefix.isEmpty() ? QStringLiteral(DW_SOURCE_DIR "/src/")
                                                                  : options.ownSourcePrefix),
              ownPrefix);
     platform::HandleFaults(OnFault);
-    installed = true;
-}
-
-void RestoreCrashHandler() {
-    if (!installed)
-        return;
-    platform::StopHandlingFaults();
-    installed = false;
-}
-
-void EndChildOnCrash(long pid) {
-    for (auto& child : children) {
-        long expected = 0;
-        if (child.compare_exchange_strong(expected, pid))
-            return;
-    }
-}
-
-void ForgetChildOnCrash(long pid) {
-    for (auto& child : children) {
-        long expected = pid;
-        child.compare_exchange_strong(expected, 0);
-    }
 }
 
 } // namespace dw

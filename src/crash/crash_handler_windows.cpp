@@ -1,4 +1,5 @@
 #include "crash/crash_handler.h"
+#include "crash/crash_handler_parts.h"
 
 #include "crash/fault_record.h"
 #include "crash/faulted_thread_windows.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <iterator>
 #include <cwchar>
@@ -21,15 +21,12 @@ namespace dw {
 namespace {
 
 constexpr int kMaxFrames = 128;
-constexpr int kMaxChildren = 16;
 
 // Everything the filter touches is static: the heap may be what faulted.
-bool installed = false;
 wchar_t helperPath[32768];
 wchar_t ownPrefix[32768];
 // The helper's command line: its path and the prefix quoted, 24 numbers and the frames.
 wchar_t commandLine[2 * 32768 + (kHelperFixedArgs + kMaxFrames) * 24];
-std::atomic<long> children[kMaxChildren];
 
 void CopyText(const QString& from, wchar_t (&to)[32768]) {
     const qsizetype n = std::min<qsizetype>(from.size(), std::size(to) - 1);
@@ -108,16 +105,15 @@ void SayOnStandardError(const char* text) {
 // The last steps of the report: viewers end with the tool, and the tool ends
 // with exit code 0. A file being written keeps its previous version: the
 // platform drops its new file once the report returns.
-int EndAfterFault() {
-    for (auto& child : children) {
-        const long pid = child.load();
-        if (pid <= 0)
-            continue;
-        if (const HANDLE process = ::OpenProcess(PROCESS_TERMINATE, FALSE, static_cast<DWORD>(pid))) {
-            ::TerminateProcess(process, 0);
-            ::CloseHandle(process);
-        }
+void EndChild(long pid) {
+    if (const HANDLE process = ::OpenProcess(PROCESS_TERMINATE, FALSE, static_cast<DWORD>(pid))) {
+        ::TerminateProcess(process, 0);
+        ::CloseHandle(process);
     }
+}
+
+int EndAfterFault() {
+    ForEachChildOnCrash(EndChild);
     return 0;
 }
 
@@ -172,37 +168,12 @@ QString DefaultHelperPath() {
 
 } // namespace
 
-void InstallCrashHandler(const CrashHandlerOptions& options) {
-    if (installed)
-        RestoreCrashHandler();
+void StartHandlingFaults(const CrashHandlerOptions& options) {
     CopyText(QDir::toNativeSeparators(options.helperPath.isEmpty() ? DefaultHelperPath() : options.helperPath),
              helperPath);
     CopyText(options.ownSourcePrefix.isEmpty() ? QStringLiteral(DW_SOURCE_DIR "/src/") : options.ownSourcePrefix,
              ownPrefix);
     platform::HandleFaults(OnFault);
-    installed = true;
-}
-
-void RestoreCrashHandler() {
-    if (!installed)
-        return;
-    platform::StopHandlingFaults();
-    installed = false;
-}
-
-void EndChildOnCrash(long pid) {
-    for (auto& child : children) {
-        long expected = 0;
-        if (child.compare_exchange_strong(expected, pid))
-            return;
-    }
-}
-
-void ForgetChildOnCrash(long pid) {
-    for (auto& child : children) {
-        long expected = pid;
-        child.compare_exchange_strong(expected, 0);
-    }
 }
 
 } // namespace dw

@@ -1,8 +1,8 @@
 #include "platform/file_replacement.h"
 
 #include "platform/native_path_posix.h"
+#include "platform/replacement_parts.h"
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -11,7 +11,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <iterator>
 #include <pthread.h>
 #include <sys/file.h>
 #include <sys/random.h>
@@ -31,86 +30,32 @@ struct Replacement::Native {
 
 namespace {
 
+constexpr ProblemOfCode<int> kProblems[] = {
+    {ENOSPC, WriteProblem::DiskFull},
+    {EDQUOT, WriteProblem::DiskFull},
+    {EACCES, WriteProblem::FolderTakesNoFile},
+    {EPERM, WriteProblem::FolderTakesNoFile},
+    {EROFS, WriteProblem::FolderTakesNoFile},
+    {ENOENT, WriteProblem::MissingFolder},
+    {ENOTDIR, WriteProblem::MissingFolder},
+    {ENAMETOOLONG, WriteProblem::NameTooLong},
+    {EISDIR, WriteProblem::IsFolder},
+};
+
 WriteProblem ProblemOf(int error) {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return WriteProblem::DiskFull;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return WriteProblem::FolderTakesNoFile;
-    case ENOENT:
-    case ENOTDIR:
-        return WriteProblem::MissingFolder;
-    case ENAMETOOLONG:
-        return WriteProblem::NameTooLong;
-    case EISDIR:
-        return WriteProblem::IsFolder;
-    default:
-        return WriteProblem::Unknown;
-    }
+    return LookUpProblem(error, kProblems);
 }
 
-// The temporary files of unfinished replacements, in fixed slots that the
-// signal path reads without locks or allocation. A slot is 0 free, 1 being
-// filled, 2 in use.
-struct PendingTemp {
-    std::atomic<int> state{0};
+// The temporary files of unfinished replacements, known by their folder and name.
+struct TempEntry {
     int folderFd = -1;
     char name[256] = {};
 };
-PendingTemp pendingTemps[16];
+PendingTemps<TempEntry> pendingTemps;
 
-int RememberTemp(int folderFd, const char* name) {
-    for (int i = 0; i < static_cast<int>(std::size(pendingTemps)); ++i) {
-        int expected = 0;
-        if (pendingTemps[i].state.compare_exchange_strong(expected, 1)) {
-            pendingTemps[i].folderFd = folderFd;
-            std::memcpy(pendingTemps[i].name, name, sizeof pendingTemps[i].name);
-            pendingTemps[i].state.store(2);
-            return i;
-        }
-    }
-    return -1;  // more writes at once than slots: still safe, only a signal would leave the file
-}
-
-void ForgetTemp(int slot) {
-    if (slot >= 0)
-        pendingTemps[slot].state.store(0);
-}
-
-// What a temporary file of this target is called before its six random
-// characters. A long name is cut and a hash of the whole name stands for the
-// rest, so that the temporary name always fits into a folder entry and still
-// belongs to this target alone.
-QByteArray TempPrefix(const QByteArray& name) {
-    constexpr qsizetype kKept = 160;
-    QByteArray tag = name;
-    if (name.size() > 200) {
-        qsizetype cut = kKept;
-        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
-            --cut;  // not inside a UTF-8 sequence
-        std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-        for (const char c : name)
-            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        tag = name.left(cut) + '~' + QByteArray::number(static_cast<qulonglong>(hash), 16);
-    }
-    return '.' + tag + ".dwtmp-";
-}
-
-constexpr int kRandomChars = 6;
-
-bool IsTempOf(const char* entry, const QByteArray& prefix) {
-    const std::size_t length = std::strlen(entry);
-    if (length != static_cast<std::size_t>(prefix.size()) + kRandomChars ||
-        std::memcmp(entry, prefix.constData(), static_cast<std::size_t>(prefix.size())) != 0)
-        return false;
-    for (const char* c = entry + prefix.size(); *c; ++c) {
-        if (!((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9')))
-            return false;
-    }
-    return true;
+std::string TempPrefixOf(const QByteArray& name) {
+    // A UTF-8 character starts at any byte that does not continue one.
+    return TempPrefix(name.toStdString(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
 
 // A writer holds a lock on its temporary file for as long as it writes, and
@@ -118,7 +63,7 @@ bool IsTempOf(const char* entry, const QByteArray& prefix) {
 // A temporary file of this target that can be locked is therefore left over
 // and goes; one that is being written stays, whichever process or machine
 // writes it.
-void RemoveLeftOverTemps(int folderFd, const QByteArray& prefix, const char* own) {
+void RemoveLeftOverTemps(int folderFd, const std::string& prefix, const char* own) {
     const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listFd < 0)
         return;  // a folder that may be written but not listed keeps what it holds
@@ -128,7 +73,7 @@ void RemoveLeftOverTemps(int folderFd, const QByteArray& prefix, const char* own
         return;
     }
     while (const dirent* entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, own) == 0 || !IsTempOf(entry->d_name, prefix))
+        if (std::strcmp(entry->d_name, own) == 0 || !IsTempName<char>(entry->d_name, prefix))
             continue;
         const int fd = ::openat(folderFd, entry->d_name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0)
@@ -146,17 +91,16 @@ void RemoveLeftOverTemps(int folderFd, const QByteArray& prefix, const char* own
 
 // Makes a new temporary file with the prefix in the folder, locked as long as
 // it is open. -1 with the reason when the folder takes no new file.
-int CreateTemp(int folderFd, const QByteArray& prefix, mode_t mode, char (&name)[256], WriteProblem& problem) {
-    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+int CreateTemp(int folderFd, const std::string& prefix, mode_t mode, char (&name)[256], WriteProblem& problem) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         unsigned char random[kRandomChars] = {};
         if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
             for (int i = 0; i < kRandomChars; ++i)
                 random[i] = static_cast<unsigned char>((::getpid() * 31 + attempt * 7 + i * 13) & 0xFF);
         }
-        std::memcpy(name, prefix.constData(), static_cast<std::size_t>(prefix.size()));
+        std::memcpy(name, prefix.data(), prefix.size());
         for (int i = 0; i < kRandomChars; ++i)
-            name[prefix.size() + i] = kAlphabet[random[i] % (sizeof kAlphabet - 1)];
+            name[prefix.size() + i] = kRandomAlphabet[random[i] % (sizeof kRandomAlphabet - 1)];
         name[prefix.size() + kRandomChars] = '\0';
 
         const int fd = ::openat(folderFd, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -195,7 +139,7 @@ bool OpenDirect(const QByteArray& native, Replacement::Native& target, WriteProb
 }
 
 void Release(Replacement::Native& target) {
-    ForgetTemp(target.slot);
+    pendingTemps.forget(target.slot);
     target.slot = -1;
     if (target.fd >= 0)
         ::close(target.fd);
@@ -266,7 +210,7 @@ bool Replacement::begin(const QString& path) {
         problem_ = ProblemOf(errno);
         return false;
     }
-    const QByteArray prefix = TempPrefix(name);
+    const std::string prefix = TempPrefixOf(name);
     // Signals wait until the new file is known to the signal path, so that
     // none can end the process between its making and its registration.
     sigset_t all;
@@ -275,8 +219,12 @@ bool Replacement::begin(const QString& path) {
     ::pthread_sigmask(SIG_BLOCK, &all, &before);
     // A new file gets the usual permissions (the umask applies); a replaced one its own, set once it is made.
     target.fd = CreateTemp(target.folderFd, prefix, exists ? 0600 : 0666, target.tempName, problem_);
-    if (target.fd >= 0)
-        target.slot = RememberTemp(target.folderFd, target.tempName);
+    if (target.fd >= 0) {
+        TempEntry entry;
+        entry.folderFd = target.folderFd;
+        std::memcpy(entry.name, target.tempName, sizeof entry.name);
+        target.slot = pendingTemps.remember(entry);
+    }
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (target.fd < 0) {
         Release(target);
@@ -339,11 +287,7 @@ void Replacement::abort() {
 }
 
 void DropUnfinishedReplacements() {
-    for (PendingTemp& temp : pendingTemps) {
-        int inUse = 2;
-        if (temp.state.compare_exchange_strong(inUse, 0))
-            ::unlinkat(temp.folderFd, temp.name, 0);
-    }
+    pendingTemps.dropAll([](const TempEntry& temp) { ::unlinkat(temp.folderFd, temp.name, 0); });
 }
 
 } // namespace dw::platform

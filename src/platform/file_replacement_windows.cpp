@@ -1,11 +1,10 @@
 #include "platform/file_replacement.h"
 
 #include "platform/native_path_windows.h"
+#include "platform/replacement_parts.h"
 
-#include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <windows.h>
 
 namespace dw::platform {
@@ -21,55 +20,28 @@ struct Replacement::Native {
 
 namespace {
 
-WriteProblem ProblemOf(DWORD error) {
-    switch (error) {
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return WriteProblem::DiskFull;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT:
-    case ERROR_NOT_SUPPORTED:
-        return WriteProblem::FolderTakesNoFile;
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_INVALID_DRIVE:
-    case ERROR_BAD_NETPATH:
-        return WriteProblem::MissingFolder;
-    case ERROR_FILENAME_EXCED_RANGE:
-        return WriteProblem::NameTooLong;
-    case ERROR_DIRECTORY:
-        return WriteProblem::IsFolder;
-    default:
-        return WriteProblem::Unknown;
-    }
-}
-
-// The new files of unfinished replacements, in fixed slots that the way out
-// of a faulted process reads without locks or allocation: it marks each for
-// deletion through its open handle, which takes effect as the process ends.
-// A slot is 0 free, 1 being filled, 2 in use.
-struct PendingTemp {
-    std::atomic<int> state{0};
-    HANDLE file = INVALID_HANDLE_VALUE;
+constexpr ProblemOfCode<DWORD> kProblems[] = {
+    {ERROR_DISK_FULL, WriteProblem::DiskFull},
+    {ERROR_HANDLE_DISK_FULL, WriteProblem::DiskFull},
+    {ERROR_ACCESS_DENIED, WriteProblem::FolderTakesNoFile},
+    {ERROR_WRITE_PROTECT, WriteProblem::FolderTakesNoFile},
+    {ERROR_NOT_SUPPORTED, WriteProblem::FolderTakesNoFile},
+    {ERROR_PATH_NOT_FOUND, WriteProblem::MissingFolder},
+    {ERROR_FILE_NOT_FOUND, WriteProblem::MissingFolder},
+    {ERROR_INVALID_DRIVE, WriteProblem::MissingFolder},
+    {ERROR_BAD_NETPATH, WriteProblem::MissingFolder},
+    {ERROR_FILENAME_EXCED_RANGE, WriteProblem::NameTooLong},
+    {ERROR_DIRECTORY, WriteProblem::IsFolder},
 };
-PendingTemp pendingTemps[16];
 
-int RememberTemp(HANDLE file) {
-    for (int i = 0; i < static_cast<int>(std::size(pendingTemps)); ++i) {
-        int expected = 0;
-        if (pendingTemps[i].state.compare_exchange_strong(expected, 1)) {
-            pendingTemps[i].file = file;
-            pendingTemps[i].state.store(2);
-            return i;
-        }
-    }
-    return -1;  // more writes at once than slots: still safe, only a fault would leave the file
+WriteProblem ProblemOf(DWORD error) {
+    return LookUpProblem(error, kProblems);
 }
 
-void ForgetTemp(int slot) {
-    if (slot >= 0)
-        pendingTemps[slot].state.store(0);
-}
+// The new files of unfinished replacements, known by their open handle: the
+// way out of a faulted process marks each for deletion through it, which
+// takes effect as the process ends.
+PendingTemps<HANDLE> pendingTemps;
 
 bool MarkForDeletion(HANDLE file) {
     FILE_DISPOSITION_INFO disposition{};
@@ -77,29 +49,10 @@ bool MarkForDeletion(HANDLE file) {
     return ::SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
 }
 
-// What a new file of this target is called before its six random
-// characters; a long name is cut and a hash of the whole name stands for the
-// rest, so that the new name still fits into a folder entry (255 UTF-16 units)
-// and belongs to this target alone.
-std::wstring TempPrefix(const std::wstring& name) {
-    constexpr std::size_t kKept = 160;
-    std::wstring tag = name;
-    if (name.size() > 200) {
-        std::size_t cut = kKept;
-        if (cut > 0 && name[cut] >= 0xDC00 && name[cut] <= 0xDFFF)
-            --cut;  // not between the two halves of a surrogate pair
-        std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-        for (const wchar_t c : name)
-            hash = (hash ^ static_cast<std::uint16_t>(c)) * 1099511628211ull;
-        wchar_t hex[17] = {};
-        for (int i = 15; i >= 0; --i, hash >>= 4)
-            hex[i] = L"0123456789abcdef"[hash & 0xF];
-        tag = name.substr(0, cut) + L'~' + hex;
-    }
-    return L'.' + tag + L".dwtmp-";
+std::wstring TempPrefixOf(const std::wstring& name) {
+    // Not between the two halves of a surrogate pair.
+    return TempPrefix(name, [](wchar_t c) { return c < 0xDC00 || c > 0xDFFF; });
 }
-
-constexpr int kRandomChars = 6;
 
 // A writer keeps its new file open without sharing it for deletion, so a new
 // file of this target that can be deleted is left over from a writer that was
@@ -112,14 +65,8 @@ void RemoveLeftOverTemps(const std::wstring& folder, const std::wstring& prefix,
         return;
     do {
         const std::wstring name = entry.cFileName;
-        if (name.size() != prefix.size() + kRandomChars || name.compare(0, prefix.size(), prefix) != 0 ||
-            folder + name == own || (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            continue;
-        bool random = true;
-        for (std::size_t i = prefix.size(); i < name.size(); ++i)
-            random = random && ((name[i] >= L'a' && name[i] <= L'z') || (name[i] >= L'A' && name[i] <= L'Z') ||
-                                (name[i] >= L'0' && name[i] <= L'9'));
-        if (random)
+        if (IsTempName<wchar_t>(name, prefix) && folder + name != own &&
+            !(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
             ::DeleteFileW((folder + name).c_str());
     } while (::FindNextFileW(search, &entry));
     ::FindClose(search);
@@ -128,7 +75,6 @@ void RemoveLeftOverTemps(const std::wstring& folder, const std::wstring& prefix,
 // Makes a new file with the prefix in the folder, open for writing and for
 // its own deletion, shared with nobody but readers.
 HANDLE CreateTemp(const std::wstring& folder, const std::wstring& prefix, std::wstring& path, WriteProblem& problem) {
-    static constexpr wchar_t kAlphabet[] = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     LARGE_INTEGER counter{};
     ::QueryPerformanceCounter(&counter);
     std::uint64_t state = static_cast<std::uint64_t>(counter.QuadPart) ^ (std::uint64_t{::GetCurrentProcessId()} << 32);
@@ -136,7 +82,7 @@ HANDLE CreateTemp(const std::wstring& folder, const std::wstring& prefix, std::w
         path = folder + prefix;
         for (int i = 0; i < kRandomChars; ++i) {
             state = state * 6364136223846793005ull + 1442695040888963407ull;
-            path += kAlphabet[(state >> 33) % (std::size(kAlphabet) - 1)];
+            path += static_cast<wchar_t>(kRandomAlphabet[(state >> 33) % (sizeof kRandomAlphabet - 1)]);
         }
         const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                                           FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -180,7 +126,7 @@ bool IsOnDisk(const std::wstring& path) {
 }
 
 void Release(Replacement::Native& target) {
-    ForgetTemp(target.slot);
+    pendingTemps.forget(target.slot);
     target.slot = -1;
     if (target.file != INVALID_HANDLE_VALUE)
         ::CloseHandle(target.file);
@@ -255,11 +201,11 @@ bool Replacement::begin(const QString& path) {
         }
     }
     target.finalPath = native;
-    const std::wstring prefix = TempPrefix(name);
+    const std::wstring prefix = TempPrefixOf(name);
     target.file = CreateTemp(folder, prefix, target.tempPath, problem_);
     if (target.file == INVALID_HANDLE_VALUE)
         return false;
-    target.slot = RememberTemp(target.file);
+    target.slot = pendingTemps.remember(target.file);
     RemoveLeftOverTemps(folder, prefix, target.tempPath);
     return true;
 }
@@ -333,11 +279,7 @@ void Replacement::abort() {
 }
 
 void DropUnfinishedReplacements() {
-    for (PendingTemp& temp : pendingTemps) {
-        int inUse = 2;
-        if (temp.state.compare_exchange_strong(inUse, 0))
-            MarkForDeletion(temp.file);
-    }
+    pendingTemps.dropAll([](HANDLE file) { MarkForDeletion(file); });
 }
 
 } // namespace dw::platform

@@ -22,14 +22,70 @@ BOOL WINAPI DropThenEndAsTheEventWould(DWORD) {
     return FALSE;
 }
 
+// A thread of its own for the report of a stack overflow: the faulted
+// thread has only its guaranteed few kilobytes left, and starting the report
+// (CreateProcessW) needs more than that. It waits from the start, since
+// nothing can be started once the fault has happened. Other faults are
+// reported on the faulted thread itself, which cannot wait for a lock it
+// holds (a fault inside the heap would leave another thread hanging on it).
+HANDLE overflowSeen = nullptr;
+HANDLE overflowReported = nullptr;
+HANDLE mainThread = nullptr;
+EXCEPTION_POINTERS* overflowPointers = nullptr;
+int overflowExitCode = 0;
+
+DWORD WINAPI ReportOverflows(void*) {
+    const HANDLE events[] = {overflowSeen, mainThread};
+    if (::WaitForMultipleObjects(mainThread ? 2 : 1, events, FALSE, INFINITE) != WAIT_OBJECT_0) {
+        // The main thread is gone without the process ending: the system
+        // could not even hand it its overflow (Wine with too little stack
+        // left). Ending here keeps this thread from holding the process.
+        DropUnfinishedReplacements();
+        ::TerminateProcess(::GetCurrentProcess(), static_cast<UINT>(EXCEPTION_STACK_OVERFLOW));
+    }
+    const FaultEvent fault{overflowPointers};
+    overflowExitCode = faultReport(fault);
+    ::SetEvent(overflowReported);
+    return 0;
+}
+
+void StartOverflowReporter() {
+    if (overflowSeen)
+        return;
+    overflowSeen = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    overflowReported = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!overflowSeen || !overflowReported) {
+        overflowSeen = nullptr;
+        return;
+    }
+    // Faults are first handled on the main thread, at the start of main.
+    if (!::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentThread(), ::GetCurrentProcess(), &mainThread,
+                           SYNCHRONIZE, FALSE, 0))
+        mainThread = nullptr;
+    if (const HANDLE thread = ::CreateThread(nullptr, 256 * 1024, ReportOverflows, nullptr, 0, nullptr))
+        ::CloseHandle(thread);
+    else
+        overflowSeen = nullptr;  // then overflows, too, are reported where they happen
+}
+
+int Report(EXCEPTION_POINTERS* pointers) {
+    if (pointers->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW && overflowSeen) {
+        overflowPointers = pointers;
+        ::SetEvent(overflowSeen);
+        ::WaitForSingleObject(overflowReported, INFINITE);
+        return overflowExitCode;
+    }
+    const FaultEvent fault{pointers};
+    return faultReport(fault);
+}
+
 LONG WINAPI ReportThenEnd(EXCEPTION_POINTERS* pointers) {
     // A fault inside the report ends the process with what has been shown.
     if (::InterlockedExchange(&enteredFilter, 1) != 0) {
         DropUnfinishedReplacements();
         ::TerminateProcess(::GetCurrentProcess(), 0);
     }
-    const FaultEvent fault{pointers};
-    const int exitCode = faultReport(fault);
+    const int exitCode = Report(pointers);
     DropUnfinishedReplacements();
     // Not ExitProcess: its DLL notifications would run code that the fault may
     // have left broken (a held loader or heap lock).
@@ -56,6 +112,8 @@ void HandleFaults(FaultReport report) {
     ::SetThreadStackGuarantee(&guarantee);
     faultReport = report;
     enteredFilter = 0;
+    if (report)
+        StartOverflowReporter();
     previousFilter = ::SetUnhandledExceptionFilter(report ? ReportThenEnd : DropThenEndAsTheFaultWould);
     handlingFaults = true;
 }

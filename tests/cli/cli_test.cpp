@@ -302,9 +302,15 @@ TEST(CommandLine, VersionAndHelpNeedNoDisplay) {
 
 
 // The languages of the desktops the tests stand for.
+#ifdef Q_OS_WIN
+// Windows always has a language, its own, which Wine takes from LANG alone.
+const QStringList kEnglishDesktops[] = {{"LANG=en_US.UTF-8"}, {"LANG=fr_FR.UTF-8"}};
+const QStringList kGermanDesktops[] = {{"LANG=de_DE.UTF-8"}, {"LANG=de_AT.UTF-8"}};
+#else
 const QStringList kEnglishDesktops[] = {{"LANGUAGE=en"}, {"LANG=en_US.UTF-8"}, {"LANG=de_DE.UTF-8", "LANGUAGE=en"},
                                         {"LANG=fr_FR.UTF-8"}};
 const QStringList kGermanDesktops[] = {{"LANG=de_DE.UTF-8"}, {"LANG=C"}, {"LC_ALL=POSIX"}, {"LANG=de_AT.UTF-8"}};
+#endif
 
 TEST(CommandLineLanguage, WrittenStatementsProjectsAndListsAreTheSameBytesInEveryLanguage) {
     ForEachCase([](const Scratch& scratch, const QString& project, const QByteArray& expected) {

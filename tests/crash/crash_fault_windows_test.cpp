@@ -10,14 +10,24 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <windows.h>
 
 namespace dw {
 namespace {
 
 struct Outcome {
-    qint64 exitCode = -1;
-    QStringList report;  // the report's lines, cut at its carriage returns
+    qint64 exitCode = -1;  // read unsigned, as Windows gives an exception's code
+    QStringList report;    // the report's lines, cut at its carriage returns
+    QByteArray target;     // what the file being replaced holds afterwards
 };
+
+// Wine raises a stack overflow with a single page of stack left, whatever
+// guarantee the thread asked for, and cannot even hand it to the process's
+// filter: the thread ends there. Windows gives the guaranteed room.
+bool UnderWine() {
+    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    return ntdll && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
 
 Outcome RunFaulting(const char* kind) {
     test::Scratch scratch;
@@ -25,12 +35,14 @@ Outcome RunFaulting(const char* kind) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DW_CRASH_REPORT_CAPTURE"), scratch.path("report.txt"));
     drill.setProcessEnvironment(env);
+    test::WriteBytes(scratch.path("out.txt"), "previous");
     drill.start(QStringLiteral(DW_FAULT_DRILL),
                 {"report", kind, scratch.path("out.txt"), QStringLiteral(DW_CRASH_CAPTURE_HELPER)});
     Outcome outcome;
     if (drill.waitForFinished(60000))
-        outcome.exitCode = drill.exitCode();
+        outcome.exitCode = static_cast<qint64>(static_cast<quint32>(drill.exitCode()));
     outcome.report = QString::fromUtf8(test::ReadBytes(scratch.path("report.txt"))).split(u'\r');
+    outcome.target = test::ReadBytes(scratch.path("out.txt"));
     return outcome;
 }
 
@@ -45,6 +57,7 @@ TEST(CrashFaultWindows, RealFaultsAreReportedWithTheirWindowsCodeInTheReportsLay
         {"divide", "Division by zero ", "-1073741676", ""},
         {"null", "Invalid memory access", "-1073741819", "0"},
         {"recurse", "Stack overflow", "-1073741571", ""},
+        {"overflow", "Stack overflow", "-1073741571", ""},
         {"qt", "Invalid memory access", "-1073741819", "16"},
         {"unknown", "Unknown error code", "-536870911", ""},
     };
@@ -52,6 +65,12 @@ TEST(CrashFaultWindows, RealFaultsAreReportedWithTheirWindowsCodeInTheReportsLay
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         const Outcome out = RunFaulting(c.kind);
+        EXPECT_EQ(out.target, "previous");
+        if (UnderWine() && QByteArray(c.kind) == "recurse") {
+            // No report can be made; the process still ends, as the overflow ends it.
+            EXPECT_EQ(out.exitCode, 0xC00000FDu);
+            continue;
+        }
         EXPECT_EQ(out.exitCode, 0);
         const int targetLines = c.target.isEmpty() ? 0 : 1;
         // Every line ends with its carriage return, the last one too: the split leaves one empty piece.
@@ -81,6 +100,8 @@ TEST(CrashFaultWindows, RealFaultsAreReportedWithTheirWindowsCodeInTheReportsLay
 // The stack pointer of the report is the faulted thread's, read from the
 // exception's registers: inside the stack the drill ran on, not the handler's.
 TEST(CrashFaultWindows, TheRegistersAreTheFaultedThreadsOwn) {
+    if (UnderWine())
+        GTEST_SKIP() << "Wine reports no stack overflow that used up its stack (it ends the thread)";
     const Outcome divide = RunFaulting("divide");
     ASSERT_EQ(divide.report.size(), 18) << divide.report.join("|").toStdString();
     const Outcome recurse = RunFaulting("recurse");

@@ -29,6 +29,10 @@ void Fault(const char* kind) {
         RecurseForever(0);
     else if (std::strcmp(kind, "qt") == 0)
         FaultInsideQt();
+    else if (std::strcmp(kind, "overflow") == 0)
+        // Reported as an overflow on a stack that still has room, which Wine
+        // cannot give a real one (see the crash tests).
+        ::RaiseException(EXCEPTION_STACK_OVERFLOW, EXCEPTION_NONCONTINUABLE, 0, nullptr);
     else if (std::strcmp(kind, "unknown") == 0)
         ::RaiseException(0xE0000001, EXCEPTION_NONCONTINUABLE, 0, nullptr);
 }
