@@ -36,12 +36,17 @@ int overflowExitCode = 0;
 
 DWORD WINAPI ReportOverflows(void*) {
     const HANDLE events[] = {overflowSeen, mainThread};
-    if (::WaitForMultipleObjects(mainThread ? 2 : 1, events, FALSE, INFINITE) != WAIT_OBJECT_0) {
+    const DWORD woken = ::WaitForMultipleObjects(mainThread ? 2 : 1, events, FALSE, INFINITE);
+    if (woken == WAIT_OBJECT_0 + 1) {
         // The main thread is gone without the process ending: the system
         // could not even hand it its overflow (Wine with too little stack
         // left). Ending here keeps this thread from holding the process.
         DropUnfinishedReplacements();
         ::TerminateProcess(::GetCurrentProcess(), static_cast<UINT>(EXCEPTION_STACK_OVERFLOW));
+    }
+    if (woken != WAIT_OBJECT_0) {
+        overflowSeen = nullptr;  // the wait failed: overflows are reported where they happen
+        return 0;
     }
     const FaultEvent fault{overflowPointers};
     overflowExitCode = faultReport(fault);
