@@ -137,6 +137,16 @@ bool KeepLinesWhole(const Lines& lines, std::vector<Marks>& marks) {
     return dropped;
 }
 
+// A name keeps only what suits all its gadgets, which may split a line; a
+// line kept whole may take a mark from a name again. Each step only takes
+// marks away, so this ends.
+void KeepNamesAndLinesTogether(const RecordList& records, const Lines& lines, std::vector<Marks>& marks) {
+    for (bool dropped = true; dropped;) {
+        OneSetPerName(records, marks);
+        dropped = KeepLinesWhole(lines, marks);
+    }
+}
+
 // The marks of a person looking at the form.
 std::vector<Marks> LayoutMarks(const RecordList& records, const ToolState& state, Lines& lines) {
     const std::size_t n = static_cast<std::size_t>(records.size());
@@ -324,20 +334,14 @@ std::vector<Marks> SuggestMarks(const RecordList& records, const ToolState& stat
         if (!MarksCanMove(records, i))
             marks[std::size_t(i)] = Marks{};
     }
-    OneSetPerName(records, marks);
     // The designer's locks stand as the user set them there, problems and all.
-    if (locked)
+    if (locked) {
+        OneSetPerName(records, marks);
         return marks;
-    // Each step only takes marks away, so this ends.
-    for (bool dropped = true; dropped;) {
-        dropped = KeepLinesWhole(lines, marks);
-        OneSetPerName(records, marks);
     }
+    KeepNamesAndLinesTogether(records, lines, marks);
     KeepClearOfFixedGadgets(records, state, marks);
-    for (bool dropped = true; dropped;) {
-        OneSetPerName(records, marks);
-        dropped = KeepLinesWhole(lines, marks);
-    }
+    KeepNamesAndLinesTogether(records, lines, marks);
     return marks;
 }
 

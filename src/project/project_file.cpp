@@ -54,9 +54,10 @@ MarkKind ArtOf(const KeyValueGroup& group, std::size_t v, QStringList& unknown) 
     const QString art = TextValue(group, kArtKeys[v], QString());
     if (art.isEmpty())
         return MarkKind::Fixed;
-    const MarkKind kind = AsciiFolded(art) == kCentredArt        ? MarkKind::Centred
-                          : AsciiFolded(art) == kProportionalArt ? MarkKind::Proportional
-                                                                 : MarkKind::Fixed;
+    const QString folded = AsciiFolded(art);
+    const MarkKind kind = folded == kCentredArt        ? MarkKind::Centred
+                          : folded == kProportionalArt ? MarkKind::Proportional
+                                                       : MarkKind::Fixed;
     if (kind == MarkKind::Fixed || !KindFits(kind, v)) {
         const QString said = QString::fromLatin1(kArtKeys[v]) + QStringLiteral(" = ") + art;
         if (!unknown.contains(said))
