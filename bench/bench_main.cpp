@@ -3,7 +3,7 @@
 //
 // usage: dehnwerk_bench INPUT_FOLDER [benchmark options]
 #include "bench/bench_inputs.h"
-#include "model/tool.h"
+#include "model/form.h"
 #include "generate/resize_command.h"
 #include "generate/resize_commands_file.h"
 #include "assistant/smallest_size.h"
@@ -11,6 +11,7 @@
 #include "assistant/suggested_marks.h"
 #include "import/form_import.h"
 #include "project/project_file.h"
+#include "project/project_load.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -75,28 +76,26 @@ void BM_ReadLinesBaseline(benchmark::State& state) {
 }
 
 void BM_Import(benchmark::State& state) {
-    dw::Tool tool;
     const QString path = FormPath(state.range(0));
-    dw::FormRead read = dw::FormRead::Read;
+    dw::FormImport imported;
     for (auto _ : state)
-        read = dw::ImportFormFile(tool, path);
-    if (read != dw::FormRead::Read || tool.records.size() != ExpectedRecords(state.range(0)))
+        imported = dw::ImportFormFile(path);
+    if (imported.read != dw::FormRead::Read || imported.form.records.size() != ExpectedRecords(state.range(0)))
         state.SkipWithError("the import found another number of gadgets");
 }
 
 // The form of n gadget lines, imported once, with marks of every combination.
-dw::Tool& ImportedTool(long n) {
-    static std::map<long, std::unique_ptr<dw::Tool>> tools;
-    auto& slot = tools[n];
+dw::Form& ImportedForm(long n) {
+    static std::map<long, std::unique_ptr<dw::Form>> forms;
+    auto& slot = forms[n];
     if (!slot) {
-        slot = std::make_unique<dw::Tool>();
-        dw::ImportFormFile(*slot, FormPath(n));
+        slot = std::make_unique<dw::Form>(dw::ImportFormFile(FormPath(n)).form);
         int i = 0;
         for (dw::GadgetRecord& r : slot->records) {
-            r.dynX = i & 1;
-            r.dynY = (i >> 1) & 1;
-            r.dynWidth = (i >> 2) & 1;
-            r.dynHeight = (i >> 3) & 1;
+            r.marks[0] = i & 1;
+            r.marks[1] = (i >> 1) & 1;
+            r.marks[2] = (i >> 2) & 1;
+            r.marks[3] = (i >> 3) & 1;
             ++i;
         }
     }
@@ -105,9 +104,9 @@ dw::Tool& ImportedTool(long n) {
 
 // The same bytes as the command writer's, written through a 4096-byte buffer.
 void BM_WriteBaseline(benchmark::State& state) {
-    dw::Tool& tool = ImportedTool(state.range(0));
+    dw::Form& form = ImportedForm(state.range(0));
     QByteArray bytes;
-    dw::ForEachResizeCommandLine(tool.records, tool.state,
+    dw::ForEachResizeCommandLine(form.records, form.window,
                                  [&](const QString& line) { bytes += line.toUtf8() + "\r\n"; });
     const std::string path = scratchFolder + "/baseline.txt";
     for (auto _ : state) {
@@ -121,7 +120,7 @@ void BM_WriteBaseline(benchmark::State& state) {
 }
 
 void BM_WriteCommands(benchmark::State& state) {
-    const dw::Tool& tool = ImportedTool(state.range(0));
+    const dw::Form& form = ImportedForm(state.range(0));
     const QString path = QString::fromStdString(scratchFolder + "/commands.txt");
     dw::platform::WriteProblem problem = dw::platform::WriteProblem::None;
     // The writer waits for its own file to reach the disk; what earlier
@@ -129,39 +128,38 @@ void BM_WriteCommands(benchmark::State& state) {
     // for theirs too. Written out before the clock starts.
     ::sync();
     for (auto _ : state)
-        problem = dw::WriteResizeCommandsFile(tool, path);
+        problem = dw::WriteResizeCommandsFile(form, path);
     if (problem != dw::platform::WriteProblem::None)
         state.SkipWithError("the statements were not written");
 }
 
 void BM_SaveProject(benchmark::State& state) {
-    dw::Tool& tool = ImportedTool(state.range(0));
+    dw::Form& form = ImportedForm(state.range(0));
     const QString path = QString::fromStdString(scratchFolder + "/project.dwkp");
     dw::platform::WriteProblem problem = dw::platform::WriteProblem::None;
     for (auto _ : state)
-        problem = dw::SaveProjectFile(tool, path);
+        problem = dw::SaveProjectFile(form.records, FormPath(state.range(0)), path);
     if (problem != dw::platform::WriteProblem::None)
         state.SkipWithError("the project was not written");
 }
 
 void BM_LoadProject(benchmark::State& state) {
-    dw::Tool tool;
     const QString path = ProjectPath(state.range(0));
     dw::ProjectLoad load;
     for (auto _ : state)
-        load = dw::LoadProjectFile(tool, path);
+        load = dw::LoadProjectFile(path);
     if (load.outcome != dw::ProjectLoad::Outcome::Loaded || !load.leftOverMarks.isEmpty() ||
-        tool.records.size() != ExpectedRecords(state.range(0)))
+        load.marked.records.size() != ExpectedRecords(state.range(0)))
         state.SkipWithError("the project did not load");
 }
 
 // The layout assistant on the 1k form, beside one evaluation of every gadget's
 // rectangle at one window size: what the preview does for each size dragged to.
 void BM_OnePlacement(benchmark::State& state) {
-    const dw::Tool& tool = ImportedTool(state.range(0));
+    const dw::Form& form = ImportedForm(state.range(0));
     std::vector<dw::GadgetResize> resizes;
     std::vector<dw::Holding> holding;
-    dw::ResizesOf(tool.records, tool.state, resizes, holding);
+    dw::ResizesOf(form.records, form.window, resizes, holding);
     std::vector<dw::GadgetRect> placed;
     for (auto _ : state) {
         dw::PlaceAll(resizes, holding, 1000, 700, placed);
@@ -170,18 +168,17 @@ void BM_OnePlacement(benchmark::State& state) {
 }
 
 void BM_SuggestMarks(benchmark::State& state) {
-    const dw::Tool& tool = ImportedTool(state.range(0));
+    const dw::Form& form = ImportedForm(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(dw::SuggestMarks(tool.records, tool.state));
+        benchmark::DoNotOptimize(dw::SuggestMarks(form));
 }
 
 void BM_SmallestSize(benchmark::State& state) {
-    dw::Tool tool;
-    dw::ImportFormFile(tool, FormPath(state.range(0)));
-    dw::ApplySuggestedMarks(tool.records, tool.state);
+    dw::Form form = dw::ImportFormFile(FormPath(state.range(0))).form;
+    dw::ApplySuggestedMarks(form);
     dw::WorkingSize size;
     for (auto _ : state)
-        size = dw::SmallestWorkingSize(tool.records, tool.state);
+        size = dw::SmallestWorkingSize(form.records, form.window);
     state.counters["width"] = double(size.width);
     state.counters["height"] = double(size.height);
 }
@@ -200,7 +197,7 @@ void BM_SmallestSizeLongestWalk(benchmark::State& state) {
         r.height = 18;
         records.append(r);
     }
-    dw::ToolState window;
+    dw::FormWindow window;
     window.windowVar = QStringLiteral("Window_0");
     window.windowWidthText = QStringLiteral("1600");
     window.windowHeightText = QStringLiteral("1500");
@@ -217,22 +214,20 @@ QString CrowdedFormPath() {
 
 // The crowded form read alone: the baseline of the smallest size on it.
 void BM_ImportCrowded(benchmark::State& state) {
-    dw::Tool tool;
-    dw::FormRead read = dw::FormRead::Read;
+    dw::FormImport imported;
     for (auto _ : state)
-        read = dw::ImportFormFile(tool, CrowdedFormPath());
-    if (read != dw::FormRead::Read || tool.records.size() != 1000)
+        imported = dw::ImportFormFile(CrowdedFormPath());
+    if (imported.read != dw::FormRead::Read || imported.form.records.size() != 1000)
         state.SkipWithError("the crowded form did not give its 1,000 gadgets");
 }
 
 // What `bounds` adds to reading the crowded form: 1,000 gadgets piled over each
 // other in a corner of a window of 4,000 x 3,000, none marked.
 void BM_SmallestSizeCrowded(benchmark::State& state) {
-    dw::Tool tool;
-    dw::ImportFormFile(tool, CrowdedFormPath());
+    const dw::Form form = dw::ImportFormFile(CrowdedFormPath()).form;
     dw::WorkingSize size;
     for (auto _ : state)
-        size = dw::SmallestWorkingSize(tool.records, tool.state);
+        size = dw::SmallestWorkingSize(form.records, form.window);
     state.counters["width"] = double(size.width);
     state.counters["height"] = double(size.height);
 }

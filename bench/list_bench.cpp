@@ -3,7 +3,7 @@
 #include "bench/bench_inputs.h"
 #include "import/form_import.h"
 #include "model/gadget_row.h"
-#include "model/tool.h"
+#include "model/form.h"
 #include "ui/main_window.h"
 
 #include <QAbstractTableModel>
@@ -44,13 +44,13 @@ bool Settle(const PaintCounter& counter) {
 // The window as the tool shows it after an import: the list is told of the
 // records and lays out its rows.
 void BM_FillList(benchmark::State& state) {
-    dw::Tool tool;
-    if (dw::ImportFormFile(tool, FormPath(state.range(0))) != dw::FormRead::Read ||
-        tool.records.size() != state.range(0)) {
+    dw::Document document;
+    if (document.importForm(FormPath(state.range(0))) != dw::FormRead::Read ||
+        document.records().size() != state.range(0)) {
         state.SkipWithError("the import found another number of gadgets");
         return;
     }
-    dw::MainWindow window(tool);
+    dw::MainWindow window(document);
     window.show();
     QCoreApplication::processEvents();
     PaintCounter counter;
@@ -87,16 +87,16 @@ public:
 
 // A bare QTableView of the list's size, rows and columns over the prepared texts.
 void BM_FillListBaseline(benchmark::State& state) {
-    dw::Tool tool;
-    dw::ImportFormFile(tool, FormPath(state.range(0)));
+    dw::Document document;
+    document.importForm(FormPath(state.range(0)));
     PlainRows model;
-    for (const dw::GadgetRecord& record : tool.records) {
+    for (const dw::GadgetRecord& record : document.records()) {
         std::array<QString, 6>& row = model.rows.emplace_back();
         for (int c = 0; c < 6; ++c)
             row[static_cast<std::size_t>(c)] = dw::GadgetRowText(record, c);
     }
     // The size, row height and column widths of the window's own list.
-    dw::MainWindow window(tool);
+    dw::MainWindow window(document);
     window.show();
     QCoreApplication::processEvents();
     const QTableView& list = *window.gadgetList();

@@ -1,9 +1,9 @@
 // The preview's figures at 1,000 gadgets and their baseline; dehnwerk_bench
 // runs them with the others and prints them in its table.
 #include "bench/bench_inputs.h"
-#include "model/tool.h"
+#include "model/form.h"
 #include "preview/preview_scene.h"
-#include "project/project_file.h"
+#include "project/project_load.h"
 #include "ui/preview/preview_canvas.h"
 #include "ui/preview/preview_window.h"
 
@@ -26,11 +26,10 @@ dw::PreviewCanvas& Canvas(dw::PreviewWindow& window) {
 }
 
 // The 1,000-line form of the inputs with the random marks of its project.
-dw::Tool& Loaded() {
-    static dw::Tool tool;
-    if (tool.records.size() == 0)
-        dw::LoadProjectFile(tool, QString::fromStdString(dw::bench::InputFolder() + "/project_1000.dwkp"));
-    return tool;
+const dw::Form& Loaded() {
+    static const dw::Form form =
+        dw::LoadProjectFile(QString::fromStdString(dw::bench::InputFolder() + "/project_1000.dwkp")).marked;
+    return form;
 }
 
 // A drag of the window's corner: from next to the designed 1200 x 900 in to
@@ -47,9 +46,9 @@ std::vector<QSize> DragSizes() {
 
 // The same rectangles the preview places, drawn plainly: an outline and a fill each.
 void BM_PlainRectangles(benchmark::State& state) {
-    dw::Tool& tool = Loaded();
+    const dw::Form& form = Loaded();
     dw::PreviewScene scene;
-    scene.load(tool.records, tool.state);
+    scene.load(form.records, form.window);
     const std::vector<QSize> sizes = DragSizes();
     std::vector<std::vector<QRect>> rects;
     for (const QSize& size : sizes) {
@@ -81,12 +80,12 @@ void BM_PlainRectangles(benchmark::State& state) {
 
 // The drawing area alone, made another size and painted: placing, problems and every gadget.
 void BM_PreviewRepaint(benchmark::State& state) {
-    dw::Tool& tool = Loaded();
+    const dw::Form& form = Loaded();
     dw::PreviewScene scene;
     QWidget holder;  // a shown parent, so that a resize reaches the canvas at once
     holder.resize(1200, 900);
     auto* canvas = new dw::PreviewCanvas(scene, &holder);
-    scene.load(tool.records, tool.state);
+    scene.load(form.records, form.window);
     canvas->sceneChanged(true);
     holder.show();
     const std::vector<QSize> sizes = DragSizes();
@@ -104,9 +103,9 @@ void BM_PreviewRepaint(benchmark::State& state) {
 // The whole window dragged through 100 sizes: each time its layout, the bar and a
 // full repaint. The figure is the median of the 100 sizes.
 void BM_PreviewDrag(benchmark::State& state) {
-    dw::Tool& tool = Loaded();
+    const dw::Form& form = Loaded();
     dw::PreviewWindow window;
-    window.showForm(tool.records, tool.state);
+    window.showForm(form, QStringLiteral("form_1000.pbf"));
     window.show();
     QCoreApplication::processEvents();
     const int bar = window.height() - Canvas(window).height();

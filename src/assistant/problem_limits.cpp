@@ -161,7 +161,7 @@ private:
         for (std::int64_t k = std::int64_t(i); k >= 0; k = check_.holding()[std::size_t(k)].holder) {
             const GadgetResize& r = check_.resizes()[std::size_t(k)];
             for (int v : {vertical_ ? 1 : 0, vertical_ ? 3 : 2}) {
-                if (r.kind(v) == MarkKind::Centred || r.kind(v) == MarkKind::Proportional)
+                if (EntryOf(r.kind(v)).divides)
                     return true;
             }
         }

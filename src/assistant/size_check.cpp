@@ -8,9 +8,9 @@ constexpr std::uint8_t kOwnKinds = kNoWidth | kNoHeight | kOutside;
 
 } // namespace
 
-SizeCheck::SizeCheck(const RecordList& records, const ToolState& state)
-    : width_(DesignedWindowWidth(state)), height_(DesignedWindowHeight(state)) {
-    ResizesOf(records, state, resizes_, holding_);
+SizeCheck::SizeCheck(const RecordList& records, const FormWindow& window)
+    : width_(DesignedWindowWidth(window)), height_(DesignedWindowHeight(window)) {
+    ResizesOf(records, window, resizes_, holding_);
     PlaceAll(resizes_, holding_, width_, height_, designed_, true);
     find(width_, height_);
     alreadyThere_.resize(problems_.size());

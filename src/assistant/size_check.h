@@ -4,7 +4,7 @@
 #include "generate/resize_geometry.h"
 #include "preview/resize_problems.h"
 #include "model/record_list.h"
-#include "model/tool_state.h"
+#include "model/form.h"
 
 #include <cstdint>
 #include <span>
@@ -14,7 +14,7 @@ namespace dw {
 
 class SizeCheck {
 public:
-    SizeCheck(const RecordList& records, const ToolState& state);
+    SizeCheck(const RecordList& records, const FormWindow& window);
 
     // Does some gadget, at this window size, have a width or height of 0 or
     // less or reach out of its parent's area where it did not at the designed

@@ -41,8 +41,8 @@ bool Better(const WorkingSize& a, const WorkingSize& b) {
 // widths, each overlap whose width is reached raises the height needed; a
 // bound of least area has mh at the height needed and mw at the first width
 // of one of these steps, so those are the only widths to try.
-WorkingSize SmallestWorkingSize(const RecordList& records, const ToolState& state) {
-    const SizeCheck check(records, state);
+WorkingSize SmallestWorkingSize(const RecordList& records, const FormWindow& window) {
+    const SizeCheck check(records, window);
     const WorkingSize designed{std::max<std::int64_t>(check.designedWidth(), 1),
                                std::max<std::int64_t>(check.designedHeight(), 1)};
     ProblemLimits limits = LimitsOf(check, designed.width, designed.height);
@@ -74,8 +74,8 @@ WorkingSize SmallestWorkingSize(const RecordList& records, const ToolState& stat
     return best;
 }
 
-QString WindowBoundsStatement(const ToolState& state, const WorkingSize& size) {
-    QString line = QStringLiteral("WindowBounds(") + state.windowVar + QStringLiteral(", ");
+QString WindowBoundsStatement(const FormWindow& window, const WorkingSize& size) {
+    QString line = QStringLiteral("WindowBounds(") + window.windowVar + QStringLiteral(", ");
     AppendInteger(line, size.width);
     line += QStringLiteral(", ");
     AppendInteger(line, size.height);

@@ -2,7 +2,7 @@
 // How small the window may get before a gadget collapses, leaves its area or
 // runs into another one: the numbers for WindowBounds.
 #include "model/record_list.h"
-#include "model/tool_state.h"
+#include "model/form.h"
 
 #include <QString>
 #include <cstdint>
@@ -19,9 +19,9 @@ struct WorkingSize {
 // smaller in either direction or in both at once, has a problem SizeCheck
 // counts: of all such sizes the one of least area, then of least width plus
 // height, then the narrowest. A designed side below 1 gives 1.
-WorkingSize SmallestWorkingSize(const RecordList& records, const ToolState& state);
+WorkingSize SmallestWorkingSize(const RecordList& records, const FormWindow& window);
 
 // WindowBounds(<window>, W, H, #PB_Ignore, #PB_Ignore), the window named as the statements name it.
-QString WindowBoundsStatement(const ToolState& state, const WorkingSize& size);
+QString WindowBoundsStatement(const FormWindow& window, const WorkingSize& size);
 
 } // namespace dw

@@ -148,14 +148,14 @@ void KeepNamesAndLinesTogether(const RecordList& records, const Lines& lines, st
 }
 
 // The marks of a person looking at the form.
-std::vector<Marks> LayoutMarks(const RecordList& records, const ToolState& state, Lines& lines) {
+std::vector<Marks> LayoutMarks(const RecordList& records, const FormWindow& window, Lines& lines) {
     const std::size_t n = static_cast<std::size_t>(records.size());
     std::vector<Marks> marks(n, Marks{});
     std::vector<AreaSize> areas(n);
     std::vector<std::uint8_t> wide(n), tall(n), placed(n);
     for (std::size_t i = 0; i < n; ++i) {
         const GadgetRecord& r = records[qsizetype(i)];
-        areas[i] = DesignedAreaOf(records, qsizetype(i), state);
+        areas[i] = DesignedAreaOf(records, qsizetype(i), window);
         wide[i] = 2 * std::int64_t(r.width) >= areas[i].width;
         tall[i] = 2 * std::int64_t(r.height) >= areas[i].height;
         // Neither a splitter's gadget nor one whose marks cannot move it
@@ -271,7 +271,7 @@ std::vector<Marks> LayoutMarks(const RecordList& records, const ToolState& state
 // size, so a gadget whose marks carry it into one (a list growing over a label
 // kept in no variable) keeps its designed place instead. Judged at a few larger
 // sizes: a gadget moving with an edge may pass the fixed one between them.
-void KeepClearOfFixedGadgets(const RecordList& records, const ToolState& state, std::vector<Marks>& marks) {
+void KeepClearOfFixedGadgets(const RecordList& records, const FormWindow& window, std::vector<Marks>& marks) {
     std::vector<std::size_t> fixed;
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (!MarksCanMove(records, i) && records[i].splitter < 0)
@@ -281,7 +281,7 @@ void KeepClearOfFixedGadgets(const RecordList& records, const ToolState& state, 
         return;
     // A window past 32 bits is no window; kept within them, the sizes below cannot overflow.
     const auto side = [](std::int64_t v) { return std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX); };
-    const std::int64_t width = side(DesignedWindowWidth(state)), height = side(DesignedWindowHeight(state));
+    const std::int64_t width = side(DesignedWindowWidth(window)), height = side(DesignedWindowHeight(window));
     RecordList trial = records;
     std::vector<GadgetResize> resizes;
     std::vector<Holding> holding;
@@ -289,9 +289,9 @@ void KeepClearOfFixedGadgets(const RecordList& records, const ToolState& state, 
     for (bool dropped = true; dropped;) {
         dropped = false;
         for (qsizetype i = 0; i < trial.size(); ++i) {
-            SetMarks(trial[i], marks[std::size_t(i)]);
+            trial[i].marks = marks[std::size_t(i)];
         }
-        ResizesOf(trial, state, resizes, holding);
+        ResizesOf(trial, window, resizes, holding);
         PlaceAll(resizes, holding, width, height, designed, true);
         for (const auto& [num, den] : {std::pair{3, 2}, std::pair{2, 1}, std::pair{3, 1}}) {
             PlaceAll(resizes, holding, width * num / den, height * num / den, now);
@@ -325,11 +325,13 @@ void KeepClearOfFixedGadgets(const RecordList& records, const ToolState& state, 
 
 } // namespace
 
-std::vector<Marks> SuggestMarks(const RecordList& records, const ToolState& state) {
-    const bool locked = state.designerLocks.present;
+std::vector<Marks> SuggestMarks(const Form& form) {
+    const RecordList& records = form.records;
+    const FormWindow& window = form.window;
+    const bool locked = form.designerLocks.present;
     Lines lines;
     std::vector<Marks> marks =
-        locked ? DesignerLockMarks(records, state.designerLocks) : LayoutMarks(records, state, lines);
+        locked ? DesignerLockMarks(records, form.designerLocks) : LayoutMarks(records, window, lines);
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (!MarksCanMove(records, i))
             marks[std::size_t(i)] = Marks{};
@@ -340,26 +342,27 @@ std::vector<Marks> SuggestMarks(const RecordList& records, const ToolState& stat
         return marks;
     }
     KeepNamesAndLinesTogether(records, lines, marks);
-    KeepClearOfFixedGadgets(records, state, marks);
+    KeepClearOfFixedGadgets(records, window, marks);
     KeepNamesAndLinesTogether(records, lines, marks);
     return marks;
 }
 
-std::vector<std::pair<qsizetype, Marks>> SuggestionsToTake(const RecordList& records, const ToolState& state) {
-    const std::vector<Marks> suggested = SuggestMarks(records, state);
+std::vector<std::pair<qsizetype, Marks>> SuggestionsToTake(const Form& form) {
+    const RecordList& records = form.records;
+    const std::vector<Marks> suggested = SuggestMarks(form);
     std::vector<std::pair<qsizetype, Marks>> taken;
     for (qsizetype i = 0; i < records.size(); ++i) {
         const Marks& m = suggested[std::size_t(i)];
-        if (MarksOf(records[i]) == Marks{} && m != Marks{})
+        if (records[i].marks == Marks{} && m != Marks{})
             taken.emplace_back(i, m);
     }
     return taken;
 }
 
-qsizetype ApplySuggestedMarks(RecordList& records, const ToolState& state) {
-    const auto taken = SuggestionsToTake(records, state);
+qsizetype ApplySuggestedMarks(Form& form) {
+    const auto taken = SuggestionsToTake(form);
     for (const auto& [row, marks] : taken)
-        SetMarks(records[row], marks);
+        form.records[row].marks = marks;
     return static_cast<qsizetype>(taken.size());
 }
 

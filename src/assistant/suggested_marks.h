@@ -1,8 +1,7 @@
 #pragma once
 // Marks as a person would set them for a resizable window, from where each
 // gadget stands in the area of its parent (the window, or its container).
-#include "model/record_list.h"
-#include "model/tool_state.h"
+#include "model/form.h"
 
 #include <array>
 #include <utility>
@@ -25,15 +24,16 @@ namespace dw {
 // A form that carries the designer's own locks gets exactly those, by name,
 // and nothing for the gadgets they do not name. Either way gadgets of one name
 // get one set: what is marked for each of them.
-std::vector<Marks> SuggestMarks(const RecordList& records, const ToolState& state);
+std::vector<Marks> SuggestMarks(const Form& form);
 
 // The rows that take a suggestion, each with its marks: those with no mark
-// yet (all four 0) whose suggestion marks anything; the others keep theirs.
-std::vector<std::pair<qsizetype, Marks>> SuggestionsToTake(const RecordList& records, const ToolState& state);
+// yet (all four 0, no kind) whose suggestion marks anything; the others keep
+// theirs, a hand-edited number too.
+std::vector<std::pair<qsizetype, Marks>> SuggestionsToTake(const Form& form);
 
-// Puts the suggestion onto every record that has no mark yet (all four 0);
-// records with any mark keep theirs. Gives how many records took a suggestion
-// with at least one mark.
-qsizetype ApplySuggestedMarks(RecordList& records, const ToolState& state);
+// Puts the suggestion onto every record that has no mark yet; records with
+// any keep theirs. Gives how many records took a suggestion with
+// at least one mark.
+qsizetype ApplySuggestedMarks(Form& form);
 
 } // namespace dw

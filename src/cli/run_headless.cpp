@@ -7,10 +7,10 @@
 #include "generate/resize_commands_file.h"
 #include "import/form_import.h"
 #include "model/gadget_row.h"
-#include "model/tool.h"
 #include "platform/file_paths.h"
 #include "platform/file_replacement.h"
 #include "project/project_file.h"
+#include "project/project_load.h"
 #include "user/outcome_messages.h"
 #include "user/texts.h"
 
@@ -43,8 +43,8 @@ int Delivered(std::FILE* out, Errors& errors) {
 }
 
 // The statements on standard output, the same bytes the file would get.
-int WriteToStream(const Tool& tool, std::FILE* out, Errors& errors) {
-    ForEachResizeCommandLine(tool.records, tool.state,
+int WriteToStream(const Form& form, std::FILE* out, Errors& errors) {
+    ForEachResizeCommandLine(form.records, form.window,
                              [&](const QString& line) { Print(out, line + QStringLiteral("\r\n")); });
     return Delivered(out, errors);
 }
@@ -57,32 +57,40 @@ int Written(platform::WriteProblem problem, const QString& path, Errors& errors)
     return kOutputFailed;
 }
 
-// Loads the project as "Projekt laden" does; kDone, or the exit code of a
-// project or form that cannot be used, with its message told.
-int LoadForCommand(Tool& tool, const CommandLine& line, ProjectLoad& load, Errors& errors) {
-    load = LoadProjectFile(tool, line.openPath, line.formPath);
-    if (load.outcome == ProjectLoad::Outcome::Refused) {
-        errors.tell(NotAProjectMessage().text);
+// Loads the project as "Projekt laden" does and tells what the window tells;
+// kDone, or the exit code of a project or form that cannot be used.
+int LoadForCommand(const CommandLine& line, ProjectLoad& load, Errors& errors) {
+    load = LoadProjectFile(line.openPath, line.formPath);
+    if (!load.unknownArts.isEmpty())
+        errors.tell(texts::UnknownArts(load.unknownArts));
+    switch (load.outcome) {
+    case ProjectLoad::Outcome::Loaded: return kDone;
+    case ProjectLoad::Outcome::FormFailed:
+        errors.tell(load.form == FormRead::Read ? texts::NoGadgets(load.formPath) : FormMessage(load.form).text);
         return kInputRefused;
-    }
-    if (load.outcome == ProjectLoad::Outcome::FormFailed) {
-        errors.tell(load.form == FormRead::Read ? texts::NoGadgets(tool.state.formPath) : FormMessage(load.form).text);
-        return kInputRefused;
-    }
     // Without a form there is nothing to work on: whatever the file is, it is no project for this.
-    if (!load.formImported) {
-        errors.tell(NotAProjectMessage().text);
-        return kInputRefused;
+    case ProjectLoad::Outcome::NoForm:
+    case ProjectLoad::Outcome::Refused: break;
     }
-    return kDone;
+    errors.tell(NotAProjectMessage().text);
+    return kInputRefused;
+}
+
+// Marks whose gadget is gone, one warning each, as the window names them after a load.
+void TellLeftOverMarks(const ProjectLoad& load, Errors& errors) {
+    for (const QString& name : load.leftOverMarks)
+        errors.tell(texts::LeftOverMark(name));
 }
 
 // The form read as the window's import reads it; false (with its message) when it is refused.
-bool ImportForCommand(Tool& tool, const QString& path, Errors& errors) {
-    const FormRead read = ImportFormFile(tool, path);
-    if (read != FormRead::Read)
-        errors.tell(FormMessage(read).text);
-    return read == FormRead::Read;
+bool ImportForCommand(Form& form, const QString& path, Errors& errors) {
+    FormImport imported = ImportFormFile(path);
+    if (imported.read != FormRead::Read) {
+        errors.tell(FormMessage(imported.read).text);
+        return false;
+    }
+    form = std::move(imported.form);
+    return true;
 }
 
 bool ToStandardOutput(const CommandLine& line) {
@@ -106,50 +114,48 @@ int RefuseOutputOverInput(const CommandLine& line, const QString& project, const
 }
 
 int Generate(const CommandLine& line, std::FILE* out, Errors& errors) {
-    Tool tool;
     ProjectLoad load;
-    if (const int refused = LoadForCommand(tool, line, load, errors); refused != kDone)
+    if (const int refused = LoadForCommand(line, load, errors); refused != kDone)
         return refused;
-    if (const int clash = RefuseOutputOverInput(line, line.openPath, tool.state.formPath, errors); clash != kDone)
+    if (const int clash = RefuseOutputOverInput(line, line.openPath, load.formPath, errors); clash != kDone)
         return clash;
-    for (const QString& name : load.leftOverMarks)
-        errors.tell(texts::LeftOverMark(name));
+    TellLeftOverMarks(load, errors);
     if (line.strict && !load.leftOverMarks.isEmpty())
         return kLeftOverMarks;
     if (ToStandardOutput(line))
-        return WriteToStream(tool, out, errors);
-    return Written(WriteResizeCommandsFile(tool, line.outputPath), line.outputPath, errors);
+        return WriteToStream(load.marked, out, errors);
+    return Written(WriteResizeCommandsFile(load.marked, line.outputPath), line.outputPath, errors);
 }
 
 int List(const CommandLine& line, std::FILE* out, Errors& errors) {
-    Tool tool;
-    if (!ImportForCommand(tool, line.openPath, errors))
+    Form form;
+    if (!ImportForCommand(form, line.openPath, errors))
         return kInputRefused;
-    for (const GadgetRecord& record : tool.records) {
+    for (const GadgetRecord& record : form.records) {
         QStringList columns;
         for (int column = 0; column < 6; ++column)
             columns << GadgetRowText(record, column);
-        columns << (record.parent < 0 ? QString() : tool.records[record.parent].name);
+        columns << (record.parent < 0 ? QString() : form.records[record.parent].name);
         Print(out, columns.join(u'\t') + u'\n');
     }
     return Delivered(out, errors);
 }
 
 int Suggest(const CommandLine& line, std::FILE* out, Errors& errors) {
-    Tool tool;
-    if (!ImportForCommand(tool, line.openPath, errors))
+    Form form;
+    if (!ImportForCommand(form, line.openPath, errors))
         return kInputRefused;
-    if (tool.records.isEmpty()) {
+    if (form.records.isEmpty()) {
         errors.tell(texts::NoGadgets(line.openPath));
         return kInputRefused;
     }
     if (const int clash = RefuseOutputOverInput(line, QString(), line.openPath, errors); clash != kDone)
         return clash;
     // The project names its form as a dialog would: wherever the project goes, it finds it.
-    tool.state.formPath = QFileInfo(line.openPath).absoluteFilePath();
-    ApplySuggestedMarks(tool.records, tool.state);
+    const QString formPath = QFileInfo(line.openPath).absoluteFilePath();
+    ApplySuggestedMarks(form);
     if (ToStandardOutput(line)) {
-        const QByteArray bytes = ProjectBytes(tool.records, tool.state);
+        const QByteArray bytes = ProjectBytes(form.records, formPath);
         std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out);
         return Delivered(out, errors);
     }
@@ -157,15 +163,16 @@ int Suggest(const CommandLine& line, std::FILE* out, Errors& errors) {
         errors.tell(texts::ProjectExists(line.outputPath));
         return kOutputFailed;
     }
-    return Written(SaveProjectFile(tool, line.outputPath), line.outputPath, errors);
+    return Written(SaveProjectFile(form.records, formPath, line.outputPath), line.outputPath, errors);
 }
 
 int Bounds(const CommandLine& line, std::FILE* out, Errors& errors) {
-    Tool tool;
     ProjectLoad load;
-    if (const int refused = LoadForCommand(tool, line, load, errors); refused != kDone)
+    if (const int refused = LoadForCommand(line, load, errors); refused != kDone)
         return refused;
-    const QString statement = WindowBoundsStatement(tool.state, SmallestWorkingSize(tool.records, tool.state));
+    TellLeftOverMarks(load, errors);
+    const Form& form = load.marked;
+    const QString statement = WindowBoundsStatement(form.window, SmallestWorkingSize(form.records, form.window));
     Print(out, statement + u'\n');
     return Delivered(out, errors);
 }

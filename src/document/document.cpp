@@ -2,14 +2,18 @@
 
 #include "assistant/suggested_marks.h"
 #include "import/form_import.h"
+#include "model/gadget_key.h"
 #include "platform/file_paths.h"
+#include "project/project_file.h"
+#include "text/text_ops.h"
 #include "user/texts.h"
 
+#include <QSet>
 #include <QUndoCommand>
 
 namespace dw {
 
-// One step of the history: the marks of some gadgets, before and after.
+// One step of the history: the marks of some names, before and after.
 class MarksStep : public QUndoCommand {
 public:
     MarksStep(Document& document, std::vector<MarkChange> changes, const QString& what, bool alreadyDone)
@@ -32,18 +36,40 @@ private:
 
 namespace {
 
-// Each record of read takes the marks of the same gadget in before; gives how
-// many of read's gadgets before did not have.
-qsizetype CarryMarks(const RecordList& before, RecordList& read) {
-    qsizetype came = 0;
-    for (qsizetype i = 0; i < read.size(); ++i) {
-        const qsizetype was = RowOf(before, KeyOf(read, i));
-        if (was >= 0)
-            SetMarks(read[i], MarksOf(before[was]));
-        else
-            ++came;
+// Every name whose marks differ between the two books, with both.
+std::vector<MarkChange> Differences(const MarkBook& before, const MarkBook& after) {
+    std::vector<MarkChange> changes;
+    QSet<QString> seen;
+    const auto note = [&](const QString& name, const Marks&) {
+        if (seen.contains(AsciiFolded(name)))
+            return;
+        seen.insert(AsciiFolded(name));
+        const Marks was = before.of(name), now = after.of(name);
+        if (was != now)
+            changes.push_back({name, was, now});
+    };
+    after.forEach(note);
+    before.forEach(note);
+    return changes;
+}
+
+// The marks the records of a form carry, by name.
+MarkBook MarksOn(const RecordList& records) {
+    MarkBook book;
+    for (const GadgetRecord& record : records) {
+        if (HasName(record))
+            book.set(record.name, record.marks);
     }
-    return came;
+    return book;
+}
+
+// A form whose file lacks the window's lines keeps those of the form before,
+// as a project or a form read again does: its statements still name a window.
+void KeepWindowValuesItLacks(FormWindow& window, const FormWindow& before) {
+    for (auto field : {&FormWindow::windowVar, &FormWindow::windowWidthText, &FormWindow::windowHeightText}) {
+        if ((window.*field).isEmpty())
+            window.*field = before.*field;
+    }
 }
 
 } // namespace
@@ -55,103 +81,102 @@ Document::Document() {
 Document::~Document() = default;
 
 FormRead Document::importForm(const QString& path) {
-    Tool read;
-    read.state = tool_.state;
-    const FormRead outcome = ImportFormFile(read, path);
-    if (outcome == FormRead::Read)
-        adopt(std::move(read));
-    return outcome;
+    FormImport imported = ImportFormFile(path);
+    if (imported.read == FormRead::Read)
+        adopt(std::move(imported.form), path);
+    return imported.read;
 }
 
-void Document::adopt(Tool read) {
-    tool_ = std::move(read);
+void Document::adopt(Form form, const QString& path) {
+    marks_ = MarksOn(form.records);
+    projectPath_.clear();
     history_.clear();
-    follow();
+    take(std::move(form), path);
     emit changed(ToolChange::Records);
 }
 
+void Document::take(Form form, const QString& path) {
+    KeepWindowValuesItLacks(form.window, form_.window);
+    form_ = std::move(form);
+    formPath_ = path;
+    follow();
+}
+
 ProjectLoad Document::loadProject(const QString& path) {
-    // A project without a form line puts its marks onto the records loaded now.
-    Tool read = tool_;
-    ProjectLoad load = LoadProjectFile(read, path);
-    const bool formRead = !load.formImported || load.form == FormRead::Read;
-    if (load.outcome == ProjectLoad::Outcome::Refused || !formRead)
+    ProjectLoad load = LoadProjectFile(path, QString(), &form_);
+    if (load.outcome != ProjectLoad::Outcome::Loaded)
         return load;
 
-    const bool sameForm = !load.formImported || (tool_.state.dataLoaded && !tool_.records.isEmpty() &&
-                                                 platform::SameFile(read.state.formPath, tool_.state.formPath));
+    // A project without a form line put its marks onto the form loaded now.
+    const bool sameForm = load.formPath.isEmpty() || (formLoaded() && platform::SameFile(load.formPath, formPath_));
     // The step goes from the marks shown now (none, for another form) to the project's.
-    std::vector<MarkChange> changes;
-    for (qsizetype i = 0; i < read.records.size(); ++i) {
-        MarkChange change{KeyOf(read.records, i), {}, MarksOf(read.records[i])};
-        if (sameForm) {
-            const qsizetype was = RowOf(tool_.records, change.gadget);
-            if (was >= 0)
-                change.before = MarksOf(tool_.records[was]);
-        }
-        if (change.before != change.after && HasName(read.records[i]))
-            changes.push_back(std::move(change));
-    }
-    tool_ = std::move(read);
+    std::vector<MarkChange> changes = Differences(sameForm ? marks_ : MarkBook(), load.marks);
+    marks_ = load.marks;
+    projectPath_ = path;
     if (!sameForm)
         history_.clear();
-    follow();
+    take(std::move(load.marked), load.formPath.isEmpty() ? formPath_ : load.formPath);
     push(std::move(changes), texts::Tr(texts::kStepProjectMarks), true);
     emit changed(ToolChange::Records);
     return load;
 }
 
 platform::WriteProblem Document::saveProject(const QString& path) {
-    const platform::WriteProblem problem = SaveProjectFile(tool_, path);
-    emit changed(ToolChange::Paths);
+    const platform::WriteProblem problem = SaveProjectFile(form_.records, formPath_, path);
+    if (problem == platform::WriteProblem::None) {
+        projectPath_ = path;
+        emit changed(ToolChange::Paths);
+    }
     return problem;
 }
 
-FormReread Document::readFormAgain() {
-    FormReread result;
-    result.path = tool_.state.formPath;
-    Tool read;
-    read.state = tool_.state;
-    switch (ImportFormFile(read, result.path)) {
-    case FormRead::NotOpened:
-        result.outcome = FormReread::Outcome::Missing;
-        return result;
-    case FormRead::NotAForm:
-        result.outcome = FormReread::Outcome::NotAForm;
-        return result;
-    case FormRead::Read:
-        break;
-    }
-    if (read.state.formCut) {
-        result.outcome = FormReread::Outcome::Cut;
+FormReadAgain Document::readFormAgain() {
+    FormReadAgain result;
+    result.path = formPath_;
+    FormImport imported = ImportFormFile(formPath_);
+    result.read = imported.read;
+    if (imported.read != FormRead::Read) {
+        result.outcome = FormReadAgain::Outcome::Failed;
         return result;
     }
-    result.came = CarryMarks(tool_.records, read.records);
-    result.went = tool_.records.size() - (read.records.size() - result.came);
-    // The same form, read again: the project it belongs to stays.
-    read.state.projectPath = tool_.state.projectPath;
-    read.state.shownProjectPath = tool_.state.shownProjectPath;
-    tool_ = std::move(read);
+    // An editor or a slow save may leave the header alone in the file for a
+    // moment: taken as the form, it would take every gadget with it.
+    if (!imported.form.whole || imported.form.records.isEmpty()) {
+        result.outcome = imported.form.whole ? FormReadAgain::Outcome::NoGadgets : FormReadAgain::Outcome::Cut;
+        return result;
+    }
+    PlacedMarks placed = PlaceMarks(std::move(imported.form), marks_);
+    const RecordList& now = placed.form.records;
+    for (qsizetype i = 0; i < now.size(); ++i) {
+        if (RowOf(form_.records, KeyOf(now, i)) < 0)
+            ++result.came;
+    }
+    result.went = form_.records.size() - (now.size() - result.came);
+    KeepWindowValuesItLacks(placed.form.window, form_.window);
+    form_ = std::move(placed.form);
     emit changed(ToolChange::Records);
     return result;
 }
 
 void Document::setMarks(const QString& name, const Marks& marks, const QString& what) {
-    if (name.isEmpty())
+    bool inForm = false;
+    form_.records.forEachRowNamed(name, [&](qsizetype) { inForm = true; });
+    if (name.isEmpty() || !inForm || marks_.of(name) == marks)
         return;
-    std::vector<MarkChange> changes;
-    tool_.records.forEachRowNamed(name, [&](qsizetype row) {
-        const Marks before = MarksOf(tool_.records[row]);
-        if (before != marks)
-            changes.push_back({KeyOf(tool_.records, row), before, marks});
-    });
-    push(std::move(changes), what, false);
+    push({{name, marks_.of(name), marks}}, what, false);
 }
 
 qsizetype Document::suggestMarks(const QString& what) {
     std::vector<MarkChange> changes;
-    for (const auto& [row, marks] : SuggestionsToTake(tool_.records, tool_.state))
-        changes.push_back({KeyOf(tool_.records, row), MarksOf(tool_.records[row]), marks});
+    QSet<QString> named;
+    for (const auto& [row, marks] : SuggestionsToTake(form_)) {
+        const QString& name = form_.records[row].name;
+        // Gadgets of one name have one suggestion: it is taken once.
+        if (!named.contains(AsciiFolded(name))) {
+            named.insert(AsciiFolded(name));
+            changes.push_back({name, marks_.of(name), marks});
+        }
+    }
     const auto taken = static_cast<qsizetype>(changes.size());
     push(std::move(changes), what, false);
     return taken;
@@ -171,21 +196,18 @@ void Document::push(std::vector<MarkChange> changes, const QString& what, bool a
 }
 
 void Document::putMarks(const std::vector<MarkChange>& changes, bool after) {
-    bool any = false;
     for (const MarkChange& change : changes) {
-        const qsizetype row = RowOf(tool_.records, change.gadget);
-        if (row < 0)
-            continue;
-        SetMarks(tool_.records[row], after ? change.after : change.before);
-        any = true;
+        const Marks& marks = after ? change.after : change.before;
+        marks_.set(change.name, marks);
+        form_.records.forEachNamed(change.name, [&](GadgetRecord& record) { record.marks = marks; });
     }
-    if (any)
+    if (!changes.empty())
         emit changed(ToolChange::Marks);
 }
 
 void Document::follow() {
-    if (tool_.state.dataLoaded && !tool_.state.formPath.isEmpty())
-        watch_.follow(tool_.state.formPath);
+    if (formLoaded())
+        watch_.follow(formPath_);
     else
         watch_.stop();
 }

@@ -1,20 +1,19 @@
 #pragma once
-// The loaded form: its records with their marks, and the form's and the
-// project's paths. Only the document changes them, each time through one of
-// its operations, which announces the change once; the window, the list, the
-// boxes, the preview and the assistant show it and keep no copy. A reader
-// fills a model of its own, which the document takes only when the reading
-// succeeded, so a failed one leaves everything as it was.
+// The loaded work: the form with its gadgets, the marks by gadget name, and
+// the form's and the project's paths. Only the document changes them, each
+// time through one of its operations, which announces the change once; the
+// window, the list, the boxes, the preview and the assistant show it and keep
+// no copy. The readers hand it new values; it takes them only when the
+// reading succeeded, so a failed one leaves everything as it was.
 //
-// Every change of marks is one step of the history. A step names gadgets, not
-// rows, so it still holds once the form has been read again; a gadget that is
-// gone by then is left out.
+// Marks belong to names, not rows: a gadget that leaves the form and comes
+// back, on a later read or through a step of the history, finds its marks
+// again. Every change of marks is one step of the history.
 #include "document/form_watch.h"
 #include "import/form_read.h"
-#include "model/gadget_key.h"
-#include "model/tool.h"
+#include "model/mark_book.h"
 #include "platform/file_replacement.h"
-#include "project/project_file.h"
+#include "project/project_load.h"
 
 #include <QObject>
 #include <QUndoStack>
@@ -29,11 +28,26 @@ enum class ToolChange {
     Paths,    // a path line (a project saved)
 };
 
-// One gadget's marks before and after a step.
+// One name's marks before and after a step.
 struct MarkChange {
-    GadgetKey gadget;
+    QString name;
     Marks before{};
     Marks after{};
+};
+
+// How reading the followed form again went.
+struct FormReadAgain {
+    enum class Outcome {
+        Read,
+        Failed,     // read says why
+        Cut,        // ends inside a procedure: cut short, or still being written
+        NoGadgets,  // a header, perhaps more, but no gadget yet: a save under way
+    };
+    Outcome outcome = Outcome::Read;
+    FormRead read = FormRead::Read;
+    QString path;
+    qsizetype came = 0;  // gadgets the file has now that it had not
+    qsizetype went = 0;  // gadgets it had that it has no more
 };
 
 class Document : public QObject {
@@ -42,34 +56,39 @@ public:
     Document();
     ~Document() override;
 
-    const Tool& tool() const { return tool_; }
-    const RecordList& records() const { return tool_.records; }
-    const ToolState& state() const { return tool_.state; }
+    const Form& form() const { return form_; }
+    const RecordList& records() const { return form_.records; }
+    // The loaded form's file; empty until a form is taken.
+    const QString& formPath() const { return formPath_; }
+    // The project last loaded or saved for this form; empty when none.
+    const QString& projectPath() const { return projectPath_; }
+    bool formLoaded() const { return !formPath_.isEmpty(); }
     // What can be undone and redone, and their texts; its signals tell when that changes.
     const QUndoStack& history() const { return history_; }
 
-    // Reads the form at path. When it is read, it replaces the loaded one with
-    // an empty history and is followed on disk.
+    // Reads the form at path. When it is read, it replaces the loaded one,
+    // unmarked, with an empty history, and is followed on disk.
     FormRead importForm(const QString& path);
     // Loads the project at path and the form it names. The project's marks
     // are one step: undoing it leaves the form without them. The history
     // before stays when the form is the one loaded already.
     ProjectLoad loadProject(const QString& path);
-    // Writes the project; its path becomes the document's whatever happens.
+    // Writes the project; once written, its path is the document's.
     platform::WriteProblem saveProject(const QString& path);
-    // Reads the loaded form's file again, keeping every mark by gadget and the
-    // history; a file that is gone, no form or cut short changes nothing.
-    FormReread readFormAgain();
-    // Takes a whole model at once, as a reader leaves it: a form built
-    // elsewhere, with an empty history.
-    void adopt(Tool read);
+    // Reads the loaded form's file again, keeping every mark by name and the
+    // history; a file that is gone, no form, cut short or without a gadget
+    // changes nothing.
+    FormReadAgain readFormAgain();
+    // Takes a form read elsewhere, as loaded from path, with the marks its
+    // records carry and an empty history.
+    void adopt(Form form, const QString& path);
 
-    // Gives every record of the name these marks, as one step called what.
-    // Nothing happens for the gadgets kept in no variable, or when the marks
-    // are those already.
+    // Gives every gadget of the name these marks, as one step called what.
+    // Nothing happens for the gadgets kept in no variable, for a name the form
+    // has not, or when the marks are those already.
     void setMarks(const QString& name, const Marks& marks, const QString& what);
     // Marks every gadget without a mark as the assistant suggests, as one step.
-    // Gives how many gadgets took a mark.
+    // Gives how many names took a mark.
     qsizetype suggestMarks(const QString& what);
     void undo();
     void redo();
@@ -82,12 +101,16 @@ signals:
 
 private:
     friend class MarksStep;
-    // Puts each gadget's marks of a step back, before or after it.
+    // Puts each name's marks of a step back, before or after it.
     void putMarks(const std::vector<MarkChange>& changes, bool after);
     void push(std::vector<MarkChange> changes, const QString& what, bool alreadyDone);
+    void take(Form form, const QString& path);
     void follow();
 
-    Tool tool_;
+    Form form_;
+    MarkBook marks_;
+    QString formPath_;
+    QString projectPath_;
     QUndoStack history_;
     FormWatch watch_;
 };

@@ -29,11 +29,34 @@ void FormWatch::follow(const QString& path) {
         connect(watcher_.get(), &QFileSystemWatcher::directoryChanged, this, &FormWatch::noticed);
     }
     path_ = path;
-    const QFileInfo file(path);
-    watcher_->addPath(file.absolutePath());
-    if (file.exists())
-        watcher_->addPath(path);
+    rewatch();
     takeAsRead();
+}
+
+void FormWatch::rewatch() {
+    // The file where it is, and its folder; while the folder is gone, the
+    // nearest folder above it, which tells when the folder is made anew.
+    QStringList wanted;
+    const QFileInfo file(path_);
+    if (file.exists())
+        wanted << file.absoluteFilePath();
+    QString folder = file.absolutePath();
+    while (!QFileInfo(folder).isDir()) {
+        const QString above = QFileInfo(folder).absolutePath();
+        if (above == folder)
+            break;
+        folder = above;
+    }
+    wanted << folder;
+    const QStringList watched = watcher_->files() + watcher_->directories();
+    for (const QString& path : watched) {
+        if (!wanted.contains(path))
+            watcher_->removePath(path);
+    }
+    for (const QString& path : wanted) {
+        if (!watched.contains(path))
+            watcher_->addPath(path);
+    }
 }
 
 void FormWatch::stop() {
@@ -63,9 +86,9 @@ FormWatch::Look FormWatch::lookNow() const {
 void FormWatch::noticed() {
     if (path_.isEmpty())
         return;
-    // A file renamed over the old one is a new file, which the watcher has not seen.
-    if (!watcher_->files().contains(path_) && QFileInfo::exists(path_))
-        watcher_->addPath(path_);
+    // A file renamed over the old one is a new file, which the watcher has not
+    // seen; a folder removed and made anew is a new folder.
+    rewatch();
     seen_ = lookNow();
     quiet_.start();
 }

@@ -2,7 +2,8 @@
 // Follows one file on disk and says when it has changed and settled. Editors
 // and the designer save either in place or by writing a new file and renaming
 // it over the old one, which ends a watch on the file itself; so its folder is
-// watched too, and the file is watched again whenever it is there. A change
+// watched too (or, while the folder is gone, the nearest folder above it), and
+// the file is watched again whenever it is there. A change
 // is reported once the file has stood still for a moment, so that a save in
 // progress is not read half way.
 #include <QDateTime>
@@ -40,6 +41,8 @@ private:
         bool operator==(const Look&) const = default;
     };
     Look lookNow() const;
+    // Watches what tells of a change of the file now: the file, its folder or the nearest folder above.
+    void rewatch();
     void noticed();
     void check();
 

@@ -32,23 +32,23 @@ QString Line(const GadgetRecord& r, const Followed& area, const std::array<MarkK
     return line;
 }
 
-Followed WindowOf(const ToolState& state) {
-    return {u"WindowWidth", u"WindowHeight", state.windowVar, {DesignedWindowWidth(state), DesignedWindowHeight(state)}};
+Followed WindowOf(const FormWindow& window) {
+    return {u"WindowWidth", u"WindowHeight", window.windowVar, {DesignedWindowWidth(window), DesignedWindowHeight(window)}};
 }
 
 } // namespace
 
-QString ResizeCommandLine(const GadgetRecord& r, const ToolState& state) {
-    return Line(r, WindowOf(state), MarkKindsOf(r));
+QString ResizeCommandLine(const GadgetRecord& r, const FormWindow& window) {
+    return Line(r, WindowOf(window), MarkKindsOf(r));
 }
 
-QString ResizeCommandLine(const RecordList& records, qsizetype i, const ToolState& state) {
+QString ResizeCommandLine(const RecordList& records, qsizetype i, const FormWindow& window) {
     const GadgetRecord& r = records[i];
     const std::array<MarkKind, 4> kinds = WrittenKindsOf(records, i);
     if (r.parent < 0)
-        return Line(r, WindowOf(state), kinds);
+        return Line(r, WindowOf(window), kinds);
     const GadgetRecord& parent = records[r.parent];
-    return Line(r, {u"GadgetWidth", u"GadgetHeight", parent.name, DesignedAreaOf(records, i, state)}, kinds);
+    return Line(r, {u"GadgetWidth", u"GadgetHeight", parent.name, DesignedAreaOf(records, i, window)}, kinds);
 }
 
 } // namespace dw

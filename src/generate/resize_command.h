@@ -1,7 +1,7 @@
 #pragma once
 #include "model/gadget_record.h"
 #include "model/record_list.h"
-#include "model/tool_state.h"
+#include "model/form.h"
 
 #include <QString>
 
@@ -12,21 +12,21 @@ namespace dw {
 // edge of the area it follows, an unmarked one #PB_Ignore.
 
 // A gadget of the window itself: its marks follow the window.
-QString ResizeCommandLine(const GadgetRecord& record, const ToolState& state);
+QString ResizeCommandLine(const GadgetRecord& record, const FormWindow& window);
 
 // Record i of the list: its marks follow the window, or the gadget whose list
 // holds it (GadgetWidth and GadgetHeight of that parent). A gadget that a
 // splitter places is left to the splitter, one in a container kept in no
 // variable where it is. A gadget kept in no variable gets no statement: see
 // HasName.
-QString ResizeCommandLine(const RecordList& records, qsizetype i, const ToolState& state);
+QString ResizeCommandLine(const RecordList& records, qsizetype i, const FormWindow& window);
 
 // Every statement of the list, in list order: one per record that has a name.
 template <typename Take>
-void ForEachResizeCommandLine(const RecordList& records, const ToolState& state, Take take) {
+void ForEachResizeCommandLine(const RecordList& records, const FormWindow& window, Take take) {
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (HasName(records[i]))
-            take(ResizeCommandLine(records, i, state));
+            take(ResizeCommandLine(records, i, window));
     }
 }
 

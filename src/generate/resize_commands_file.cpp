@@ -5,10 +5,10 @@
 
 namespace dw {
 
-platform::WriteProblem WriteResizeCommandsFile(const Tool& tool, const QString& path) {
+platform::WriteProblem WriteResizeCommandsFile(const Form& form, const QString& path) {
     TextWriter commands;
     if (commands.create(path)) {
-        ForEachResizeCommandLine(tool.records, tool.state, [&](const QString& line) { commands.writeLine(line); });
+        ForEachResizeCommandLine(form.records, form.window, [&](const QString& line) { commands.writeLine(line); });
         if (commands.close())
             return platform::WriteProblem::None;
     }

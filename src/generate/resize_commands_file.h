@@ -1,5 +1,5 @@
 #pragma once
-#include "model/tool.h"
+#include "model/form.h"
 #include "platform/file_replacement.h"
 
 #include <QString>
@@ -9,6 +9,6 @@ namespace dw {
 // Writes one ResizeGadget line per record, in list order, to path, replacing
 // what it holds only once every line is written. WriteProblem::None when
 // the file was written.
-platform::WriteProblem WriteResizeCommandsFile(const Tool& tool, const QString& path);
+platform::WriteProblem WriteResizeCommandsFile(const Form& form, const QString& path);
 
 } // namespace dw

@@ -14,7 +14,7 @@ std::array<MarkedValue, 4> MarkedValuesOf(const GadgetRecord& r, std::int64_t w,
 }
 
 std::array<MarkKind, 4> MarkKindsOf(const GadgetRecord& r) {
-    const Marks marks = MarksOf(r);
+    const Marks marks = r.marks;
     return {marks.kind(0), marks.kind(1), marks.kind(2), marks.kind(3)};
 }
 
@@ -37,22 +37,22 @@ GadgetRect GadgetResize::at(std::int64_t areaWidth, std::int64_t areaHeight) con
     return {placed[0], placed[1], placed[2], placed[3]};
 }
 
-std::int64_t DesignedWindowWidth(const ToolState& state) {
-    return ParseInteger(state.windowWidthText);
+std::int64_t DesignedWindowWidth(const FormWindow& window) {
+    return ParseInteger(window.windowWidthText);
 }
 
-std::int64_t DesignedWindowHeight(const ToolState& state) {
-    return ParseInteger(state.windowHeightText);
+std::int64_t DesignedWindowHeight(const FormWindow& window) {
+    return ParseInteger(window.windowHeightText);
 }
 
-AreaSize DesignedAreaOf(const RecordList& records, qsizetype i, const ToolState& state) {
+AreaSize DesignedAreaOf(const RecordList& records, qsizetype i, const FormWindow& window) {
     const std::int32_t parent = records[i].parent;
     if (parent < 0)
-        return {DesignedWindowWidth(state), DesignedWindowHeight(state)};
+        return {DesignedWindowWidth(window), DesignedWindowHeight(window)};
     return {records[parent].width, records[parent].height};
 }
 
-void ResizesOf(const RecordList& records, const ToolState& state, std::vector<GadgetResize>& resizes,
+void ResizesOf(const RecordList& records, const FormWindow& window, std::vector<GadgetResize>& resizes,
                std::vector<Holding>& holding) {
     resizes.clear();
     holding.clear();
@@ -66,7 +66,7 @@ void ResizesOf(const RecordList& records, const ToolState& state, std::vector<Ga
             // The splitter places it; its statement leaves it alone.
             resizes.emplace_back();
         } else {
-            const AreaSize area = DesignedAreaOf(records, i, state);
+            const AreaSize area = DesignedAreaOf(records, i, window);
             resizes.emplace_back(r, area.width, area.height, WrittenKindsOf(records, i));
         }
         holding.push_back(h);

@@ -5,7 +5,7 @@
 #include "generate/mark_rule.h"
 #include "model/gadget_record.h"
 #include "model/record_list.h"
-#include "model/tool_state.h"
+#include "model/form.h"
 
 #include <array>
 #include <cstdint>
@@ -67,8 +67,8 @@ private:
 };
 
 // The window size the statements are written for: the window texts read as the writer reads them.
-std::int64_t DesignedWindowWidth(const ToolState& state);
-std::int64_t DesignedWindowHeight(const ToolState& state);
+std::int64_t DesignedWindowWidth(const FormWindow& window);
+std::int64_t DesignedWindowHeight(const FormWindow& window);
 
 // The designed size of the area a record's marks follow: the window's, as the
 // writer reads the window texts, or that of the gadget whose list holds it.
@@ -76,7 +76,7 @@ struct AreaSize {
     std::int64_t width = 0;
     std::int64_t height = 0;
 };
-AreaSize DesignedAreaOf(const RecordList& records, qsizetype i, const ToolState& state);
+AreaSize DesignedAreaOf(const RecordList& records, qsizetype i, const FormWindow& window);
 
 // Whether a splitter places the gadget itself, and where: which pane of
 // which splitter, and whether the panes stand side by side.
@@ -89,7 +89,7 @@ struct Holding {
 };
 
 // How every record of the list follows its area, and what holds it.
-void ResizesOf(const RecordList& records, const ToolState& state, std::vector<GadgetResize>& resizes,
+void ResizesOf(const RecordList& records, const FormWindow& window, std::vector<GadgetResize>& resizes,
                std::vector<Holding>& holding);
 
 // The records in an order in which each comes after the gadget that holds it.

@@ -3,6 +3,8 @@
 #include "import/form_line.h"
 #include "text/text_file.h"
 
+#include <QFileInfo>
+
 namespace dw {
 
 namespace {
@@ -25,29 +27,36 @@ bool SkimDesignerHeader(TextReader& form) {
     return false;
 }
 
+// Why a file could not be opened, as the user can act on it.
+FormRead WhyNotOpened(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists())
+        return FormRead::Missing;
+    if (file.isDir())
+        return FormRead::Folder;
+    if (!file.isFile())
+        return FormRead::NotRegular;
+    return FormRead::Unreadable;
+}
+
 } // namespace
 
-FormRead ImportFormFile(Tool& tool, const QString& path) {
-    tool.state.formPath = path;
-    tool.state.designerLocks = {};
-    tool.state.formCut = false;
-    tool.records.clear();
-
-    TextReader form;
-    const bool opened = form.open(path);
-    if (opened) {
-        if (!SkimDesignerHeader(form))
-            return FormRead::NotAForm;
-        FormReading reading;
-        while (!form.atEnd())
-            ProcessFormLine(form.readLine(), tool.state, tool.records, reading);
-        tool.state.formCut = reading.inProcedure;
+FormImport ImportFormFile(const QString& path) {
+    FormImport imported;
+    TextReader file;
+    if (!file.open(path)) {
+        imported.read = WhyNotOpened(path);
+        return imported;
     }
-
-    tool.state.dataLoaded = true;
-    tool.state.shownFormPath = path;
-    tool.state.shownProjectPath.clear();
-    return opened ? FormRead::Read : FormRead::NotOpened;
+    if (!SkimDesignerHeader(file)) {
+        imported.read = FormRead::NotAForm;
+        return imported;
+    }
+    FormReading reading;
+    while (!file.atEnd())
+        ProcessFormLine(file.readLine(), imported.form, reading);
+    imported.form.whole = !reading.inProcedure;
+    return imported;
 }
 
 } // namespace dw

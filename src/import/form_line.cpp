@@ -218,7 +218,7 @@ qsizetype CallOf(QByteArrayView line, QByteArrayView call) {
 // The designer reads its locks back from which values mention a size: the
 // window's (its FormWindowWidth contains WindowWidth), a container's, or a
 // panel item's.
-void ReadLock(QByteArrayView line, ToolState& state) {
+void ReadLock(QByteArrayView line, DesignerLocks& designerLocks) {
     const QByteArrayView call("ResizeGadget(");
     const qsizetype at = IndexOf(line, call, 0);
     if (at < 0 || !TrimBlanksAndTabs(line.first(at)).isEmpty())
@@ -235,13 +235,13 @@ void ReadLock(QByteArrayView line, ToolState& state) {
                 lock.marks[k] = 1;
         }
     }
-    state.designerLocks.locks.push_back(std::move(lock));
+    designerLocks.locks.push_back(std::move(lock));
 }
 
 // Releases before 5.20 open the window with its size as numbers, in a
 // procedure without parameters; the first OpenWindow( gives the size unless a
 // window procedure line does.
-void ReadOpenWindowSize(QByteArrayView line, ToolState& state, FormReading& reading) {
+void ReadOpenWindowSize(QByteArrayView line, FormWindow& window, FormReading& reading) {
     const QByteArrayView call("OpenWindow(");
     const qsizetype at = reading.openWindowMet ? -1 : CallOf(line, call);
     if (at < 0)
@@ -250,13 +250,14 @@ void ReadOpenWindowSize(QByteArrayView line, ToolState& state, FormReading& read
     if (reading.sizeFromProcedure)
         return;
     const std::vector<QByteArrayView> arguments = CallArguments(line, at + call.size() - 1);
-    state.windowWidthText = arguments.size() > 3 ? WithoutBlanksAndTabs(arguments[3]) : QString();
-    state.windowHeightText = arguments.size() > 4 ? WithoutBlanksAndTabs(arguments[4]) : QString();
+    window.windowWidthText = arguments.size() > 3 ? WithoutBlanksAndTabs(arguments[3]) : QString();
+    window.windowHeightText = arguments.size() > 4 ? WithoutBlanksAndTabs(arguments[4]) : QString();
 }
 
 } // namespace
 
-void ProcessFormLine(QByteArrayView line, ToolState& state, RecordList& records, FormReading& reading) {
+void ProcessFormLine(QByteArrayView line, Form& form, FormReading& reading) {
+    FormWindow& window = form.window;
     if (IsComment(line))
         return;
     const QByteArrayView trimmed = TrimBlanksAndTabs(line);
@@ -266,37 +267,37 @@ void ProcessFormLine(QByteArrayView line, ToolState& state, RecordList& records,
         reading.inProcedure = false;
     if (FindText(line, "Procedure ResizeGadgets") > 0) {
         reading.inLocks = true;
-        state.designerLocks.present = true;
+        form.designerLocks.present = true;
     } else if (reading.inLocks && FindText(line, "EndProcedure") > 0) {
         reading.inLocks = false;
     } else if (reading.inLocks) {
-        ReadLock(line, state);
+        ReadLock(line, form.designerLocks);
     }
     // Each test sees the line as the tests before it left it. A window
     // procedure without parameters gives no size here.
     const QByteArrayView whole = line;
     if (FindText(line, "Procedure Open") > 0 && FindText(line, "x = ") > 0) {
         line = FieldViewAt(line, 2, "x = ");
-        state.windowWidthText = DecodeUtf8(FieldViewAt(FieldViewAt(line, 3, ","), 4, " "));
-        state.windowHeightText = TrimTrailing(DecodeUtf8(FieldViewAt(FieldViewAt(line, 4, ","), 4, " ")), u')');
+        window.windowWidthText = DecodeUtf8(FieldViewAt(FieldViewAt(line, 3, ","), 4, " "));
+        window.windowHeightText = TrimTrailing(DecodeUtf8(FieldViewAt(FieldViewAt(line, 4, ","), 4, " ")), u')');
         reading.sizeFromProcedure = true;
     }
-    ReadOpenWindowSize(whole, state, reading);
+    ReadOpenWindowSize(whole, window, reading);
     if (FindText(line, "= OpenWindow") > 0) {
         line = FieldViewAt(line, 1, "=");
-        state.windowVar = WithoutBlanksAndTabs(line);
+        window.windowVar = WithoutBlanksAndTabs(line);
     } else if (TrimBlanksAndTabs(line).startsWith("OpenWindow(")) {
         // A window made with a constant: OpenWindow(#Window_0, ...).
         const QString name = ConstantName(line, IndexOf(line, "(", 0));
         if (!name.isEmpty())
-            state.windowVar = name;
+            window.windowVar = name;
     }
     const GadgetWords words = FindGadgetWords(line);
     if (words.callsKeyword)
-        MakeRecord(line, records, reading);
+        MakeRecord(line, form.records, reading);
     if (words.closesList && !reading.containers.empty())
         reading.containers.pop_back();
-    AddTab(line, words.addsItemAt, records, reading);
+    AddTab(line, words.addsItemAt, form.records, reading);
 }
 
 } // namespace dw

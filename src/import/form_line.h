@@ -2,8 +2,7 @@
 // What one line of a form file (after its header) contributes: the window's
 // designed size, the window variable, a gadget record, the opening and
 // closing of a container's gadget list, or one of the designer's own locks.
-#include "model/record_list.h"
-#include "model/tool_state.h"
+#include "model/form.h"
 
 #include <QByteArrayView>
 #include <vector>
@@ -27,6 +26,6 @@ struct FormReading {
 
 // line is the line's raw UTF-8 bytes without its line end; only the pieces a
 // record or the window keeps are decoded.
-void ProcessFormLine(QByteArrayView line, ToolState& state, RecordList& records, FormReading& reading);
+void ProcessFormLine(QByteArrayView line, Form& form, FormReading& reading);
 
 } // namespace dw

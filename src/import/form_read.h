@@ -1,27 +1,14 @@
 #pragma once
-#include <QString>
-
 namespace dw {
 
-// How reading a form file went.
+// How reading a form file went: read, or why not.
 enum class FormRead {
     Read,
-    NotOpened,  // missing, unreadable, or no regular file
-    NotAForm,   // no Form Designer header in its first lines
-};
-
-// How reading the followed form again went.
-struct FormReread {
-    enum class Outcome {
-        Read,
-        Missing,   // no file there (removed, or renamed away)
-        NotAForm,  // no designer header any more
-        Cut,       // ends inside a procedure: cut short, or still being written
-    };
-    Outcome outcome = Outcome::Read;
-    QString path;
-    qsizetype came = 0;  // gadgets the file has now that it had not
-    qsizetype went = 0;  // gadgets it had that it has no more
+    Missing,     // nothing there (or a link to nothing)
+    Folder,      // a folder of that name
+    NotRegular,  // a pipe, a device or a socket: never read, as reading it may never end
+    Unreadable,  // a regular file that does not open or read
+    NotAForm,    // no Form Designer header in its first lines
 };
 
 } // namespace dw

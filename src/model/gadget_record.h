@@ -3,13 +3,11 @@
 
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <cstdint>
 
 namespace dw {
 
-// One gadget of the form file. Flags are 0 or 1 from the window; a hand-edited
-// project may bring any other integer.
+// One gadget of the form file, and the marks it carries.
 struct GadgetRecord {
     QString name;
     QString type;
@@ -17,10 +15,6 @@ struct GadgetRecord {
     std::int32_t y = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;
-    std::int32_t dynX = 0;
-    std::int32_t dynY = 0;
-    std::int32_t dynWidth = 0;
-    std::int32_t dynHeight = 0;
 
     // Where the form places the gadget, as its gadget lists say: -1 for the
     // window itself, otherwise the list index of the container, panel or
@@ -36,21 +30,10 @@ struct GadgetRecord {
     // A panel's tab texts, in order; a splitter's panes side by side.
     QStringList tabs = {};
     bool splitsVertically = false;
-    // Centred or proportional values beside a flag of 0 (see Marks).
-    std::array<MarkKind, 4> art = {};
+    // Which of x, y, width and height follow the area, and how. A reader
+    // leaves them unmarked; the marks come from the user or a project, by name.
+    Marks marks = {};
 };
-
-inline Marks MarksOf(const GadgetRecord& record) {
-    return {{record.dynX, record.dynY, record.dynWidth, record.dynHeight}, record.art};
-}
-
-inline void SetMarks(GadgetRecord& record, const Marks& marks) {
-    record.dynX = marks[0];
-    record.dynY = marks[1];
-    record.dynWidth = marks[2];
-    record.dynHeight = marks[3];
-    record.art = marks.art;
-}
 
 // A gadget kept in no variable (TextGadget(#PB_Any, ...) with no "=" before
 // it): nothing can name it in code, so it gets no statement and no marks.

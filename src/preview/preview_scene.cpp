@@ -48,7 +48,7 @@ GadgetLook LookOfGadget(QStringView type, QStringView name) {
 }
 
 
-PreviewStartSize StartSizeOf(const ToolState& state, std::span<const GadgetRect> designed) {
+PreviewStartSize StartSizeOf(const FormWindow& window, std::span<const GadgetRect> designed) {
     PreviewStartSize start;
     std::int64_t holdsWidth = 1;
     std::int64_t holdsHeight = 1;
@@ -64,12 +64,12 @@ PreviewStartSize StartSizeOf(const ToolState& state, std::span<const GadgetRect>
             start.limited = true;
         return Clamped(wanted, 1, kLargestPreviewSide);
     };
-    start.width = side(state.windowWidthText, holdsWidth, start.widthDerived);
-    start.height = side(state.windowHeightText, holdsHeight, start.heightDerived);
+    start.width = side(window.windowWidthText, holdsWidth, start.widthDerived);
+    start.height = side(window.windowHeightText, holdsHeight, start.heightDerived);
     return start;
 }
 
-void PreviewScene::load(const RecordList& records, const ToolState& state) {
+void PreviewScene::load(const RecordList& records, const FormWindow& window) {
     const std::size_t n = static_cast<std::size_t>(records.size());
     names_.clear();
     looks_.clear();
@@ -93,20 +93,20 @@ void PreviewScene::load(const RecordList& records, const ToolState& state) {
     }
     currentTab_.assign(n, 0);
     highlighted_.assign(n, 0);
-    ResizesOf(records, state, resizes_, holding_);
+    ResizesOf(records, window, resizes_, holding_);
     PlaceAll(resizes_, holding_, 0, 0, designed_, true);
     orderDrawing();
-    widthText_ = state.windowWidthText;
-    heightText_ = state.windowHeightText;
-    start_ = StartSizeOf(state, windowGadgets);
+    widthText_ = window.windowWidthText;
+    heightText_ = window.windowHeightText;
+    start_ = StartSizeOf(window, windowGadgets);
     const QString name = highlightedName_;
     highlightedName_.clear();
     highlightName(name);
-    takeMarks(records, state);
+    takeMarks(records, window);
 }
 
-bool PreviewScene::holds(const RecordList& records, const ToolState& state) const {
-    if (records.size() != size() || state.windowWidthText != widthText_ || state.windowHeightText != heightText_)
+bool PreviewScene::holds(const RecordList& records, const FormWindow& window) const {
+    if (records.size() != size() || window.windowWidthText != widthText_ || window.windowHeightText != heightText_)
         return false;
     std::size_t i = 0;
     for (const GadgetRecord& r : records) {
@@ -118,12 +118,12 @@ bool PreviewScene::holds(const RecordList& records, const ToolState& state) cons
     return true;
 }
 
-void PreviewScene::takeMarks(const RecordList& records, const ToolState& state) {
+void PreviewScene::takeMarks(const RecordList& records, const FormWindow& window) {
     if (records.size() != size()) {
-        load(records, state);
+        load(records, window);
         return;
     }
-    ResizesOf(records, state, resizes_, holding_);
+    ResizesOf(records, window, resizes_, holding_);
     placed_ = false;
     if (width_ >= 0)
         layout(width_, height_);

@@ -4,7 +4,7 @@
 // point hits. No widgets: the preview window draws what this holds.
 #include "model/gadget_keywords.h"
 #include "model/record_list.h"
-#include "model/tool_state.h"
+#include "model/form.h"
 #include "generate/resize_geometry.h"
 #include "preview/resize_problems.h"
 
@@ -36,17 +36,17 @@ struct PreviewStartSize {
 
 inline constexpr std::int32_t kLargestPreviewSide = 4096;
 
-PreviewStartSize StartSizeOf(const ToolState& state, std::span<const GadgetRect> designed);
+PreviewStartSize StartSizeOf(const FormWindow& window, std::span<const GadgetRect> designed);
 
 class PreviewScene {
 public:
     // Takes the records and the window size texts; the marks too.
-    void load(const RecordList& records, const ToolState& state);
+    void load(const RecordList& records, const FormWindow& window);
     // Takes the marks of the same records again; loads afresh when the list is another one.
-    void takeMarks(const RecordList& records, const ToolState& state);
+    void takeMarks(const RecordList& records, const FormWindow& window);
 
     // Does the scene hold these very gadgets and window size texts (marks aside)?
-    bool holds(const RecordList& records, const ToolState& state) const;
+    bool holds(const RecordList& records, const FormWindow& window) const;
 
     // Places every gadget for a window of that inner size and finds the problems there.
     void layout(std::int32_t width, std::int32_t height);

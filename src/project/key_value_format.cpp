@@ -3,6 +3,7 @@
 #include "text/text_ops.h"
 
 #include <QString>
+#include <charconv>
 
 namespace dw {
 
@@ -117,21 +118,18 @@ bool NamesEqual(QByteArrayView a, QByteArrayView b) {
 }
 
 std::int32_t ParseLeadingDecimal(QByteArrayView text) {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    std::uint64_t value = 0;
-    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
-    if (negative)
-        value = ~value + 1;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    const char* first = text.data();
+    const char* const last = first + text.size();
+    while (first < last && (*first == ' ' || (*first >= '\t' && *first <= '\r')))
+        ++first;
+    // from_chars takes a minus but no plus, and no second sign after one.
+    if (first < last && *first == '+' && ++first < last && *first == '-')
+        return 0;
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    // Digits beyond the 32-bit range mean no number a project could hold:
+    // 0, rather than whatever their low bits happen to be.
+    return error == std::errc() ? value : 0;
 }
 
 } // namespace dw

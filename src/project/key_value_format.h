@@ -39,8 +39,8 @@ std::string FoldedName(std::string_view name);
 bool NamesEqual(QByteArrayView a, QByteArrayView b);
 
 
-// Leading white space, one sign, decimal digits; wraps in 64 bits and keeps
-// the low 32. No digits give 0.
+// Leading white space, one sign, decimal digits. No digits, and digits
+// beyond the signed 32-bit range, give 0.
 std::int32_t ParseLeadingDecimal(QByteArrayView text);
 
 } // namespace dw

@@ -1,9 +1,9 @@
 #include "project/project_file.h"
 
-#include "platform/file_paths.h"
 #include "platform/file_replacement.h"
 #include "project/key_value_file.h"
 #include "project/project_format.h"
+#include "text/text_ops.h"
 
 #include <array>
 
@@ -20,25 +20,15 @@ constexpr std::array<QByteArrayView, 4> kMarkKeys = {"x", "y", "breite", "hoehe"
 // Beside a plain key of 0, the kinds that came after it: a reader that knows
 // only the plain keys takes such a value as fixed.
 constexpr std::array<QByteArrayView, 4> kArtKeys = {"x art", "y art", "breite art", "hoehe art"};
-const QString kCentredArt = QStringLiteral("mitte");
-const QString kProportionalArt = QStringLiteral("anteilig");
-
 // The art a value is written with, or none.
 QString ArtText(const Marks& marks, std::size_t v) {
-    switch (marks.kind(v)) {
-    case MarkKind::Centred: return kCentredArt;
-    case MarkKind::Proportional: return kProportionalArt;
-    case MarkKind::Fixed:
-    case MarkKind::Edge: break;
-    }
-    return QString();
+    return EntryOf(marks.kind(v)).projectArt.toString();
 }
 
-void SetArts(KeyValueGroup& group, const GadgetRecord& record) {
+void SetArts(KeyValueGroup& group, const Marks& marks) {
     // Names that fold together share a group whose keys end with the last
     // record's marks: an art of an earlier one must not outlive its plain key.
     const bool mayHoldArt = group.entries.size() > kMarkKeys.size();
-    const Marks marks = MarksOf(record);
     for (std::size_t v = 0; v < kArtKeys.size(); ++v) {
         const QString art = ArtText(marks, v);
         if (!art.isEmpty())
@@ -55,105 +45,81 @@ MarkKind ArtOf(const KeyValueGroup& group, std::size_t v, QStringList& unknown) 
     if (art.isEmpty())
         return MarkKind::Fixed;
     const QString folded = AsciiFolded(art);
-    const MarkKind kind = folded == kCentredArt        ? MarkKind::Centred
-                          : folded == kProportionalArt ? MarkKind::Proportional
-                                                       : MarkKind::Fixed;
-    if (kind == MarkKind::Fixed || !KindFits(kind, v)) {
-        const QString said = QString::fromLatin1(kArtKeys[v]) + QStringLiteral(" = ") + art;
-        if (!unknown.contains(said))
-            unknown << said;
-        return MarkKind::Fixed;
+    for (const MarkKindEntry& entry : kMarkKinds) {
+        if (!entry.projectArt.isEmpty() && folded == entry.projectArt && KindFits(entry.kind, v))
+            return entry.kind;
     }
-    return kind;
+    const QString said = QString::fromLatin1(kArtKeys[v]) + QStringLiteral(" = ") + art;
+    if (!unknown.contains(said))
+        unknown << said;
+    return MarkKind::Fixed;
 }
 
-std::vector<KeyValueGroup> ProjectGroups(const RecordList& records, const ToolState& state) {
+Marks MarksOfGroup(const KeyValueGroup& group, QStringList& unknownArts) {
+    Marks marks;
+    for (std::size_t v = 0; v < kMarkKeys.size(); ++v) {
+        marks[v] = IntegerValue(group, kMarkKeys[v], 0);
+        marks.laterKinds[v] = ArtOf(group, v, unknownArts);
+    }
+    return marks;
+}
+
+std::vector<KeyValueGroup> ProjectGroups(const RecordList& records, const QString& formPath) {
     KeyValueGroups project;
     // Room for every group at once: a large project is then not moved in
     // memory group by group as it grows (the save of 100k gadgets took half
     // again as long without it).
     project.reserve(static_cast<std::size_t>(records.size()) + 2);
     SetText(project.group(kVersionGroup), kVersionKey, kProjectFormatVersion.toString());
-    SetText(project.group(kPathGroup), kFormKey, state.formPath);
+    SetText(project.group(kPathGroup), kFormKey, formPath);
     for (const GadgetRecord& record : records) {
         if (!HasName(record))
             continue;
         KeyValueGroup& group = project.group(record.name);
-        SetInteger(group, kMarkKeys[0], record.dynX);
-        SetInteger(group, kMarkKeys[1], record.dynY);
-        SetInteger(group, kMarkKeys[2], record.dynWidth);
-        SetInteger(group, kMarkKeys[3], record.dynHeight);
-        SetArts(group, record);
+        for (std::size_t v = 0; v < kMarkKeys.size(); ++v)
+            SetInteger(group, kMarkKeys[v], record.marks[v]);
+        SetArts(group, record.marks);
     }
     return project.take();
 }
 
-ProjectLoad Refused(ProjectLoad load) {
-    load.outcome = ProjectLoad::Outcome::Refused;
-    return load;
-}
-
 } // namespace
 
-QByteArray ProjectBytes(const RecordList& records, const ToolState& state) {
-    return SerializeKeyValueText(ProjectGroups(records, state));
+QByteArray ProjectBytes(const RecordList& records, const QString& formPath) {
+    return SerializeKeyValueText(ProjectGroups(records, formPath));
 }
 
-platform::WriteProblem SaveProjectFile(Tool& tool, const QString& path) {
-    tool.state.projectPath = path;
-    const platform::WriteProblem problem = WriteKeyValueFile(path, ProjectGroups(tool.records, tool.state));
-    if (problem == platform::WriteProblem::None)
-        tool.state.shownProjectPath = path;
-    return problem;
+platform::WriteProblem SaveProjectFile(const RecordList& records, const QString& formPath, const QString& path) {
+    return WriteKeyValueFile(path, ProjectGroups(records, formPath));
 }
 
-ProjectLoad LoadProjectFile(Tool& tool, const QString& path, const QString& formOverride) {
-    tool.state.projectPath = path;
-    ProjectLoad load;
+ProjectRead ReadProjectFile(const QString& path) {
+    ProjectRead result;
     std::vector<KeyValueGroup> groups;
     // An empty file, or text without a single group, holds nothing a project
     // would: loading it without a word would look like success.
     if (!ReadKeyValueFile(path, groups) || groups.size() < 2)
-        return Refused(load);
+        return result;
+    Project& project = result.project;
     for (std::size_t g = 1; g < groups.size(); ++g) {
         const KeyValueGroup& group = groups[g];
         const QString name = GroupName(group);
-        if (name == kVersionGroup && TextValue(group, kVersionKey, QString()) != kProjectFormatVersion)
-            return Refused(load);
+        if (name == kVersionGroup) {
+            project.version = TextValue(group, kVersionKey, QString());
+            if (project.version != kProjectFormatVersion)
+                return result;
+        }
         if (name == kPathGroup) {
-            // A relative path counts from the project's folder, so a project moved
-            // together with its form still finds it; one given here counts as given.
-            const QString form = formOverride.isEmpty() ? platform::PathBeside(path, TextValue(group, kFormKey, QString()))
-                                                        : formOverride;
-            load.form = ImportFormFile(tool, form);
-            load.formImported = true;
-            if (tool.records.isEmpty()) {
-                tool.state.shownFormPath.clear();
-                tool.state.shownProjectPath.clear();
-                load.outcome = ProjectLoad::Outcome::FormFailed;
-                load.leftOverMarks.clear();
-                return load;
-            }
+            project.namesForm = true;
+            project.formPath = TextValue(group, kFormKey, QString());
         }
         // A group without a name would mark the gadgets kept in no variable.
-        if (name.isEmpty())
-            continue;
-        Marks marks{};
-        for (std::size_t k = 0; k < kMarkKeys.size(); ++k) {
-            marks[k] = IntegerValue(group, kMarkKeys[k], 0);
-            marks.art[k] = ArtOf(group, k, load.unknownArts);
-        }
-        bool found = false;
-        tool.records.forEachNamed(name, [&](GadgetRecord& record) {
-            SetMarks(record, marks);
-            found = true;
-        });
-        const bool anyMark = marks != Marks{};
-        if (!found && anyMark && name != kVersionGroup && name != kPathGroup)
-            load.leftOverMarks << name;
+        // "Version" and "Pfad" are gadget names too, and their marks share the group.
+        if (!name.isEmpty())
+            project.marks.set(name, MarksOfGroup(group, project.unknownArts));
     }
-    tool.state.shownProjectPath = path;
-    return load;
+    result.read = true;
+    return result;
 }
 
 } // namespace dw

@@ -2,6 +2,7 @@
 
 #include "assistant/suggested_marks.h"
 #include "crash/crash_handler.h"
+#include "model/gadget_key.h"
 #include "ui/behaviour_panel.h"
 #include "ui/control_states.h"
 #include "ui/file_operations.h"
@@ -12,6 +13,7 @@
 #include "user/texts.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -23,6 +25,18 @@ namespace dw {
 
 namespace {
 
+// The status line after the loaded form was read again, or could not be.
+QString ReadAgainStatus(const FormReadAgain& again) {
+    const QString file = QFileInfo(again.path).fileName();
+    switch (again.outcome) {
+    case FormReadAgain::Outcome::Read: return texts::FormReadAgain(file, again.came, again.went);
+    case FormReadAgain::Outcome::Failed: return texts::FormNotReadAgain(file, FormReadReason(again.read));
+    case FormReadAgain::Outcome::Cut: return texts::FormNotReadAgain(file, texts::Tr(texts::kRereadCut));
+    case FormReadAgain::Outcome::NoGadgets: return texts::FormNotReadAgain(file, texts::Tr(texts::kRereadNoGadgets));
+    }
+    return {};
+}
+
 // The operation each action starts.
 struct Route {
     Operation operation;
@@ -32,7 +46,7 @@ struct Route {
 } // namespace
 
 Application::Application(Document& document, UserSeam& user)
-    : document_(document), user_(user), window_(std::make_unique<MainWindow>(document.tool())),
+    : document_(document), user_(user), window_(std::make_unique<MainWindow>(document)),
       help_(CreateHelpViewer()) {
     connectActions();
     connect(window_.get(), &MainWindow::closeRequested, this, &Application::closeRequested);
@@ -139,8 +153,9 @@ void Application::changed(ToolChange change) {
     window_->showTool(change);
     if (preview_)
         preview_->showTool(change);
-    // A step taken back or done again shows in the boxes at once.
-    if (change == ToolChange::Marks)
+    // A step taken back or done again shows in the boxes at once, and a row
+    // that went with the form's records leaves them empty.
+    if (change != ToolChange::Paths)
         ShowRecordInChecks(document_.records(), *window_);
     updateControlStates();
 }
@@ -151,7 +166,7 @@ void Application::showHistory() {
 }
 
 void Application::confirmQuit() {
-    if (MayQuit(document_.tool(), user_))
+    if (MayQuit(document_, user_))
         endProgram();
 }
 
@@ -172,7 +187,7 @@ void Application::importFormFile() {
 }
 
 void Application::saveResizeCommands() {
-    SaveResizeCommands(document_.tool(), user_);
+    SaveResizeCommands(document_, user_);
 }
 
 void Application::saveTicked() {
@@ -231,7 +246,7 @@ void Application::updateControlStates() {
         return;
     const RecordList& records = document_.records();
     ControlInputs in;
-    in.dataLoaded = document_.state().dataLoaded;
+    in.formLoaded = document_.formLoaded();
     in.selectedRow = window_->selectedRow();
     in.saveProjectTicked = window_->isChecked(Source::CheckSaveProject);
     in.saveCommandsTicked = !in.saveProjectTicked && window_->isChecked(Source::CheckSaveCommands);
@@ -259,15 +274,15 @@ void Application::readFormAgain() {
     const int row = window_->selectedRow();
     const std::optional<GadgetKey> selected =
         row >= 0 && row < document_.records().size() ? std::optional(KeyOf(document_.records(), row)) : std::nullopt;
-    const FormReread reread = document_.readFormAgain();
-    if (reread.outcome == FormReread::Outcome::Read && selected)
+    const FormReadAgain again = document_.readFormAgain();
+    if (again.outcome == FormReadAgain::Outcome::Read && selected)
         window_->selectRow(static_cast<int>(RowOf(document_.records(), *selected)));
-    window_->showStatus(FormRereadStatus(reread));
+    window_->showStatus(ReadAgainStatus(again));
 }
 
 void Application::showPreview() {
     if (!preview_) {
-        preview_ = std::make_unique<PreviewLink>(document_.tool(), *window_, queue_);
+        preview_ = std::make_unique<PreviewLink>(document_, *window_, queue_);
     }
     preview_->open();
 }

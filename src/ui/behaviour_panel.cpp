@@ -8,12 +8,11 @@ namespace {
 
 constexpr Box kBoxes[] = {Box::XPos, Box::YPos, Box::Width, Box::Height};
 
+// A hand-edited number other than 0 and 1 shows as what it means, a fixed
+// value; the next click then writes what the boxes show.
 void ShowMarks(PanelControls& panel, const Marks& marks) {
     for (std::size_t v = 0; v < 4; ++v) {
-        // Only 0 and 1 are marks; anything else (a hand-edited project) leaves the box as it is.
-        if (marks[v] != 0 && marks[v] != 1)
-            continue;
-        panel.setTicked(kBoxes[v], marks[v] == 1);
+        panel.setTicked(kBoxes[v], marks.kind(v) == MarkKind::Edge);
         panel.showKind(kBoxes[v], marks.kind(v));
     }
 }
@@ -24,7 +23,8 @@ Marks PanelMarks(const PanelControls& panel) {
     Marks marks;
     for (std::size_t v = 0; v < 4; ++v) {
         const MarkKind shown = panel.shownKind(kBoxes[v]);
-        const bool kept = shown == MarkKind::Centred || shown == MarkKind::Proportional;
+        // The kinds a box cannot say: a project writes them beside its plain key.
+        const bool kept = !EntryOf(shown).projectArt.isEmpty();
         marks.setKind(v, panel.isTicked(kBoxes[v]) ? MarkKind::Edge
                          : kept && KindFits(shown, v) ? shown
                                                       : MarkKind::Fixed);
@@ -51,10 +51,13 @@ void ApplyChecks(Document& document, PanelControls& panel, QString (*step)(const
 } // namespace
 
 void ShowRecordInChecks(const RecordList& records, PanelControls& panel) {
+    // Nothing chosen, or a gadget kept in no variable: no box claims marks.
+    // Gadgets of one name share one set of marks.
     const int row = panel.selectedRow();
-    if (row < 0)
-        return;
-    records.forEachNamed(panel.rowName(row), [&](const GadgetRecord& record) { ShowMarks(panel, MarksOf(record)); });
+    Marks shown;
+    if (row >= 0)
+        records.forEachNamed(panel.rowName(row), [&](const GadgetRecord& record) { shown = record.marks; });
+    ShowMarks(panel, shown);
 }
 
 void ApplyChecksToRecord(Document& document, PanelControls& panel) {

@@ -5,8 +5,8 @@ namespace dw {
 ControlStates ComputeControlStates(const ControlInputs& in) {
     ControlStates s;
     // Step 1: loaded data opens the list and the saving; without it, everything closes.
-    s.gadgetList = s.checkSaveProject = s.checkSaveCommands = in.dataLoaded;
-    s.menuSaveProject = s.menuSaveCommands = in.dataLoaded;
+    s.gadgetList = s.checkSaveProject = s.checkSaveCommands = in.formLoaded;
+    s.menuSaveProject = s.menuSaveCommands = in.formLoaded;
     s.buttonPreview = in.haveRecords;  // the preview draws the records, so it needs some
     s.menuSuggestMarks = in.haveRecords;
     s.menuUndo = in.canUndo;

@@ -8,7 +8,7 @@ namespace dw {
 enum class FixedGadget { No, NoName, InNamelessContainer };
 
 struct ControlInputs {
-    bool dataLoaded = false;
+    bool formLoaded = false;
     int selectedRow = -1;
     bool saveProjectTicked = false;
     bool saveCommandsTicked = false;

@@ -37,14 +37,14 @@ void LoadChosenProject(Document& document, UserSeam& user, const QString& path) 
 
 void ImportForm(Document& document, UserSeam& user) {
     const QString path = AskOpenFile(user, texts::kOpenFormTitle, QString(), texts::kFormPatterns, 0,
-                                     document.state().dataLoaded);
+                                     document.formLoaded());
     if (!path.isEmpty())
         ImportChosenForm(document, user, path);
 }
 
 void LoadProject(Document& document, UserSeam& user) {
     const QString path = AskOpenFile(user, texts::kOpenProjectTitle, QString(), texts::kOpenProjectPatterns, 0,
-                                     document.state().dataLoaded);
+                                     document.formLoaded());
     if (!path.isEmpty())
         LoadChosenProject(document, user, path);
 }
@@ -57,10 +57,9 @@ void OpenNamedFile(Document& document, UserSeam& user, const QString& path) {
 }
 
 void SaveProject(Document& document, UserSeam& user) {
-    const ToolState& state = document.state();
-    const QString suggested = RemoveText(state.formPath, u".pbf") + QStringLiteral(".dwkp");
+    const QString suggested = RemoveText(document.formPath(), u".pbf") + QStringLiteral(".dwkp");
     const QString path =
-        AskSaveFile(user, texts::kSaveProjectTitle, suggested, texts::kSaveProjectPatterns, 0, state.formPath);
+        AskSaveFile(user, texts::kSaveProjectTitle, suggested, texts::kSaveProjectPatterns, 0, document.formPath());
     if (path.isEmpty())
         return;
     const platform::WriteProblem problem = document.saveProject(path);
@@ -68,18 +67,18 @@ void SaveProject(Document& document, UserSeam& user) {
         Show(user, WriteFailedMessage(path, problem));
 }
 
-void SaveResizeCommands(const Tool& tool, UserSeam& user) {
-    const QString suggested = RemoveText(tool.state.formPath, u".pbf") + QStringLiteral(".txt");
+void SaveResizeCommands(const Document& document, UserSeam& user) {
+    const QString suggested = RemoveText(document.formPath(), u".pbf") + QStringLiteral(".txt");
     const QString path = AskSaveFile(user, texts::kSaveCommandsTitle, suggested, texts::kSaveCommandsPatterns, 0,
-                                     tool.state.formPath, tool.state.projectPath);
+                                     document.formPath(), document.projectPath());
     if (path.isEmpty())
         return;
-    if (const platform::WriteProblem problem = WriteResizeCommandsFile(tool, path); problem != platform::WriteProblem::None)
+    if (const platform::WriteProblem problem = WriteResizeCommandsFile(document.form(), path); problem != platform::WriteProblem::None)
         Show(user, WriteFailedMessage(path, problem));
 }
 
-bool MayQuit(const Tool& tool, UserSeam& user) {
-    return !tool.state.dataLoaded || user.askYesNo(texts::Tr(texts::kQuestionTitle), texts::Tr(texts::kQuitWithData));
+bool MayQuit(const Document& document, UserSeam& user) {
+    return !document.formLoaded() || user.askYesNo(texts::Tr(texts::kQuestionTitle), texts::Tr(texts::kQuitWithData));
 }
 
 } // namespace dw

@@ -26,9 +26,9 @@ void OpenNamedFile(Document& document, UserSeam& user, const QString& path);
 void SaveProject(Document& document, UserSeam& user);
 
 // "Resize Befehle speichern".
-void SaveResizeCommands(const Tool& tool, UserSeam& user);
+void SaveResizeCommands(const Document& document, UserSeam& user);
 
 // Whether the tool may end: asks first when data is loaded.
-bool MayQuit(const Tool& tool, UserSeam& user);
+bool MayQuit(const Document& document, UserSeam& user);
 
 } // namespace dw

@@ -34,9 +34,8 @@ QVariant GadgetListModel::data(const QModelIndex& index, int role) const {
         return texts::Tr(texts::kNoName);
     QString text = ShownText(GadgetRowText(record, index.column()));
     if (value >= 0) {
-        const MarkKind kind = MarksOf(record).kind(std::size_t(value));
-        if (kind != MarkKind::Fixed)
-            text += u' ' + texts::kKindSigns[std::size_t(kind)].toString();
+        if (const char16_t sign = EntryOf(record.marks.kind(std::size_t(value))).listSign)
+            text += u' ' + QChar(sign);
     }
     return text;
 }

@@ -59,7 +59,7 @@ QString CaptionBeside(std::size_t checkIndex) {
 
 } // namespace
 
-MainWindow::MainWindow(const Tool& tool) : tool_(tool), model_(tool.records) {
+MainWindow::MainWindow(const Document& document) : document_(document), model_(document.records()) {
     setWindowTitle(texts::NameAndVersion());
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setCentralWidget(new QWidget(this));
@@ -284,7 +284,7 @@ void MainWindow::showTool(ToolChange change) {
     }
     if (change == ToolChange::Records)
         model_.showRecords();
-    const QString lines[] = {FormLineText(tool_.state.shownFormPath), ProjectLineText(tool_.state.shownProjectPath)};
+    const QString lines[] = {FormLineText(document_.formPath()), ProjectLineText(document_.projectPath())};
     QLineEdit* const edits[] = {formFileLine(), projectFileLine()};
     for (int i = 0; i < 2; ++i) {
         edits[i]->setText(ShownText(lines[i]));

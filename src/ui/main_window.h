@@ -2,7 +2,7 @@
 // The main window: menu, list, frames, buttons, boxes and path lines at their
 // pixel positions, placed again from the anchor table on every size change.
 // Every menu item and button triggers the action of its operation; the list
-// and the path lines show the tool's model.
+// and the path lines show the document.
 #include "document/document.h"
 #include "ui/behaviour_panel.h"
 #include "ui/control_states.h"
@@ -24,7 +24,7 @@ namespace dw {
 class MainWindow : public QMainWindow, public PanelControls {
     Q_OBJECT
 public:
-    explicit MainWindow(const Tool& tool);
+    explicit MainWindow(const Document& document);
 
     // Places every control for the window's current size.
     void resizeMainWindow();
@@ -80,7 +80,7 @@ private:
     QCheckBox* box(Box which) const;
     QComboBox* kindChoice(Box which) const;
 
-    const Tool& tool_;
+    const Document& document_;
     GadgetListModel model_;
     QTableView* list_ = nullptr;
     std::array<QWidget*, MainWindowControls().size()> widgets_{};

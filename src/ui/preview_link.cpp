@@ -9,15 +9,15 @@
 
 namespace dw {
 
-PreviewLink::PreviewLink(const Tool& tool, MainWindow& window, OperationQueue& queue)
-    : tool_(tool), main_(window), queue_(queue) {}
+PreviewLink::PreviewLink(const Document& document, MainWindow& window, OperationQueue& queue)
+    : document_(document), main_(window), queue_(queue) {}
 
 PreviewLink::~PreviewLink() {
     delete preview_.data();
 }
 
 void PreviewLink::open() {
-    if (tool_.records.size() == 0)
+    if (document_.records().size() == 0)
         return;
     if (!preview_) {
         preview_ = new PreviewWindow(&main_);
@@ -26,7 +26,7 @@ void PreviewLink::open() {
         connect(preview_, &PreviewWindow::suggestRequested, main_.action(Operation::SuggestMarks), &QAction::trigger);
     }
     if (!preview_->isVisible()) {
-        preview_->showForm(tool_.records, tool_.state);
+        preview_->showForm(document_.form(), document_.formPath());
         followSelection();
     }
     preview_->show();
@@ -38,13 +38,13 @@ void PreviewLink::showTool(ToolChange change) {
     if (!preview_ || !preview_->isVisible())
         return;
     if (change == ToolChange::Marks) {
-        preview_->takeMarks(tool_.records, tool_.state);
+        preview_->takeMarks(document_.form());
     } else if (change == ToolChange::Records) {
-        if (tool_.records.size() == 0) {
+        if (document_.records().size() == 0) {
             preview_->close();
             return;
         }
-        preview_->followForm(tool_.records, tool_.state);
+        preview_->followForm(document_.form(), document_.formPath());
         followSelection();
     }
 }

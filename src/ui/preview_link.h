@@ -17,7 +17,7 @@ class OperationQueue;
 class PreviewLink : public QObject {
     Q_OBJECT
 public:
-    PreviewLink(const Tool& tool, MainWindow& window, OperationQueue& queue);
+    PreviewLink(const Document& document, MainWindow& window, OperationQueue& queue);
     ~PreviewLink() override;
 
     // Shows the preview of the current records, or raises it when it is open.
@@ -34,7 +34,7 @@ public:
 private:
     void selectGadget(qsizetype index);
 
-    const Tool& tool_;
+    const Document& document_;
     MainWindow& main_;
     OperationQueue& queue_;
     QPointer<PreviewWindow> preview_;

@@ -654,5 +654,21 @@ Exit codes:
         <source>fest: bleibt, wie entworfen; am Rand: hält den Abstand zum rechten oder unteren Rand; mittig: hält den Abstand zur Mitte; anteilig: wächst und schrumpft im Verhältnis zum Fenster oder Container.</source>
         <translation>fixed: stays as designed; edge: keeps its distance to the right or bottom edge; centred: keeps its distance to the middle; proportional: grows and shrinks in proportion to the window or container.</translation>
     </message>
+    <message>
+        <source>an ihrer Stelle steht ein Ordner</source>
+        <translation>a folder stands in its place</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei, sondern eine Pipe oder ein Gerät</source>
+        <translation>no ordinary file but a pipe or a device</translation>
+    </message>
+    <message>
+        <source>die Datei ist nicht lesbar</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>noch ohne Gadgets</source>
+        <translation>no gadgets yet</translation>
+    </message>
 </context>
 </TS>

@@ -2,15 +2,31 @@
 
 #include "user/texts.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 namespace dw {
 
 Message FormMessage(FormRead read) {
     switch (read) {
-    case FormRead::NotOpened: return {texts::Tr(texts::kErrorTitle), texts::Tr(texts::kFormNotOpened)};
+    case FormRead::Missing: return {texts::Tr(texts::kErrorTitle), texts::Tr(texts::kFormNotOpened)};
+    case FormRead::Folder:
+    case FormRead::NotRegular:
+    case FormRead::Unreadable:
+        return {texts::Tr(texts::kErrorTitle),
+                texts::Tr(texts::kFormNotOpened) + QStringLiteral(" (") + FormReadReason(read) + u')'};
     case FormRead::NotAForm: return {texts::Tr(texts::kHeaderErrorTitle), texts::Tr(texts::kFormRefused)};
+    case FormRead::Read: break;
+    }
+    return {};
+}
+
+QString FormReadReason(FormRead read) {
+    switch (read) {
+    case FormRead::Missing: return texts::Tr(texts::kRereadMissing);
+    case FormRead::Folder: return texts::Tr(texts::kReadFolder);
+    case FormRead::NotRegular: return texts::Tr(texts::kReadNotRegular);
+    case FormRead::Unreadable: return texts::Tr(texts::kReadUnreadable);
+    case FormRead::NotAForm: return texts::Tr(texts::kRereadNotAForm);
     case FormRead::Read: break;
     }
     return {};
@@ -55,17 +71,6 @@ QString FormLineText(const QString& path) {
 
 QString ProjectLineText(const QString& path) {
     return texts::Tr(texts::kProjectLabel) + path;
-}
-
-QString FormRereadStatus(const FormReread& reread) {
-    const QString file = QFileInfo(reread.path).fileName();
-    switch (reread.outcome) {
-    case FormReread::Outcome::Read: return texts::FormReadAgain(file, reread.came, reread.went);
-    case FormReread::Outcome::Missing: return texts::FormNotReadAgain(file, texts::Tr(texts::kRereadMissing));
-    case FormReread::Outcome::NotAForm: return texts::FormNotReadAgain(file, texts::Tr(texts::kRereadNotAForm));
-    case FormReread::Outcome::Cut: return texts::FormNotReadAgain(file, texts::Tr(texts::kRereadCut));
-    }
-    return {};
 }
 
 } // namespace dw

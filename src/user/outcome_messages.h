@@ -16,14 +16,13 @@ struct Message {
 
 // A form that could not be read; for FormRead::Read the text is empty.
 Message FormMessage(FormRead read);
+// Why a form was not read, as a phrase ("die Datei fehlt"); empty for FormRead::Read.
+QString FormReadReason(FormRead read);
 Message NotAProjectMessage();
 Message WriteFailedMessage(const QString& path, platform::WriteProblem problem);
 // The gadgets a loaded project has marks for but the form no longer has, at
 // most twenty of them by name.
 Message LeftOverMarksMessage(const QStringList& names);
-
-// The status line's text after the loaded form was read again, or could not be.
-QString FormRereadStatus(const FormReread& reread);
 
 // The sentence that says why a file could not be written, or the empty text.
 QStringView WriteProblemText(platform::WriteProblem problem);

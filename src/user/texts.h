@@ -9,6 +9,7 @@
 // src/cli/command_line.cpp (translated through the same file), and the crash
 // report's texts are in src/crash: its box is English in every language, so
 // they take no part in the translation.
+#include "model/marks.h"
 #include "project/project_format.h"
 #include "user/program_version.h"
 
@@ -155,9 +156,15 @@ inline QString FormNotReadAgain(const QString& file, const QString& why) {
     return QCoreApplication::translate("dw", "Form nicht neu eingelesen: %1 (%2); die geladene bleibt.")
         .arg(file, why);
 }
+// Why a form was not read, as the status line and the error box say it.
 inline constexpr QStringView kRereadMissing = u"" QT_TRANSLATE_NOOP("dw", "die Datei fehlt");
+inline constexpr QStringView kReadFolder = u"" QT_TRANSLATE_NOOP("dw", "an ihrer Stelle steht ein Ordner");
+inline constexpr QStringView kReadNotRegular =
+    u"" QT_TRANSLATE_NOOP("dw", "keine gewöhnliche Datei, sondern eine Pipe oder ein Gerät");
+inline constexpr QStringView kReadUnreadable = u"" QT_TRANSLATE_NOOP("dw", "die Datei ist nicht lesbar");
 inline constexpr QStringView kRereadNotAForm = u"" QT_TRANSLATE_NOOP("dw", "keine Form des Designers");
 inline constexpr QStringView kRereadCut = u"" QT_TRANSLATE_NOOP("dw", "unvollständig");
+inline constexpr QStringView kRereadNoGadgets = u"" QT_TRANSLATE_NOOP("dw", "noch ohne Gadgets");
 inline constexpr QStringView kTipSuggestMarks = u"" QT_TRANSLATE_NOOP(
     "dw", "Setzt Markierungen für jedes Gadget, das noch keine hat, nach seinem Platz im Fenster.");
 inline QString SmallestSize(std::int64_t width, std::int64_t height) {
@@ -222,11 +229,9 @@ inline constexpr QStringView kTipInNamelessContainer = u"" QT_TRANSLATE_NOOP(
 inline constexpr QStringView kButtonXY = u"" QT_TRANSLATE_NOOP("dw", "XY ");
 // The kinds of a value, as the choice beside each behaviour box names them,
 // in the order of MarkKind.
-inline constexpr std::array<QStringView, 4> kKindNames = {
+inline constexpr std::array<QStringView, kMarkKindCount> kKindNames = {
     u"" QT_TRANSLATE_NOOP("dw", "fest"), u"" QT_TRANSLATE_NOOP("dw", "am Rand"), u"" QT_TRANSLATE_NOOP("dw", "mittig"),
     u"" QT_TRANSLATE_NOOP("dw", "anteilig")};
-// The short sign of each kind in the list's columns (none for a fixed value).
-inline constexpr std::array<QStringView, 4> kKindSigns = {u"", u"→", u"↔", u"∝"};
 inline constexpr QStringView kTipKind = u"" QT_TRANSLATE_NOOP(
     "dw", "fest: bleibt, wie entworfen; am Rand: hält den Abstand zum rechten oder unteren Rand; mittig: hält den "
           "Abstand zur Mitte; anteilig: wächst und schrumpft im Verhältnis zum Fenster oder Container.");

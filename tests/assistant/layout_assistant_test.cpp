@@ -19,21 +19,16 @@
 namespace dw {
 namespace {
 
-struct Form {
-    ToolState state;
-    RecordList records;
-};
-
 // A window of that size with the gadget lines given, read as the form reader reads them.
 Form FormOf(int width, int height, const QList<QByteArray>& lines) {
     Form form;
     FormReading open;
     ProcessFormLine("Procedure OpenWindow_0(x = 0, y = 0, width = " + QByteArray::number(width) +
                         ", height = " + QByteArray::number(height) + ")",
-                    form.state, form.records, open);
-    ProcessFormLine("  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"\")", form.state, form.records, open);
+                    form, open);
+    ProcessFormLine("  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"\")", form, open);
     for (const QByteArray& line : lines)
-        ProcessFormLine(line, form.state, form.records, open);
+        ProcessFormLine(line, form, open);
     return form;
 }
 
@@ -43,7 +38,7 @@ QStringList MarksOf(const RecordList& records) {
     QStringList out;
     for (const GadgetRecord& r : records) {
         QString line = r.name + u' ';
-        const Marks marks = dw::MarksOf(r);
+        const Marks marks = r.marks;
         for (std::size_t v = 0; v < 4; ++v) {
             const MarkKind kind = marks.kind(v);
             line += kind == MarkKind::Edge           ? QStringLiteral("xywh")[v]
@@ -150,7 +145,7 @@ TEST(SuggestedMarks, TypicalLayoutsGetTheMarksAPersonWouldSet) {
     };
     for (const Case& c : cases) {
         Form form = c.form;
-        ApplySuggestedMarks(form.records, form.state);
+        ApplySuggestedMarks(form);
         EXPECT_EQ(MarksOf(form.records), c.expected) << c.what;
     }
 }
@@ -159,13 +154,13 @@ TEST(SuggestedMarks, OnlyGadgetsWithoutMarksTakeTheSuggestionAndTwiceChangesNoth
     Form form = FormOf(600, 400, {"  Edit = EditorGadget(#PB_Any, 10, 10, 580, 340)",
                                   "  Ok = ButtonGadget(#PB_Any, 490, 360, 100, 25, \"OK\")",
                                   "  Odd = ButtonGadget(#PB_Any, 10, 360, 100, 25, \"\")"});
-    form.records[1].dynWidth = 1;  // the user's own mark stays as it is
-    form.records[2].dynX = 7;      // so does a hand-edited one
-    EXPECT_EQ(ApplySuggestedMarks(form.records, form.state), 1);
+    form.records[1].marks[2] = 1;  // the user's own mark stays as it is
+    form.records[2].marks[0] = 7;      // so does a hand-edited one
+    EXPECT_EQ(ApplySuggestedMarks(form), 1);
     EXPECT_EQ(MarksOf(form.records), (QStringList{"Edit --wh", "Ok --w-", "Odd ----"}));
-    EXPECT_EQ(form.records[2].dynX, 7) << "a flag that is no mark, kept as it is";
+    EXPECT_EQ(form.records[2].marks[0], 7) << "a flag that is no mark, kept as it is";
     const QStringList once = MarksOf(form.records);
-    EXPECT_EQ(ApplySuggestedMarks(form.records, form.state), 0);
+    EXPECT_EQ(ApplySuggestedMarks(form), 0);
     EXPECT_EQ(MarksOf(form.records), once);
 }
 
@@ -184,7 +179,7 @@ void Mark(Form& form, const QStringList& marks) {
         }
         for (GadgetRecord& r : form.records) {
             if (r.name == name)
-                SetMarks(r, set);
+                r.marks = set;
         }
     }
 }
@@ -243,12 +238,12 @@ TEST(SmallestWorkingSize, IsTheSmallestSizeFromWhichEverySizeUpWorks) {
     for (const Case& c : cases) {
         Form form = c.form;
         Mark(form, c.marks);
-        const WorkingSize size = SmallestWorkingSize(form.records, form.state);
+        const WorkingSize size = SmallestWorkingSize(form.records, form.window);
         EXPECT_EQ(size.width, c.expected.width) << c.what;
         EXPECT_EQ(size.height, c.expected.height) << c.what;
     }
     Form form = FormOf(600, 400, {});
-    EXPECT_EQ(WindowBoundsStatement(form.state, {221, 95}), "WindowBounds(Window_0, 221, 95, #PB_Ignore, #PB_Ignore)");
+    EXPECT_EQ(WindowBoundsStatement(form.window, {221, 95}), "WindowBounds(Window_0, 221, 95, #PB_Ignore, #PB_Ignore)");
 }
 
 // Does some window from width x height up to the designed size have a problem?
@@ -266,7 +261,7 @@ std::vector<std::vector<bool>> SomeProblemFromHereUp(SizeCheck& check) {
 // The bound by its definition: of every bound from which every size up works,
 // the one of least area, then of least width plus height, then the narrowest.
 WorkingSize BruteForceBound(const Form& form) {
-    SizeCheck check(form.records, form.state);
+    SizeCheck check(form.records, form.window);
     const std::vector<std::vector<bool>> some = SomeProblemFromHereUp(check);
     const std::int64_t width = check.designedWidth(), height = check.designedHeight();
     WorkingSize best{width, height};
@@ -361,13 +356,13 @@ TEST(SmallestWorkingSize, IsTheBoundABruteForceSearchFindsOnRandomForms) {
     for (int i = 0; i < 300; ++i) {
         const RandomForm r = MakeRandomForm(random);
         const WorkingSize expected = BruteForceBound(r.form);
-        const WorkingSize found = SmallestWorkingSize(r.form.records, r.form.state);
+        const WorkingSize found = SmallestWorkingSize(r.form.records, r.form.window);
         if (found == expected)
             continue;
         ADD_FAILURE() << "form " << i << ": found " << found.width << " x " << found.height << ", expected "
                       << expected.width << " x " << expected.height << " for the window "
-                      << r.form.state.windowWidthText.toStdString() << " x "
-                      << r.form.state.windowHeightText.toStdString() << "\n"
+                      << r.form.window.windowWidthText.toStdString() << " x "
+                      << r.form.window.windowHeightText.toStdString() << "\n"
                       << r.lines.join('\n').toStdString() << "\nmarks: "
                       << MarksOf(r.form.records).join(u", ").toStdString();
         return;
@@ -381,9 +376,9 @@ TEST(SmallestWorkingSize, WhereValuesWrapRoundTheSizeNamedStillWorks) {
                                 "  Back = ButtonGadget(#PB_Any, " + QByteArray::number(INT_MAX - 100) +
                                     ", 0, 100, 40, \"\")"});
     Mark(form, {"Far x---"});
-    SizeCheck check(form.records, form.state);
+    SizeCheck check(form.records, form.window);
     ASSERT_TRUE(check.hasProblem(30, 40));  // Far, wrapped round, stands on Back
-    const WorkingSize bound = SmallestWorkingSize(form.records, form.state);
+    const WorkingSize bound = SmallestWorkingSize(form.records, form.window);
     EXPECT_FALSE(SomeProblemFromHereUp(check)[bound.width][bound.height]) << bound.width << " x " << bound.height;
 }
 
@@ -398,14 +393,14 @@ TEST(LayoutAssistant, OnEveryFormTheSuggestionGrowsCleanlyAndTheBoundIsTight) {
         test::ToolUnderTest t;
         t.importForm(path);
         // The designer's own locks are the suggestion, whatever they do.
-        if (t.tool.records.isEmpty() || t.tool.state.designerLocks.present)
+        if (t.form.records.isEmpty() || t.form.designerLocks.present)
             continue;
         ++forms;
         t.doc.suggestMarks(QString());
-        SizeCheck check(t.tool.records, t.tool.state);
+        SizeCheck check(t.form.records, t.form.window);
         const std::int64_t w = check.designedWidth(), h = check.designedHeight();
         EXPECT_FALSE(check.hasProblem(w * 3 / 2, h * 3 / 2));
-        const WorkingSize bound = SmallestWorkingSize(t.tool.records, t.tool.state);
+        const WorkingSize bound = SmallestWorkingSize(t.form.records, t.form.window);
         SCOPED_TRACE(std::to_string(bound.width) + " x " + std::to_string(bound.height));
         bool narrowerFails = bound.width == 1, lowerFails = bound.height == 1;
         for (std::int64_t x = bound.width; x <= w; ++x) {

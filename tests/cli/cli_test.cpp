@@ -119,6 +119,47 @@ TEST(CommandLine, FormOverridesTheStoredPathOfAProjectThatMoved) {
     EXPECT_EQ(found.out, ReadBytes(dir.filePath("expected.txt")));
 }
 
+// The command line reads a project as the window does: the groups in any
+// order, --form also for a project without a form line, and it tells what the
+// window tells of a project (unknown kinds, marks without their gadget).
+TEST(CommandLine, GenerateReadsAProjectAsTheWindowDoes) {
+    Scratch scratch;
+    const QDir dir(test::DataPath("cases/queue_lock_right"));
+    const QByteArray form = dir.filePath("form.pbf").toUtf8();
+    const QByteArray expected = ReadBytes(dir.filePath("expected.txt"));
+    QByteArray marks = ReadBytes(dir.filePath("expected.dwkp"));
+    marks = marks.mid(marks.indexOf("[", marks.indexOf("Form Datei")));
+    const QString unknown = "dehnwerk: " + texts::UnknownArts({"x art = links", "breite art = mitte"}) + "\n";
+    const struct {
+        const char* what;
+        QByteArray project;
+        QStringList extra;
+        int exitCode;
+        QByteArray out;
+        QString err;
+    } cases[] = {
+        {"the gadgets' groups before the form line", marks + "[Pfad]\r\nForm Datei = " + form + "\r\n", {}, 0, expected,
+         ""},
+        {"the version last", "[Pfad]\r\nForm Datei = " + form + "\r\n" + marks + "[Version]\r\nVersion = 0.6\r\n",
+         {"--strict"}, 0, expected, ""},
+        {"no form line, the form given", marks, {"--form", dir.filePath("form.pbf")}, 0, expected, ""},
+        {"no form line, none given", marks, {}, 2, "", "dehnwerk: " + texts::NotAProject() + "\n"},
+        {"kinds this version does not know",
+         "[Pfad]\r\nForm Datei = " + form + "\r\n" + marks + "[QueueList]\r\nx art = links\r\nbreite art = mitte\r\n",
+         {}, 0, "", unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(scratch.path("p.dwkp"), c.project);
+        const Finished run = Dehnwerk(QStringList{"generate", scratch.path("p.dwkp")} + c.extra);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        if (!c.out.isEmpty()) {
+            EXPECT_EQ(run.out, c.out);
+        }
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
 TEST(CommandLine, EveryFailureIsOneLineWithItsExitCodeAndHarmsNoPreviousOutput) {
     Scratch scratch;
     const QString form = test::DataPath("forms/duplicate_names.pbf");

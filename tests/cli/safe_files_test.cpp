@@ -237,7 +237,8 @@ TEST(SafeOutput, OnlyRegularFilesAreReadAsFormsAndAnythingElseIsRefusedAtOnce) {
             const Finished run = Dehnwerk(command, {{}, false, source.stdinPipe});
             EXPECT_LT(clock.elapsed(), 30000);
             EXPECT_EQ(run.exitCode, 2);
-            EXPECT_EQ(run.err, Said(texts::kFormNotOpened.toString()));
+            EXPECT_EQ(run.err, Said(texts::kFormNotOpened.toString() + QStringLiteral(" (") +
+                                    texts::kReadNotRegular.toString() + u')'));
             EXPECT_EQ(run.out, QByteArray());
             EXPECT_EQ(ListFolder(w.scratch.folder()), before);
             EXPECT_EQ(ListFolder(w.folder), inputs);

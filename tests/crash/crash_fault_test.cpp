@@ -106,15 +106,15 @@ TEST(CrashFault, AFaultWhileWritingKeepsThePreviousFileWhole) {
     const Outcome out = RunFaulting([&] {
         test::ToolUnderTest t;
         QString kept;
-        t.byHand([&kept](Tool& made) {
-            made.state.windowVar = "W";
+        t.byHand([&kept](Form& made) {
+            made.window.windowVar = "W";
             // Enough lines that the first ones have reached the temporary file before the fault.
             for (int i = 0; i < 2000; ++i)
                 made.records.append(GadgetRecord{QStringLiteral("Gadget_%1").arg(i), "", 1, 2, 3, 4});
         });
         // A name whose text lies nowhere: the writer faults in the middle of the file.
         struct RawText { void* d; const char16_t* ptr; qsizetype size; } raw{nullptr, reinterpret_cast<const char16_t*>(0x10), 64};
-        QString& name = const_cast<QString&>(t.tool.records[1500].name);
+        QString& name = const_cast<QString&>(t.form.records[1500].name);
         kept = std::move(name);
         std::memcpy(static_cast<void*>(&name), &raw, sizeof raw);
         t.user.saveAnswers.push_back(target);

@@ -58,17 +58,17 @@ QByteArray Form(const QStringList& gadgets) {
 }
 
 // Everything the document holds, field by field: two equal ones are the same state.
-QStringList Everything(const Tool& tool) {
-    const ToolState& s = tool.state;
-    QStringList all = {s.formPath,         s.projectPath,       s.windowVar,
-                       s.windowWidthText,  s.windowHeightText,  QString::number(s.dataLoaded),
-                       s.shownFormPath,    s.shownProjectPath,  QString::number(s.designerLocks.present),
-                       QString::number(s.formCut)};
-    for (const GadgetRecord& r : tool.records)
+QStringList Everything(const Document& doc) {
+    const dw::Form& form = doc.form();
+    const FormWindow& w = form.window;
+    QStringList all = {doc.formPath(),    doc.projectPath(),     QString::number(doc.formLoaded()),
+                       w.windowVar,       w.windowWidthText,     w.windowHeightText,
+                       QString::number(form.designerLocks.present), QString::number(form.whole)};
+    for (const GadgetRecord& r : form.records)
         all << QStringLiteral("%1 %2 %3,%4,%5,%6 %7%8%9%10 %11 %12 %13 %14")
                    .arg(r.name, r.type)
                    .arg(r.x).arg(r.y).arg(r.width).arg(r.height)
-                   .arg(r.dynX).arg(r.dynY).arg(r.dynWidth).arg(r.dynHeight)
+                   .arg(r.marks[0]).arg(r.marks[1]).arg(r.marks[2]).arg(r.marks[3])
                    .arg(r.parent).arg(r.tab).arg(r.splitter).arg(r.pane);
     return all;
 }
@@ -77,7 +77,7 @@ QStringList Everything(const Tool& tool) {
 QString Marked(const Document& doc) {
     QStringList all;
     for (const GadgetRecord& r : doc.records())
-        all << QStringLiteral("%1:%2%3%4%5").arg(r.name).arg(r.dynX).arg(r.dynY).arg(r.dynWidth).arg(r.dynHeight);
+        all << QStringLiteral("%1:%2%3%4%5").arg(r.name).arg(r.marks[0]).arg(r.marks[1]).arg(r.marks[2]).arg(r.marks[3]);
     return all.join(u' ');
 }
 
@@ -139,15 +139,15 @@ TEST(Document, AFailedFormOrProjectReadLeavesEverythingAsItWas) {
     WriteBytes(scratch.path("notaform.dwkp"),
                "[Pfad]\r\nForm Datei = " + scratch.path("no.pbf").toUtf8() + "\r\n[A]\r\nx = 1\r\n");
     const std::pair<const char*, std::function<void(Document&)>> failing[] = {
-        {"a missing form", [&](Document& d) { EXPECT_EQ(d.importForm(scratch.path("gone.pbf")), FormRead::NotOpened); }},
-        {"a folder", [&](Document& d) { EXPECT_EQ(d.importForm(scratch.folder()), FormRead::NotOpened); }},
+        {"a missing form", [&](Document& d) { EXPECT_EQ(d.importForm(scratch.path("gone.pbf")), FormRead::Missing); }},
+        {"a folder", [&](Document& d) { EXPECT_EQ(d.importForm(scratch.folder()), FormRead::Folder); }},
         {"no designer form", [&](Document& d) { EXPECT_EQ(d.importForm(scratch.path("no.pbf")), FormRead::NotAForm); }},
         {"no project",
          [&](Document& d) { EXPECT_EQ(d.loadProject(scratch.path("refused.dwkp")).outcome, ProjectLoad::Outcome::Refused); }},
         {"another project version",
          [&](Document& d) { EXPECT_EQ(d.loadProject(scratch.path("version.dwkp")).outcome, ProjectLoad::Outcome::Refused); }},
         {"a project whose form is gone",
-         [&](Document& d) { EXPECT_EQ(d.loadProject(scratch.path("formless.dwkp")).form, FormRead::NotOpened); }},
+         [&](Document& d) { EXPECT_EQ(d.loadProject(scratch.path("formless.dwkp")).form, FormRead::Missing); }},
         {"a project whose form is none",
          [&](Document& d) { EXPECT_EQ(d.loadProject(scratch.path("notaform.dwkp")).form, FormRead::NotAForm); }},
     };
@@ -157,10 +157,10 @@ TEST(Document, AFailedFormOrProjectReadLeavesEverythingAsItWas) {
         ASSERT_EQ(doc.importForm(form), FormRead::Read);
         doc.setMarks("B", {0, 1, 1, 0}, "b");
         doc.saveProject(scratch.path("kept.dwkp"));
-        const QStringList before = Everything(doc.tool());
+        const QStringList before = Everything(doc);
         const QString undoText = doc.history().undoText();
         read(doc);
-        EXPECT_EQ(Everything(doc.tool()), before);
+        EXPECT_EQ(Everything(doc), before);
         EXPECT_EQ(doc.history().undoText(), undoText) << "the history stays too";
     }
 }
@@ -201,15 +201,15 @@ TEST(Document, UndoAndRedoRestoreTheExactMarksAlsoAcrossARereadOfTheForm) {
 
     // The form on disk: another order, Cancel gone, a new gadget; the marks go by name.
     WriteBytes(form, Form({"Ok", "New", "List", "Ok"}));
-    const FormReread again = doc.readFormAgain();
-    EXPECT_EQ(again.outcome, FormReread::Outcome::Read);
+    const FormReadAgain again = doc.readFormAgain();
+    EXPECT_EQ(again.outcome, FormReadAgain::Outcome::Read);
     EXPECT_EQ(again.came, 1);
     EXPECT_EQ(again.went, 1);
     EXPECT_EQ(Marked(doc), "Ok:2-100 New:0000 List:0011 Ok:2-100");
     doc.undo();  // the project's marks
     EXPECT_EQ(Marked(doc), "Ok:0010 New:0000 List:0010 Ok:0010");
     doc.undo();  // the suggestion
-    doc.undo();  // Cancel's box: Cancel is gone, nothing changes
+    doc.undo();  // Cancel's box: Cancel is gone, nothing shows
     const QString start = Marked(doc);
     EXPECT_EQ(start, "Ok:0000 New:0000 List:0000 Ok:0000");
     doc.redo();
@@ -259,10 +259,12 @@ TEST(Document, TheFormIsFollowedOnDisk) {
     WriteBytes(scratch.path("other.txt"), "a neighbour changes");
     EXPECT_FALSE(WaitFor([&] { return disk.count() > 0; }, 700)) << "another file of the folder is not the form";
 
+    using Outcome = FormReadAgain::Outcome;
     struct Change {
         const char* what;
         std::function<void()> make;
-        FormReread::Outcome outcome;
+        Outcome outcome;
+        FormRead read;
         QString marked;  // after the reading
     };
     const QByteArray whole = Form({"A", "B", "C"});
@@ -272,27 +274,139 @@ TEST(Document, TheFormIsFollowedOnDisk) {
              WriteBytes(scratch.path(".f.pbf.new"), whole);
              std::filesystem::rename(scratch.path(".f.pbf.new").toStdString(), form.toStdString());
          },
-         FormReread::Outcome::Read, "A:0000 B:0011 C:0000"},
-        {"written in place, one gadget less", [&] { WriteBytes(form, Form({"B", "C"})); }, FormReread::Outcome::Read,
+         Outcome::Read, FormRead::Read, "A:0000 B:0011 C:0000"},
+        {"written in place, one gadget less", [&] { WriteBytes(form, Form({"B", "C"})); }, Outcome::Read,
+         FormRead::Read, "B:0011 C:0000"},
+        {"cut short", [&] { WriteBytes(form, whole.left(whole.indexOf("C = "))); }, Outcome::Cut, FormRead::Read,
          "B:0011 C:0000"},
-        {"cut short", [&] { WriteBytes(form, whole.left(whole.indexOf("C = "))); }, FormReread::Outcome::Cut,
-         "B:0011 C:0000"},
-        {"whole again", [&] { WriteBytes(form, whole); }, FormReread::Outcome::Read, "A:0000 B:0011 C:0000"},
-        {"removed", [&] { ASSERT_TRUE(QFile::remove(form)); }, FormReread::Outcome::Missing, "A:0000 B:0011 C:0000"},
+        {"whole again", [&] { WriteBytes(form, whole); }, Outcome::Read, FormRead::Read, "A:0000 B:0011 C:0000"},
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(form)); }, Outcome::Failed, FormRead::Missing,
+         "A:0000 B:0011 C:0000"},
         {"no form any more", [&] { WriteBytes(form, "A = ButtonGadget(#PB_Any, 1, 2, 3, 4, \"\")\r\n"); },
-         FormReread::Outcome::NotAForm, "A:0000 B:0011 C:0000"},
-        {"back, with B only", [&] { WriteBytes(form, Form({"B"})); }, FormReread::Outcome::Read, "B:0011"},
+         Outcome::Failed, FormRead::NotAForm, "A:0000 B:0011 C:0000"},
+        {"back, with B only", [&] { WriteBytes(form, Form({"B"})); }, Outcome::Read, FormRead::Read, "B:0011"},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         disk.clear();
         change.make();
         ASSERT_TRUE(WaitFor([&] { return disk.count() > 0; }, 1000)) << "within a second";
-        const FormReread reread = doc.readFormAgain();
-        EXPECT_EQ(reread.outcome, change.outcome);
-        EXPECT_EQ(reread.path, form);
+        const FormReadAgain again = doc.readFormAgain();
+        EXPECT_EQ(again.outcome, change.outcome);
+        EXPECT_EQ(again.read, change.read);
+        EXPECT_EQ(again.path, form);
         EXPECT_EQ(Marked(doc), change.marked);
     }
+}
+
+// A save in progress may leave a form without a gadget for a moment: the
+// loaded form and its marks stay until gadgets are there again.
+TEST(Document, AFormWithoutAGadgetOnDiskLeavesTheLoadedOne) {
+    App();
+    Scratch scratch;
+    const QString form = scratch.path("f.pbf");
+    const QByteArray whole = Form({"A", "B"});
+    using Outcome = FormReadAgain::Outcome;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        Outcome outcome;
+        FormRead read;
+    } cases[] = {
+        {"the header alone", "; Form Designer for Purebasic - 5.22\r\n", Outcome::NoGadgets, FormRead::Read},
+        {"a procedure without gadgets", whole.left(whole.indexOf("  A = ")) + "EndProcedure\r\n", Outcome::NoGadgets,
+         FormRead::Read},
+        {"an empty file", "", Outcome::Failed, FormRead::NotAForm},
+        {"cut in the first gadget line", whole.left(whole.indexOf("  A = ") + 8), Outcome::Cut, FormRead::Read},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(form, whole);
+        Document doc;
+        ASSERT_EQ(doc.importForm(form), FormRead::Read);
+        doc.setMarks("B", {0, 1, 0, 0}, "b");
+        const QStringList before = Everything(doc);
+        WriteBytes(form, c.bytes);
+        const FormReadAgain again = doc.readFormAgain();
+        EXPECT_EQ(again.outcome, c.outcome);
+        EXPECT_EQ(again.read, c.read);
+        EXPECT_EQ(Everything(doc), before);
+        WriteBytes(form, whole);
+        EXPECT_EQ(doc.readFormAgain().outcome, Outcome::Read);
+        EXPECT_EQ(Marked(doc), "A:0000 B:0100");
+    }
+}
+
+// Marks belong to names: a gadget that leaves the form and comes back finds
+// its marks again, also one marked or unmarked by a step taken back or done
+// again while it was away, and names in two cases keep sharing theirs.
+TEST(Document, AGadgetThatLeavesAndComesBackFindsItsMarks) {
+    App();
+    Scratch scratch;
+    const QString form = scratch.path("f.pbf");
+    WriteBytes(form, Form({"A", "B", "b"}));
+    Document doc;
+    ASSERT_EQ(doc.importForm(form), FormRead::Read);
+    doc.setMarks("b", {0, 1, 0, 0}, "b");
+    doc.setMarks("A", {1, 0, 0, 0}, "a");
+    EXPECT_EQ(Marked(doc), "A:1000 B:0100 b:0100");
+
+    const struct {
+        const char* what;
+        QStringList gadgets;
+        std::function<void()> meanwhile;
+        QString marked;
+    } steps[] = {
+        {"b and A leave", {"B"}, [] {}, "B:0100"},
+        {"b comes back", {"B", "b"}, [] {}, "B:0100 b:0100"},
+        {"A's step taken back while A is away", {"B", "b"}, [&] { doc.undo(); }, "B:0100 b:0100"},
+        {"A comes back unmarked", {"A", "B", "b"}, [] {}, "A:0000 B:0100 b:0100"},
+        {"A leaves, its step done again", {"B"}, [&] { doc.redo(); }, "B:0100"},
+        {"A comes back marked", {"b", "A"}, [] {}, "b:0100 A:1000"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        WriteBytes(form, Form(step.gadgets));
+        ASSERT_EQ(doc.readFormAgain().outcome, FormReadAgain::Outcome::Read);
+        step.meanwhile();
+        EXPECT_EQ(Marked(doc), step.marked);
+    }
+    // The project saved now keeps what the form has.
+    ASSERT_EQ(doc.saveProject(scratch.path("p.dwkp")), platform::WriteProblem::None);
+    const QByteArray saved = test::ReadBytes(scratch.path("p.dwkp"));
+    EXPECT_TRUE(saved.contains("[b]\r\nx = 0\r\ny = 1\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("[A]\r\nx = 1\r\n")) << saved.toStdString();
+}
+
+// The folder removed and made anew, with the form in it: the watch finds the
+// new folder and the form is read again, its marks on it.
+TEST(Document, TheFormsFolderRemovedAndMadeAnewIsFollowed) {
+    App();
+    Scratch scratch;
+    const QString folder = scratch.path("forms");
+    const QString form = folder + "/f.pbf";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WriteBytes(form, Form({"A", "B"}));
+    Document doc;
+    QSignalSpy disk(&doc, &Document::formChangedOnDisk);
+    ASSERT_EQ(doc.importForm(form), FormRead::Read);
+    doc.setMarks("B", {0, 0, 1, 1}, "b");
+
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(WaitFor([&] { return disk.count() > 0; }, 2000)) << "the form's going is seen";
+    EXPECT_EQ(doc.readFormAgain().read, FormRead::Missing);
+    disk.clear();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WriteBytes(form, Form({"A", "B", "C"}));
+    ASSERT_TRUE(WaitFor([&] { return disk.count() > 0; }, 2000)) << "within two seconds";
+    EXPECT_EQ(doc.readFormAgain().outcome, FormReadAgain::Outcome::Read);
+    EXPECT_EQ(Marked(doc), "A:0000 B:0011 C:0000");
+    // And it is followed on from there.
+    disk.clear();
+    WriteBytes(form, Form({"B"}));
+    ASSERT_TRUE(WaitFor([&] { return disk.count() > 0; }, 2000));
+    EXPECT_EQ(doc.readFormAgain().outcome, FormReadAgain::Outcome::Read);
+    EXPECT_EQ(Marked(doc), "B:0011");
 }
 
 } // namespace

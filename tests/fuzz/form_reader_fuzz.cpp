@@ -1,6 +1,5 @@
 // Bytes as a form file: the import must take any of them, say how it went,
 // and skimming the first line must agree with reading it.
-#include "model/tool.h"
 #include "fuzz/fuzz_support.h"
 #include "import/form_import.h"
 #include "text/text_file.h"
@@ -13,15 +12,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = fuzz::ScratchPath("form.pbf");
     fuzz::WriteFile(path, QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
 
-    Tool tool;
-    const FormRead read = ImportFormFile(tool, path);
-    DW_FUZZ_CHECK(read != FormRead::NotOpened);
-    DW_FUZZ_CHECK(tool.state.dataLoaded == (read == FormRead::Read));
-    DW_FUZZ_CHECK(read == FormRead::Read || tool.records.isEmpty());
-    for (const GadgetRecord& record : tool.records) {
+    const FormImport imported = ImportFormFile(path);
+    const FormRead read = imported.read;
+    const Form& form = imported.form;
+    // A regular file is always opened: it is a form or none.
+    DW_FUZZ_CHECK(read == FormRead::Read || read == FormRead::NotAForm);
+    DW_FUZZ_CHECK(read == FormRead::Read || form.records.isEmpty());
+    for (const GadgetRecord& record : form.records) {
+        DW_FUZZ_CHECK(record.marks == Marks{});
         DW_FUZZ_CHECK(!record.name.contains(u' ') && !record.name.contains(u'\t'));
         bool found = false;
-        tool.records.forEachNamed(record.name, [&found, &record](const GadgetRecord& r) { found |= &r == &record; });
+        form.records.forEachNamed(record.name, [&found, &record](const GadgetRecord& r) { found |= &r == &record; });
         DW_FUZZ_CHECK(found);
     }
 

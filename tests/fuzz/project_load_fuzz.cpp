@@ -1,8 +1,8 @@
 // A project of fuzzed bytes loaded onto a form of fuzzed bytes: the load must
-// finish, and name as left over only marks whose group names no gadget.
-#include "model/tool.h"
+// finish, give every named gadget its name's marks, and name as left over
+// only marks whose group names no gadget.
 #include "fuzz/fuzz_support.h"
-#include "project/project_file.h"
+#include "project/project_load.h"
 
 #include <cstdint>
 
@@ -19,14 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteFile(form, "; Form Designer for Purebasic - 5.22\r\n" + formPart);
     fuzz::WriteFile(project, "[Pfad]\r\nForm Datei = " + form.toUtf8() + "\r\n" + projectPart);
 
-    Tool tool;
-    const ProjectLoad load = LoadProjectFile(tool, project);
+    const ProjectLoad load = LoadProjectFile(project);
+    const RecordList& records = load.marked.records;
     for (const QString& name : load.leftOverMarks) {
         int named = 0;
-        tool.records.forEachNamed(name, [&named](const GadgetRecord&) { ++named; });
+        records.forEachNamed(name, [&named](const GadgetRecord&) { ++named; });
         DW_FUZZ_CHECK(named == 0);
+        DW_FUZZ_CHECK(load.marks.of(name).anyFollows());
     }
-    // A load that went through names its project; one that stopped names none.
-    DW_FUZZ_CHECK((tool.state.shownProjectPath == project) == (load.outcome == ProjectLoad::Outcome::Loaded));
+    for (const GadgetRecord& record : records)
+        DW_FUZZ_CHECK(record.marks == (HasName(record) ? load.marks.of(record.name) : Marks{}));
+    // Only a load that went through has a form with gadgets.
+    DW_FUZZ_CHECK((load.outcome == ProjectLoad::Outcome::Loaded) == !records.isEmpty());
     return 0;
 }

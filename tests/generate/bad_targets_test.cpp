@@ -23,11 +23,14 @@ using test::WriteBytes;
 // Saves both files to target through the operations; answers Yes to a replace question.
 QStringList SaveBoth(const QString& target) {
     test::ToolUnderTest t;
-    t.byHand([](Tool& made) {
-        made.state.formPath = "/forms/haupt.pbf";
-        made.state.windowVar = "W";
-        made.records.append(GadgetRecord{"Knopf", "ButtonGadget", 1, 2, 3, 4, 1, 0, 0, 1});
-    });
+    t.byHand(
+        [](Form& made) {
+            made.window.windowVar = "W";
+            GadgetRecord knopf{"Knopf", "ButtonGadget", 1, 2, 3, 4};
+            knopf.marks = Marks{{1, 0, 0, 1}};
+            made.records.append(knopf);
+        },
+        "/forms/haupt.pbf");
     for (int i = 0; i < 2; ++i) {
         t.user.saveAnswers.push_back(target);
         t.user.yesNoAnswers.push_back(true);

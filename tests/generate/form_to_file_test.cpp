@@ -27,7 +27,7 @@ std::string FirstDifference(const QByteArray& actual, const QByteArray& expected
     return "identical";
 }
 
-void ApplyMarks(Tool& tool, const QByteArray& marks) {
+void ApplyMarks(Form& form, const QByteArray& marks) {
     for (const QByteArray& line : marks.split('\n')) {
         if (line.trimmed().isEmpty())
             continue;
@@ -43,8 +43,8 @@ void ApplyMarks(Tool& tool, const QByteArray& marks) {
                 marks[v] = field.toInt();
         }
         const QString name = QString::fromUtf8(fields.join(' '));
-        ASSERT_GT(test::CountNamed(tool.records, name), 0) << "no gadget " << name.toStdString();
-        tool.records.forEachNamed(name, [&](GadgetRecord& r) { SetMarks(r, marks); });
+        ASSERT_GT(test::CountNamed(form.records, name), 0) << "no gadget " << name.toStdString();
+        form.records.forEachNamed(name, [&](GadgetRecord& r) { r.marks = marks; });
     }
 }
 
@@ -61,7 +61,7 @@ void RunCase(const QDir& dir) {
     if (dir.exists("suggested"))
         t.doc.suggestMarks(QString());
     else
-        t.byHand([&dir](Tool& made) { ApplyMarks(made, ReadBytes(dir.filePath("marks"))); });
+        t.byHand([&dir](Form& made) { ApplyMarks(made, ReadBytes(dir.filePath("marks"))); });
 
     t.user.saveAnswers.push_back(scratch.path("project.dwkp"));
     t.saveProject();

@@ -36,9 +36,7 @@ std::int32_t Defined(MarkKind kind, std::int32_t value, std::int64_t designed, s
 constexpr MarkKind kKinds[] = {MarkKind::Fixed, MarkKind::Edge, MarkKind::Centred, MarkKind::Proportional};
 
 GadgetRecord WithKind(GadgetRecord record, std::size_t value, MarkKind kind) {
-    Marks marks = MarksOf(record);
-    marks.setKind(value, kind);
-    SetMarks(record, marks);
+    record.marks.setKind(value, kind);
     return record;
 }
 
@@ -54,7 +52,7 @@ TEST(MarkRule, EveryKindOfEveryValueGivesTheDefinedNumberAtEveryAreaSize) {
     };
     int compared = 0;
     for (const std::int64_t designed : designedAreas) {
-        ToolState state;
+        FormWindow state;
         state.windowVar = "W";
         state.windowWidthText = state.windowHeightText = QString::number(designed);
         for (const std::int64_t by : grown) {
@@ -86,7 +84,7 @@ TEST(MarkRule, EveryKindOfEveryValueGivesTheDefinedNumberAtEveryAreaSize) {
 }
 
 TEST(MarkRule, StatementsReadAsAProgrammerWouldWriteThem) {
-    ToolState state;
+    FormWindow state;
     state.windowVar = "Window_0";
     state.windowWidthText = "600";
     state.windowHeightText = "0";
@@ -122,7 +120,7 @@ TEST(MarkRule, RandomFormsWithEveryKindPlaceEachGadgetAsDefined) {
     const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     int compared = 0;
     for (int form = 0; form < 200; ++form) {
-        ToolState state;
+        FormWindow state;
         state.windowVar = "Win";
         const std::int64_t designedWidth = between(0, 3) == 0 ? 0 : between(50, 900);
         const std::int64_t designedHeight = between(50, 700);
@@ -140,7 +138,7 @@ TEST(MarkRule, RandomFormsWithEveryKindPlaceEachGadgetAsDefined) {
                 MarkKind kind = kKinds[between(0, 3)];
                 marks.setKind(v, KindFits(kind, v) ? kind : MarkKind::Proportional);
             }
-            SetMarks(r, marks);
+            r.marks = marks;
             records.append(r);
         }
         std::vector<GadgetResize> resizes;
@@ -167,7 +165,7 @@ TEST(MarkRule, RandomFormsWithEveryKindPlaceEachGadgetAsDefined) {
                 const std::int64_t areaHeight = inside ? records[r.parent].height : designedHeight;
                 const std::int64_t nowWidth = inside ? now[records[r.parent].name].width : size.first;
                 const std::int64_t nowHeight = inside ? now[records[r.parent].name].height : size.second;
-                const Marks marks = MarksOf(r);
+                const Marks marks = r.marks;
                 const GadgetRect defined{Defined(marks.kind(0), r.x, areaWidth, nowWidth),
                                          Defined(marks.kind(1), r.y, areaHeight, nowHeight),
                                          Defined(marks.kind(2), r.width, areaWidth, nowWidth),

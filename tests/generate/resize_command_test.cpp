@@ -13,11 +13,13 @@ namespace {
 
 GadgetRecord Record(const QString& name, int x, int y, int width, int height, int dx = 0, int dy = 0, int dw = 0,
                     int dh = 0) {
-    return GadgetRecord{name, QString(), x, y, width, height, dx, dy, dw, dh};
+    GadgetRecord record{name, QString(), x, y, width, height};
+    record.marks = Marks{{dx, dy, dw, dh}};
+    return record;
 }
 
-ToolState MainWin(const QString& width = "600", const QString& height = "400") {
-    ToolState state;
+FormWindow MainWin(const QString& width = "600", const QString& height = "400") {
+    FormWindow state;
     state.windowVar = "MainWin";
     state.windowWidthText = width;
     state.windowHeightText = height;
@@ -27,7 +29,7 @@ ToolState MainWin(const QString& width = "600", const QString& height = "400") {
 TEST(ResizeCommand, EachMarkBecomesAnExpressionThatKeepsTheDistanceToTheEdge) {
     struct Case {
         GadgetRecord record;
-        ToolState state;
+        FormWindow state;
         QString expected;
     };
     const Case cases[] = {
@@ -44,7 +46,7 @@ TEST(ResizeCommand, EachMarkBecomesAnExpressionThatKeepsTheDistanceToTheEdge) {
          "ResizeGadget(LogoImage,#PB_Ignore,#PB_Ignore,WindowWidth(MainWin)--50-550,#PB_Ignore)"},
         {Record("OkButton", 20, 340, 100, 25, 1), MainWin(""),
          "ResizeGadget(OkButton,WindowWidth(MainWin)-80+100,#PB_Ignore,#PB_Ignore,#PB_Ignore)"},
-        {Record("OkButton", 20, 340, 100, 25, 1, 0, 0, 1), ToolState{},
+        {Record("OkButton", 20, 340, 100, 25, 1, 0, 0, 1), FormWindow{},
          "ResizeGadget(OkButton,WindowWidth()-80+100,#PB_Ignore,#PB_Ignore,WindowHeight()--365-340)"},
         // The window's own quit button and list at 980 x 600.
         {Record("ButtonQuit", 840, 520, 100, 30, 1), MainWin("980", "600"),
@@ -63,13 +65,14 @@ TEST(ResizeCommand, EachMarkBecomesAnExpressionThatKeepsTheDistanceToTheEdge) {
 TEST(ResizeCommandFile, OneLinePerRecordInListOrderWithCrLf) {
     test::ToolUnderTest t;
     test::Scratch scratch;
-    t.byHand([&scratch](Tool& made) {
-        made.state = MainWin();
-        made.state.formPath = scratch.path("haupt.pbf");
-        made.records.append(Record("OkButton", 20, 340, 100, 25, 0, 1));
-        made.records.append(Record("Knopf", 1, 2, 3, 4));
-        made.records.append(Record("OkButton", 20, 340, 100, 25));
-    });
+    t.byHand(
+        [](Form& made) {
+            made.window = MainWin();
+            made.records.append(Record("OkButton", 20, 340, 100, 25, 0, 1));
+            made.records.append(Record("Knopf", 1, 2, 3, 4));
+            made.records.append(Record("OkButton", 20, 340, 100, 25));
+        },
+        scratch.path("haupt.pbf"));
     t.user.saveAnswers.push_back(scratch.path("out.txt"));
     t.saveCommands();
     EXPECT_EQ(test::ReadBytes(scratch.path("out.txt")),
@@ -84,7 +87,7 @@ TEST(ResizeCommandFile, OneLinePerRecordInListOrderWithCrLf) {
     EXPECT_EQ(t.user.messages(), QStringList());
 
     // Writing again asks before replacing; No leaves the file alone.
-    t.byHand([](Tool& made) { made.records.clear(); });
+    t.byHand([](Form& made) { made.records.clear(); });
     t.user.saveAnswers.push_back(scratch.path("out.txt"));
     t.user.yesNoAnswers.push_back(false);
     t.saveCommands();
@@ -111,7 +114,7 @@ TEST(ResizeCommandFile, TheSuggestedNameDropsEveryDotPbf) {
     };
     for (const Case& c : cases) {
         test::ToolUnderTest t;
-        t.byHand([&c](Tool& made) { made.state.formPath = c.formPath; });
+        t.byHand([](Form&) {}, c.formPath);
         t.user.saveAnswers.push_back(QString());
         t.saveCommands();
         EXPECT_EQ(t.user.dialogs.at(0).folder, c.folder);
@@ -131,8 +134,8 @@ TEST(ResizeCommandFile, ATargetThatCannotBeWrittenIsReportedAndKept) {
     };
     for (const auto& [target, reason] : targets) {
         test::ToolUnderTest t;
-        t.byHand([](Tool& made) {
-            made.state = MainWin();
+        t.byHand([](Form& made) {
+            made.window = MainWin();
             for (int i = 0; i < 500; ++i)
                 made.records.append(Record(QStringLiteral("Gadget_%1").arg(i), i, i, 10, 10, 1, 1, 1, 1));
         });

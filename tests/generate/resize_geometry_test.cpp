@@ -28,7 +28,7 @@ using test::SizeOf;
 using test::WindowOf;
 
 // Where the preview places the only gadget of a window of that inner size.
-GadgetRect PlacedAlone(const GadgetRecord& record, const ToolState& state, std::int64_t width, std::int64_t height) {
+GadgetRect PlacedAlone(const GadgetRecord& record, const FormWindow& state, std::int64_t width, std::int64_t height) {
     RecordList records;
     records.append(record);
     std::vector<GadgetResize> resizes;
@@ -67,7 +67,7 @@ TEST(ResizeGeometry, EveryRectangleIsWhatTheWrittenStatementComputes) {
         Marks each;
         for (std::size_t v = 0; v < 4; ++v)
             each.setKind(v, MarkKind((m >> (2 * v)) & 3));
-        if (each.art[2] != MarkKind::Centred && each.art[3] != MarkKind::Centred)
+        if (each.laterKinds[2] != MarkKind::Centred && each.laterKinds[3] != MarkKind::Centred)
             marks.push_back(each);
     }
     marks.push_back({2, 1, -1, 1});
@@ -75,13 +75,13 @@ TEST(ResizeGeometry, EveryRectangleIsWhatTheWrittenStatementComputes) {
     int compared = 0;
     for (const GadgetRecord& shape : shapes) {
         for (const Window& window : windows) {
-            ToolState state;
+            FormWindow state;
             state.windowVar = "MainWin";
             state.windowWidthText = window.width;
             state.windowHeightText = window.height;
             for (const auto& m : marks) {
                 GadgetRecord record = shape;
-                SetMarks(record, m);
+                record.marks = m;
                 const QString line = ResizeCommandLine(record, state);
                 for (const auto& size : sizes) {
                     const auto expected =
@@ -101,9 +101,10 @@ TEST(ResizeGeometry, EveryRectangleIsWhatTheWrittenStatementComputes) {
 // form order, as the window's size handler would run them, each
 // GadgetWidth/GadgetHeight giving the size its gadget has just been given.
 TEST(ResizeGeometry, GadgetsInsideContainersFollowTheirParentsAsTheStatementsSay) {
-    Tool tool;
-    ASSERT_EQ(ImportFormFile(tool, test::DataPath("cases/containers_panel_scroll/form.pbf")), FormRead::Read);
-    RecordList& records = tool.records;
+    FormImport imported = ImportFormFile(test::DataPath("cases/containers_panel_scroll/form.pbf"));
+    ASSERT_EQ(imported.read, FormRead::Read);
+    const Form& form = imported.form;
+    RecordList& records = imported.form.records;
     ASSERT_EQ(records.size(), 11);
     const std::int64_t sizes[][2] = {{640, 480}, {641, 479}, {900, 700}, {300, 200}, {0, 0}, {-40, 5000}};
     int compared = 0;
@@ -111,22 +112,19 @@ TEST(ResizeGeometry, GadgetsInsideContainersFollowTheirParentsAsTheStatementsSay
     for (int round = 0; round < 16; ++round) {
         for (qsizetype i = 0; i < records.size(); ++i) {
             const int m = (round + int(i) * 5) % 16;
-            records[i].dynX = m & 1;
-            records[i].dynY = (m >> 1) & 1;
-            records[i].dynWidth = (m >> 2) & 1;
-            records[i].dynHeight = (m >> 3) & 1;
+            records[i].marks = Marks{{m & 1, (m >> 1) & 1, (m >> 2) & 1, (m >> 3) & 1}};
         }
         std::vector<GadgetResize> resizes;
         std::vector<Holding> holding;
-        ResizesOf(records, tool.state, resizes, holding);
+        ResizesOf(records, form.window, resizes, holding);
         for (const auto& size : sizes) {
             std::vector<GadgetRect> placed;
             PlaceAll(resizes, holding, size[0], size[1], placed);
             QHash<QString, GadgetRect> now;
-            const SizeOf window = WindowOf(tool.state.windowVar, size[0], size[1]);
+            const SizeOf window = WindowOf(form.window.windowVar, size[0], size[1]);
             const SizeOf sizeOf = test::InFormOrder(window, now);
             for (qsizetype i = 0; i < records.size(); ++i) {
-                const QString line = ResizeCommandLine(records, i, tool.state);
+                const QString line = ResizeCommandLine(records, i, form.window);
                 const auto expected = Evaluate(line, DesignedRect(records[i]), sizeOf);
                 ASSERT_TRUE(expected.has_value()) << line.toStdString();
                 now[records[i].name] = *expected;
@@ -139,19 +137,20 @@ TEST(ResizeGeometry, GadgetsInsideContainersFollowTheirParentsAsTheStatementsSay
 }
 
 TEST(ResizeGeometry, AtTheDesignedSizeEveryMarkGivesTheDesignedRectangle) {
-    GadgetRecord record{"OkButton", "ButtonGadget", 20, 340, 100, 25, 1, 1, 1, 1};
-    ToolState state;
+    GadgetRecord record{"OkButton", "ButtonGadget", 20, 340, 100, 25};
+    record.marks = Marks{{1, 1, 1, 1}};
+    FormWindow state;
     state.windowWidthText = "600";
     state.windowHeightText = "400";
     EXPECT_EQ(PlacedAlone(record, state, 600, 400), DesignedRect(record));
     // 200 wider and 100 taller: x and y follow by as much, and so do width and height.
     EXPECT_EQ(PlacedAlone(record, state, 800, 500), (GadgetRect{220, 440, 300, 125}));
-    record.dynX = record.dynY = 0;
+    record.marks[0] = record.marks[1] = 0;
     EXPECT_EQ(PlacedAlone(record, state, 500, 300), (GadgetRect{20, 340, 0, -75}));
 }
 
 TEST(ResizeGeometry, WhichValuesFollowTheWindow) {
-    const GadgetRecord record{"A", "", 1, 2, 3, 4, 1, 0, 2, 1};
+    const GadgetRecord record = test::Marked({"A", "", 1, 2, 3, 4}, {1, 0, 2, 1});
     const GadgetResize resize(record, 600, 400);
     EXPECT_TRUE(resize.follows(0));
     EXPECT_FALSE(resize.follows(1));
@@ -199,15 +198,16 @@ TEST(ResizeGeometry, AtTheDesignedSizeEveryFormsStatementsPutEachGadgetInItsDesi
     int forms = 0;
     for (const QString& path : test::EveryForm()) {
         SCOPED_TRACE(path.toStdString());
-        Tool tool;
-        if (ImportFormFile(tool, path) != FormRead::Read || tool.records.isEmpty())
+        FormImport imported = ImportFormFile(path);
+        Form& form = imported.form;
+        if (imported.read != FormRead::Read || form.records.isEmpty())
             continue;
         const WindowInFile window = WindowOfFile(path);
         if (window.width < 0)
             continue;
         ++forms;
-        for (GadgetRecord& r : tool.records)
-            r.dynX = r.dynY = r.dynWidth = r.dynHeight = 1;
+        for (GadgetRecord& r : form.records)
+            r.marks = Marks{{1, 1, 1, 1}};
         QHash<QString, GadgetRect> now;
         const SizeOf sizeOf = [&](const QString& function, const QString& of) -> std::optional<std::int64_t> {
             if (function.startsWith(u"Window"))
@@ -216,12 +216,12 @@ TEST(ResizeGeometry, AtTheDesignedSizeEveryFormsStatementsPutEachGadgetInItsDesi
                 return std::nullopt;
             return function == u"GadgetWidth" ? now[of].width : now[of].height;
         };
-        for (qsizetype i = 0; i < tool.records.size(); ++i) {
-            const GadgetRecord& r = tool.records[i];
+        for (qsizetype i = 0; i < form.records.size(); ++i) {
+            const GadgetRecord& r = form.records[i];
             if (!HasName(r))
                 continue;
             EXPECT_TRUE(usableName.match(r.name).hasMatch()) << r.name.toStdString();
-            const QString line = ResizeCommandLine(tool.records, i, tool.state);
+            const QString line = ResizeCommandLine(form.records, i, form.window);
             const auto placed = Evaluate(line, DesignedRect(r), sizeOf);
             ASSERT_TRUE(placed.has_value()) << line.toStdString();
             EXPECT_EQ(*placed, DesignedRect(r)) << line.toStdString();

@@ -64,17 +64,18 @@ TEST(BadForms, EachGetsAClearAnswerAndStaysUntouched) {
         EXPECT_EQ(t.user.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
         EXPECT_EQ(test::ReadBytes(scratch.path("bad.pbf")), c.bytes);
         if (c.message.isEmpty()) {
-            ASSERT_EQ(t.tool.records.size(), 1);
-            EXPECT_EQ(t.tool.records[0].name, QString::fromUtf8("B\xEF\xBF\xBD"));
+            ASSERT_EQ(t.form.records.size(), 1);
+            EXPECT_EQ(t.form.records[0].name, QString::fromUtf8("B\xEF\xBF\xBD"));
         } else {
-            EXPECT_EQ(t.tool.records.size(), 4) << "the loaded form stays";
+            EXPECT_EQ(t.form.records.size(), 4) << "the loaded form stays";
         }
     }
-    const QString unreadable[] = {scratch.folder(), scratch.path("missing.pbf")};
-    for (const QString& path : unreadable) {
+    const std::pair<QString, QString> unreadable[] = {{scratch.folder(), test::kOpenFailedFolder},
+                                                       {scratch.path("missing.pbf"), kOpenFailed}};
+    for (const auto& [path, message] : unreadable) {
         ToolUnderTest t;
         t.importForm(path);
-        EXPECT_EQ(t.user.messages(), QStringList{kOpenFailed}) << path.toStdString();
+        EXPECT_EQ(t.user.messages(), QStringList{message}) << path.toStdString();
     }
 }
 
@@ -109,8 +110,14 @@ TEST(BadForms, AnythingButARegularFileIsRefusedAtOnce) {
         clock.start();
         t.importForm(source);
         EXPECT_LT(clock.elapsed(), 5000) << source.toStdString();
-        EXPECT_EQ(t.user.messages(), QStringList{kOpenFailed}) << source.toStdString();
-        EXPECT_EQ(t.tool.records.size(), 4) << "the loaded form stays";
+#ifdef _WIN32
+        // Whether Windows calls a device's name missing or no file is its own affair.
+        ASSERT_EQ(t.user.messages().size(), 1) << source.toStdString();
+        EXPECT_TRUE(t.user.messages()[0].startsWith(kOpenFailed)) << source.toStdString();
+#else
+        EXPECT_EQ(t.user.messages(), QStringList{test::kOpenFailedNotRegular}) << source.toStdString();
+#endif
+        EXPECT_EQ(t.form.records.size(), 4) << "the loaded form stays";
         EXPECT_EQ(t.formLine(), texts::kFormLabel.toString() + DataPath("forms/designer_layout.pbf"));
     }
 }
@@ -131,7 +138,7 @@ TEST(BadForms, AFileWithoutReadPermissionIsReportedAsUnreadable) {
             ::_exit(3);
         ToolUnderTest t;
         t.importForm(scratch.path("secret.pbf"));
-        ::_exit(t.user.messages() == QStringList{kOpenFailed} && !t.tool.state.dataLoaded ? 0 : 1);
+        ::_exit(t.user.messages() == QStringList{test::OpenFailedBecause(texts::kReadUnreadable)} && !t.doc.formLoaded() ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);

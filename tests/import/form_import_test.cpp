@@ -5,7 +5,11 @@
 #include "support/messages.h"
 #include "support/tool_fixture.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace dw {
 namespace {
@@ -22,13 +26,13 @@ TEST(FormImport, ADesignerFormGivesItsWindowAndOneRecordPerGadgetLine) {
     ToolUnderTest t;
     t.importForm(DataPath("forms/designer_layout.pbf"));
     EXPECT_EQ(t.user.messages(), QStringList());
-    EXPECT_EQ(t.tool.state.windowVar, "MainWin");
-    EXPECT_EQ(t.tool.state.windowWidthText, "600");
-    EXPECT_EQ(t.tool.state.windowHeightText, "400");
-    EXPECT_EQ(t.tool.state.dataLoaded, 1);
+    EXPECT_EQ(t.form.window.windowVar, "MainWin");
+    EXPECT_EQ(t.form.window.windowWidthText, "600");
+    EXPECT_EQ(t.form.window.windowHeightText, "400");
+    EXPECT_EQ(t.doc.formLoaded(), 1);
     EXPECT_EQ(t.recordNames(),
               (QStringList{"OkButton", "InfoEdit", "#Text_Enum", "LogoImage"}));
-    ASSERT_EQ(t.tool.records.size(), 4);
+    ASSERT_EQ(t.form.records.size(), 4);
     EXPECT_EQ(t.rowTexts(0), (QStringList{"OkButton", "ButtonGadget", "20", "340", "100", "25"}));
     EXPECT_EQ(t.rowTexts(2), (QStringList{"#Text_Enum", "TextGadget", "140", "340", "200", "20"}));
     EXPECT_EQ(t.rowTexts(3), (QStringList{"LogoImage", "ImageGadget", "550", "10", "100", "50"}));
@@ -51,10 +55,10 @@ TEST(FormImport, AFormOfTheDesignersOwnLayoutIsRead) {
     EXPECT_EQ(t.user.messages(), QStringList());
     EXPECT_EQ(t.recordNames(),
               (QStringList{"QueueList", "StartButton", "AddButton", "RemoveButton", "LogoButton", "StatusText"}));
-    EXPECT_EQ(t.tool.state.windowVar, "QueueWindow");
-    EXPECT_EQ(t.tool.state.windowWidthText, "640");
-    EXPECT_EQ(t.tool.state.windowHeightText, "420");
-    ASSERT_EQ(t.tool.records.size(), 6);
+    EXPECT_EQ(t.form.window.windowVar, "QueueWindow");
+    EXPECT_EQ(t.form.window.windowWidthText, "640");
+    EXPECT_EQ(t.form.window.windowHeightText, "420");
+    ASSERT_EQ(t.form.records.size(), 6);
     EXPECT_EQ(t.rowTexts(0), (QStringList{"QueueList", "ListIconGadget", "10", "10", "500", "360"}));
     EXPECT_EQ(t.rowTexts(4), (QStringList{"LogoButton", "ButtonImageGadget", "520", "330", "110", "80"}));
 }
@@ -86,11 +90,11 @@ TEST(FormImport, RealFormsOfEveryReleaseAreRead) {
         ToolUnderTest t;
         t.importForm(FixturePath(c.file));
         EXPECT_EQ(t.user.messages(), QStringList()) << c.file;
-        EXPECT_EQ(t.tool.records.size(), c.records) << c.file;
+        EXPECT_EQ(t.form.records.size(), c.records) << c.file;
         EXPECT_EQ(t.recordNames().value(0), c.firstName) << c.file;
-        EXPECT_EQ(t.tool.state.windowVar, c.windowVar) << c.file;
-        EXPECT_EQ(t.tool.state.windowWidthText, c.width) << c.file;
-        EXPECT_EQ(t.tool.state.windowHeightText, c.height) << c.file;
+        EXPECT_EQ(t.form.window.windowVar, c.windowVar) << c.file;
+        EXPECT_EQ(t.form.window.windowWidthText, c.width) << c.file;
+        EXPECT_EQ(t.form.window.windowHeightText, c.height) << c.file;
     }
 }
 
@@ -137,12 +141,12 @@ TEST(FormImport, EveryDesignerReleaseIsReadAndOtherFilesAreRefused) {
     test::Scratch scratch;
     for (const HeaderCase& c : HeaderCases()) {
         test::WriteBytes(scratch.path("form.pbf"), c.bytes);
-        Tool tool;
-        EXPECT_EQ(ImportFormFile(tool, scratch.path("form.pbf")), c.read) << c.what;
+        const FormImport imported = ImportFormFile(scratch.path("form.pbf"));
+        EXPECT_EQ(imported.read, c.read) << c.what;
         const bool gadgets = c.read == FormRead::Read && c.bytes.contains("ButtonGadget");
-        EXPECT_EQ(tool.records.size(), gadgets ? 1 : 0) << c.what;
+        EXPECT_EQ(imported.form.records.size(), gadgets ? 1 : 0) << c.what;
         if (gadgets) {
-            EXPECT_EQ(tool.state.windowWidthText, "300") << c.what;
+            EXPECT_EQ(imported.form.window.windowWidthText, "300") << c.what;
         }
     }
 }
@@ -169,14 +173,15 @@ TEST(FormImport, AFormThatCannotBeReadIsReportedAndChangesNothing) {
     for (const QString& path : RefusedForms(scratch))
         failing.append({path, kHeaderRefused});
     failing.append({scratch.path("missing.pbf"), kOpenFailed});
-    failing.append({scratch.folder(), kOpenFailed});
+    failing.append({scratch.folder(), test::kOpenFailedFolder});
     for (const auto& [path, message] : failing) {
         SCOPED_TRACE(path.toStdString());
         ToolUnderTest t;
         t.importForm(DataPath("forms/designer_layout.pbf"));
-        t.doc.setMarks(t.tool.records[1].name, {0, 1, 1, 0}, QString());
-        const QByteArray project = ProjectBytes(t.tool.records, t.tool.state);
-        const ToolState before = t.tool.state;
+        t.doc.setMarks(t.form.records[1].name, {0, 1, 1, 0}, QString());
+        const QByteArray project = ProjectBytes(t.form.records, t.doc.formPath());
+        const FormWindow before = t.form.window;
+        const QString formBefore = t.doc.formPath();
         const qsizetype shown = t.shownAt.size();
         t.user.log.clear();
         t.importForm(path);
@@ -184,9 +189,9 @@ TEST(FormImport, AFormThatCannotBeReadIsReportedAndChangesNothing) {
                                            "ask Achtung!|Es ist bereits eine Datei geöffnet. Möchten Sie trotzdem fortfahren?",
                                            message}));
         EXPECT_EQ(t.shownAt.size(), shown) << "nothing changed, so nothing is shown anew";
-        EXPECT_EQ(ProjectBytes(t.tool.records, t.tool.state), project);
-        EXPECT_EQ(t.tool.state.formPath, before.formPath);
-        EXPECT_EQ(t.tool.state.windowVar, before.windowVar);
+        EXPECT_EQ(ProjectBytes(t.form.records, t.doc.formPath()), project);
+        EXPECT_EQ(t.doc.formPath(), formBefore);
+        EXPECT_EQ(t.form.window.windowVar, before.windowVar);
         EXPECT_EQ(t.formLine(), "Aktuelle FormDesinger Datei: " + DataPath("forms/designer_layout.pbf"));
         EXPECT_EQ(t.projectLine(), "Aktuelle Projekt Datei: ");
     }
@@ -194,14 +199,14 @@ TEST(FormImport, AFormThatCannotBeReadIsReportedAndChangesNothing) {
     ToolUnderTest t;
     t.importForm(scratch.path("missing.pbf"));
     EXPECT_EQ(t.user.log, (QStringList{"open FormDesinger Datei laden", kOpenFailed}));
-    EXPECT_FALSE(t.tool.state.dataLoaded);
+    EXPECT_FALSE(t.doc.formLoaded());
     EXPECT_EQ(t.formLine(), "Aktuelle FormDesinger Datei: ");
 }
 
 TEST(FormImport, CancellingOrDecliningKeepsEverything) {
     ToolUnderTest t;
     t.importForm(DataPath("forms/designer_layout.pbf"));
-    t.doc.setMarks(t.tool.records[0].name, {1, 0, 0, 0}, QString());
+    t.doc.setMarks(t.form.records[0].name, {1, 0, 0, 0}, QString());
     t.user.openAnswers.push_back(QString());  // cancelled: no question
     t.importByDialog();
     t.user.openAnswers.push_back(DataPath("forms/duplicate_names.pbf"));
@@ -209,23 +214,23 @@ TEST(FormImport, CancellingOrDecliningKeepsEverything) {
     t.importByDialog();
     EXPECT_EQ(t.shownAt.size(), 2) << "nothing to show anew after the import and the mark";
     EXPECT_EQ(t.user.log.filter("ask").size(), 1);  // not after the cancelled dialog
-    EXPECT_EQ(t.tool.records.size(), 4);
-    EXPECT_EQ(t.tool.records[0].dynX, 1);
-    EXPECT_EQ(t.tool.state.formPath, DataPath("forms/designer_layout.pbf"));
+    EXPECT_EQ(t.form.records.size(), 4);
+    EXPECT_EQ(t.form.records[0].marks[0], 1);
+    EXPECT_EQ(t.doc.formPath(), DataPath("forms/designer_layout.pbf"));
 }
 
 TEST(FormImport, ASecondImportReplacesRecordsButKeepsWindowValuesItLacks) {
     ToolUnderTest t;
     t.importForm(DataPath("forms/designer_layout.pbf"));
-    t.doc.setMarks(t.tool.records[0].name, {0, 1, 0, 0}, QString());
+    t.doc.setMarks(t.form.records[0].name, {0, 1, 0, 0}, QString());
     t.importForm(DataPath("forms/no_window_lines.pbf"));
     EXPECT_EQ(t.recordNames(), QStringList{"Other"});
-    EXPECT_EQ(t.tool.state.windowVar, "MainWin");
-    EXPECT_EQ(t.tool.state.windowWidthText, "600");
+    EXPECT_EQ(t.form.window.windowVar, "MainWin");
+    EXPECT_EQ(t.form.window.windowWidthText, "600");
     t.importForm(DataPath("forms/designer_layout.pbf"));
-    EXPECT_EQ(t.tool.records[0].dynY, 0) << "flags are lost on re-import";
+    EXPECT_EQ(t.form.records[0].marks[1], 0) << "flags are lost on re-import";
     t.importForm(DataPath("forms/header_only.pbf"));
-    EXPECT_TRUE(t.tool.records.isEmpty());
+    EXPECT_TRUE(t.form.records.isEmpty());
     EXPECT_EQ(t.user.messages(), QStringList());
     EXPECT_EQ(t.formLine(), "Aktuelle FormDesinger Datei: " + DataPath("forms/header_only.pbf"));
 }
@@ -234,30 +239,36 @@ TEST(FormImport, DuplicateNamesGiveOneRecordEachInFileOrder) {
     ToolUnderTest t;
     t.importForm(DataPath("forms/duplicate_names.pbf"));
     EXPECT_EQ(t.recordNames(), (QStringList{"Button_0", "Text_0", "Button_0"}));
-    EXPECT_EQ(test::CountNamed(t.tool.records, QStringLiteral("Button_0")), 2);
-    EXPECT_EQ(test::CountNamed(t.tool.records, QStringLiteral("button_0")), 2) << "one variable in any case";
+    EXPECT_EQ(test::CountNamed(t.form.records, QStringLiteral("Button_0")), 2);
+    EXPECT_EQ(test::CountNamed(t.form.records, QStringLiteral("button_0")), 2) << "one variable in any case";
 }
 
-TEST(FormImport, ThePathIsReadAsItIsAndTheOutcomeSaysHowItWent) {
+// The reader says what stands in the way, so that the window and the command
+// line can say it too; it reads nothing but a regular file.
+TEST(FormImport, TheOutcomeSaysWhatTheFileIs) {
     test::Scratch scratch;
-    const struct {
+    struct Case {
         QString path;
         FormRead read;
         qsizetype records;
-        bool loaded;
-    } cases[] = {
-        {DataPath("forms/duplicate_names.pbf"), FormRead::Read, 3, true},
-        {DataPath("forms/header_only.pbf"), FormRead::Read, 0, true},
-        {scratch.path("missing.pbf"), FormRead::NotOpened, 0, true},
-        {DataPath("forms/header_second_line.pbf"), FormRead::NotAForm, 0, false},
     };
-    for (const auto& c : cases) {
-        Tool tool;
-        EXPECT_EQ(ImportFormFile(tool, c.path), c.read) << c.path.toStdString();
-        EXPECT_EQ(tool.records.size(), c.records) << c.path.toStdString();
-        EXPECT_EQ(tool.state.formPath, c.path);
-        EXPECT_EQ(tool.state.dataLoaded, c.loaded) << c.path.toStdString();
-        EXPECT_EQ(tool.state.shownFormPath, c.loaded ? c.path : QString()) << c.path.toStdString();
+    std::vector<Case> cases = {
+        {DataPath("forms/duplicate_names.pbf"), FormRead::Read, 3},
+        {DataPath("forms/header_only.pbf"), FormRead::Read, 0},
+        {scratch.path("missing.pbf"), FormRead::Missing, 0},
+        {scratch.folder(), FormRead::Folder, 0},
+        {DataPath("forms/header_second_line.pbf"), FormRead::NotAForm, 0},
+    };
+#ifndef _WIN32
+    const QString fifo = scratch.path("fifo.pbf");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    cases.push_back({fifo, FormRead::NotRegular, 0});
+    cases.push_back({QStringLiteral("/dev/null"), FormRead::NotRegular, 0});
+#endif
+    for (const Case& c : cases) {
+        const FormImport imported = ImportFormFile(c.path);
+        EXPECT_EQ(imported.read, c.read) << c.path.toStdString();
+        EXPECT_EQ(imported.form.records.size(), c.records) << c.path.toStdString();
     }
 }
 

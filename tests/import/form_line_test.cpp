@@ -26,16 +26,16 @@ void PrintTo(const Outcome& o, std::ostream* os) {
 }
 
 Outcome Process(QByteArrayView line) {
-    ToolState state;
-    state.windowVar = state.windowWidthText = state.windowHeightText = "<kept>";
-    RecordList records;
+    Form form;
+    FormWindow& window = form.window;
+    window.windowVar = window.windowWidthText = window.windowHeightText = "<kept>";
     FormReading open;
-    ProcessFormLine(line, state, records, open);
-    Outcome outcome{state.windowVar, state.windowWidthText, state.windowHeightText, {}};
-    for (const GadgetRecord& r : records) {
+    ProcessFormLine(line, form, open);
+    Outcome outcome{window.windowVar, window.windowWidthText, window.windowHeightText, {}};
+    for (const GadgetRecord& r : form.records) {
         outcome.records << QStringList{r.name, r.type, QString::number(r.x), QString::number(r.y),
                                        QString::number(r.width), QString::number(r.height)}.join('|');
-        EXPECT_EQ(r.dynX | r.dynY | r.dynWidth | r.dynHeight, 0);
+        EXPECT_EQ(r.marks, Marks{});
     }
     return outcome;
 }
@@ -141,11 +141,11 @@ TEST(FormLine, OnlyACallOfAKeywordMakesARecordAndConstantsNameTheirGadget) {
 
 // Each record as "name<parent|tab" after reading the lines in order.
 QStringList Nesting(std::initializer_list<QByteArray> lines) {
-    ToolState state;
-    RecordList records;
+    Form form;
+    const RecordList& records = form.records;
     FormReading open;
     for (const QByteArray& line : lines)
-        ProcessFormLine(line, state, records, open);
+        ProcessFormLine(line, form, open);
     QStringList out;
     for (const GadgetRecord& r : records) {
         QString text = r.name + u'<' + (r.parent < 0 ? QString() : records[r.parent].name) + u'|' + QString::number(r.tab);
@@ -214,24 +214,19 @@ TEST(FormLine, ASplitterTakesTheTwoGadgetsItNames) {
 
 
 // The lines read in order, from a state whose window values are "<kept>".
-struct Read {
-    ToolState state;
-    RecordList records;
-};
-
-Read ReadLines(std::initializer_list<QByteArray> lines) {
-    Read read;
-    read.state.windowVar = read.state.windowWidthText = read.state.windowHeightText = "<kept>";
+Form ReadLines(std::initializer_list<QByteArray> lines) {
+    Form read;
+    read.window.windowVar = read.window.windowWidthText = read.window.windowHeightText = "<kept>";
     FormReading reading;
     for (const QByteArray& line : lines)
-        ProcessFormLine(line, read.state, read.records, reading);
+        ProcessFormLine(line, read, reading);
     return read;
 }
 
 TEST(FormLine, EveryKeywordOfEveryReleaseMakesAGadgetOfItsType) {
     for (const GadgetKeyword& entry : GadgetKeywords) {
         const QByteArray keyword = QByteArray(entry.keyword.data(), entry.keyword.size());
-        const Read read = ReadLines({"  G = " + keyword + "(#PB_Any, 1, 2, 3, 4)", "\t" + keyword + "(#G, 5, 6, 7, 8)"});
+        const Form read = ReadLines({"  G = " + keyword + "(#PB_Any, 1, 2, 3, 4)", "\t" + keyword + "(#G, 5, 6, 7, 8)"});
         ASSERT_EQ(read.records.size(), 2) << keyword.toStdString();
         EXPECT_EQ(read.records[0].type, entry.keyword);
         EXPECT_EQ(read.records[1].name, "#G");
@@ -268,14 +263,14 @@ TEST(FormLine, BeforeRelease520TheSizeStandsInOpenWindowsCall) {
          "<kept>"},
     };
     for (const Case& c : cases) {
-        const Read read = ReadLines(c.lines);
-        EXPECT_EQ(read.state.windowWidthText, c.width) << c.what;
-        EXPECT_EQ(read.state.windowHeightText, c.height) << c.what;
+        const Form read = ReadLines(c.lines);
+        EXPECT_EQ(read.window.windowWidthText, c.width) << c.what;
+        EXPECT_EQ(read.window.windowHeightText, c.height) << c.what;
     }
 }
 
 TEST(FormLine, TheDesignersLockProcedureGivesItsLocks) {
-    const Read read = ReadLines({
+    const Form read = ReadLines({
         "  ResizeGadget(Before, 0, 0, WindowWidth(W), 0)",  // outside the procedure: no lock
         "Procedure ResizeGadgetsWindowMain()",
         "  Protected FormWindowWidth, FormWindowHeight",
@@ -290,9 +285,9 @@ TEST(FormLine, TheDesignersLockProcedureGivesItsLocks) {
         "EndProcedure",
         "  ResizeGadget(After, WindowWidth(W), 0, 0, 0)",
     });
-    EXPECT_TRUE(read.state.designerLocks.present);
+    EXPECT_TRUE(read.designerLocks.present);
     QStringList locks;
-    for (const DesignerLock& lock : read.state.designerLocks.locks) {
+    for (const DesignerLock& lock : read.designerLocks.locks) {
         QString marks;
         for (std::size_t k = 0; k < 4; ++k)
             marks += lock.marks[k] ? QStringLiteral("xywh")[k] : u'-';
@@ -300,8 +295,8 @@ TEST(FormLine, TheDesignersLockProcedureGivesItsLocks) {
     }
     EXPECT_EQ(locks, (QStringList{"List --wh", "Right x---", "Inside xy--", "OnTab --wh"}));
     EXPECT_TRUE(read.records.isEmpty());
-    EXPECT_FALSE(ReadLines({"Procedure ResizeGadgetsNothing"}).state.designerLocks.locks.size());
-    EXPECT_FALSE(ReadLines({"Procedure OpenWindow_0()"}).state.designerLocks.present);
+    EXPECT_FALSE(ReadLines({"Procedure ResizeGadgetsNothing"}).designerLocks.locks.size());
+    EXPECT_FALSE(ReadLines({"Procedure OpenWindow_0()"}).designerLocks.present);
 }
 
 TEST(FormLine, ACallsArgumentsAreCutOutsideParenthesesAndStrings) {

@@ -2,6 +2,8 @@
 #include "preview/resize_problems.h"
 #include "import/form_line.h"
 
+#include "support/marked.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -11,11 +13,11 @@ namespace {
 
 GadgetRecord Record(const QString& name, const QString& type, int x, int y, int width, int height, int dx = 0,
                     int dy = 0, int dw = 0, int dh = 0) {
-    return GadgetRecord{name, type, x, y, width, height, dx, dy, dw, dh};
+    return test::Marked(GadgetRecord{name, type, x, y, width, height}, {dx, dy, dw, dh});
 }
 
-ToolState Window(const QString& width = "600", const QString& height = "400") {
-    ToolState state;
+FormWindow Window(const QString& width = "600", const QString& height = "400") {
+    FormWindow state;
     state.windowVar = "MainWin";
     state.windowWidthText = width;
     state.windowHeightText = height;
@@ -63,7 +65,7 @@ TEST(ResizeProblems, EachFaultIsFoundAndToldInGerman) {
 
 TEST(ResizeProblems, OnlyOverlapsThatTheDesignDidNotHaveCount) {
     PreviewScene scene;
-    const ToolState state = Window();
+    const FormWindow state = Window();
     // Two buttons side by side; the left one widens with the window and runs into the right one.
     // A container holds a list, as designed. Two further gadgets start at the same place.
     RecordList records = List({
@@ -83,7 +85,7 @@ TEST(ResizeProblems, OnlyOverlapsThatTheDesignDidNotHaveCount) {
     EXPECT_EQ(Text(scene, 3), "") << "a gadget in its container overlapped it as designed";
     EXPECT_EQ(scene.problemCount(), 2);
     // Taller too: the left one grows down over "Below" as well.
-    records[0].dynHeight = 1;
+    records[0].marks[3] = 1;
     scene.takeMarks(records, state);
     scene.layout(700, 430);
     EXPECT_EQ(Text(scene, 0), "Überlappt jetzt „Right“ und 1 weiteres Gadget");
@@ -133,16 +135,18 @@ TEST(ResizeProblems, TheSweepFindsWhatEveryPairOfAGroupFinds) {
     }
 }
 
-RecordList FormOf(std::initializer_list<QByteArray> lines, ToolState& state) {
-    RecordList records;
+RecordList FormOf(std::initializer_list<QByteArray> lines, FormWindow& state) {
+    Form form;
+    form.window = state;
     FormReading open;
     for (const QByteArray& line : lines)
-        ProcessFormLine(line, state, records, open);
-    return records;
+        ProcessFormLine(line, form, open);
+    state = form.window;
+    return form.records;
 }
 
 TEST(PreviewScene, ContainersTabsAndSplittersPlaceWhatTheyHold) {
-    ToolState state = Window("600", "400");
+    FormWindow state = Window("600", "400");
     RecordList records = FormOf({
         "  Box = ContainerGadget(#PB_Any, 10, 10, 200, 100)",
         "  Wide = StringGadget(#PB_Any, 10, 10, 180, 20, \"\")",
@@ -159,9 +163,9 @@ TEST(PreviewScene, ContainersTabsAndSplittersPlaceWhatTheyHold) {
         "  Split = SplitterGadget(#PB_Any, 10, 220, 406, 100, Left, Right, #PB_Splitter_Vertical)",
     }, state);
     enum { Box, Wide, Low, Tabs, OnA, OnB, Left, Right, Split };
-    records[Wide].dynWidth = 1;  // fills the box, which keeps its size
-    records[Low].dynY = 1;       // keeps to the box's bottom edge
-    records[Left].dynWidth = 1;  // the splitter places it: no statement moves it
+    records[Wide].marks[2] = 1;  // fills the box, which keeps its size
+    records[Low].marks[1] = 1;       // keeps to the box's bottom edge
+    records[Left].marks[2] = 1;  // the splitter places it: no statement moves it
     PreviewScene scene;
     scene.setTabBarHeight(20);
     scene.load(records, state);
@@ -178,13 +182,13 @@ TEST(PreviewScene, ContainersTabsAndSplittersPlaceWhatTheyHold) {
     EXPECT_FALSE(scene.isShown(OnA));
     EXPECT_TRUE(scene.isShown(OnB));
     // Gadgets on two tabs never run into each other.
-    records[Tabs].dynWidth = 1;
-    records[OnB].dynX = 1;
+    records[Tabs].marks[2] = 1;
+    records[OnB].marks[0] = 1;
     scene.takeMarks(records, state);
     scene.layout(500, 400);
     EXPECT_EQ(scene.localRect(OnB), (GadgetRect{50, 10, 100, 25}));
     EXPECT_EQ(scene.problems(OnB).kinds, std::uint8_t(0));
-    records[Tabs].dynWidth = records[OnB].dynX = 0;
+    records[Tabs].marks[2] = records[OnB].marks[0] = 0;
     scene.takeMarks(records, state);
     scene.layout(900, 700);
     // The splitter's two gadgets fill its panes, side by side, with its bar between them.
@@ -195,12 +199,12 @@ TEST(PreviewScene, ContainersTabsAndSplittersPlaceWhatTheyHold) {
               "Left\nx 0, y 0, Breite 200, Höhe 100\n"
               "Der Splitter Split platziert dieses Gadget; Markierungen werden dafür nicht geschrieben.");
     // A gadget that grows out of its container reaches out of it, not out of the window.
-    records[Wide].dynWidth = 0;
-    records[Wide].dynX = 1;
+    records[Wide].marks[2] = 0;
+    records[Wide].marks[0] = 1;
     scene.takeMarks(records, state);
     EXPECT_EQ(scene.localRect(Wide), (GadgetRect{10, 10, 180, 20}));
-    records[Box].dynWidth = 1;
-    records[Wide].dynX = 0;
+    records[Box].marks[2] = 1;
+    records[Wide].marks[0] = 0;
     records[Wide].width = 250;
     scene.load(records, state);
     scene.layout(900, 700);
@@ -295,7 +299,7 @@ TEST(PreviewScene, ItHoldsTheSameGadgetsWhateverTheirMarks) {
     PreviewScene scene;
     RecordList records = List({Record("A", "ButtonGadget", 1, 2, 3, 4), Record("B", "", 5, 6, 7, 8)});
     scene.load(records, Window());
-    records[0].dynX = 1;
+    records[0].marks[0] = 1;
     EXPECT_TRUE(scene.holds(records, Window()));
     EXPECT_FALSE(scene.holds(records, Window("601")));
     records[1].height = 9;

@@ -23,10 +23,10 @@ using test::ToolUnderTest;
 using test::WriteBytes;
 
 
-QString Flags(const Tool& tool) {
+QString Flags(const Form& form) {
     QStringList flags;
-    for (const GadgetRecord& r : tool.records)
-        flags << QStringLiteral("%1/%2/%3/%4").arg(r.dynX).arg(r.dynY).arg(r.dynWidth).arg(r.dynHeight);
+    for (const GadgetRecord& r : form.records)
+        flags << QStringLiteral("%1/%2/%3/%4").arg(r.marks[0]).arg(r.marks[1]).arg(r.marks[2]).arg(r.marks[3]);
     return flags.join(' ');
 }
 
@@ -56,7 +56,7 @@ TEST(BadProjects, EachGetsAClearAnswerAndStaysUntouched) {
          "0/1/0/0 0/0/0/0 0/0/0/0 0/0/0/0"},
         {"Pfad names a missing form", "[Pfad]\r\nForm Datei = " + scratch.path("gone.pbf").toUtf8() + "\r\n",
          {kOpenFailed}, 4, ""},
-        {"Pfad names a folder", folderPfad, {kOpenFailed}, 4, ""},
+        {"Pfad names a folder", folderPfad, {test::kOpenFailedFolder}, 4, ""},
         {"flags 2, -1 and 2^40", pfad + "[Button_0]\r\nx = 2\r\ny = -1\r\nbreite = 1099511627776\r\nhoehe = 1\r\n", {},
          3, "2/-1/0/1 0/0/0/0 2/-1/0/1"},
         {"keys outside any group", "x = 1\r\ny = 1\r\n" + pfad, {}, 3, "0/0/0/0 0/0/0/0 0/0/0/0"},
@@ -75,9 +75,9 @@ TEST(BadProjects, EachGetsAClearAnswerAndStaysUntouched) {
         t.user.yesNoAnswers.push_back(true);
         t.loadProject();
         EXPECT_EQ(t.user.messages(), c.messages);
-        EXPECT_EQ(t.tool.records.size(), c.records);
+        EXPECT_EQ(t.form.records.size(), c.records);
         if (!c.flags.isEmpty()) {
-            EXPECT_EQ(Flags(t.tool), c.flags);
+            EXPECT_EQ(Flags(t.form), c.flags);
         }
         EXPECT_EQ(test::ReadBytes(scratch.path("p.dwkp")), c.bytes);
     }
@@ -119,7 +119,7 @@ TEST(BadProjects, AMillionGroupsLoadInLinearTime) {
     const QString box = t.user.messages().front();
     EXPECT_TRUE(box.startsWith(QStringLiteral("message Hinweis|") + texts::kLeftOverMarks.toString() + "\nG0\nG1\n")) << box.toStdString();
     EXPECT_TRUE(box.endsWith("\nG19\nund 999980 weitere")) << box.toStdString();
-    EXPECT_EQ(Flags(t.tool), "0/0/0/0 0/0/0/1 0/0/0/0");
+    EXPECT_EQ(Flags(t.form), "0/0/0/0 0/0/0/1 0/0/0/0");
 }
 
 } // namespace

@@ -169,7 +169,7 @@ TEST(KeyValueReading, IntegerKeysReadTheNumberAtTheStart) {
     EXPECT_EQ(IntegerValue(a, "b", 7), -3);
     EXPECT_EQ(IntegerValue(a, "c", 7), 4);
     EXPECT_EQ(IntegerValue(a, "d", 7), 0);
-    EXPECT_EQ(IntegerValue(a, "e", 7), 1);
+    EXPECT_EQ(IntegerValue(a, "e", 7), 0);
     EXPECT_EQ(IntegerValue(a, "missing", 7), 7);
 }
 

@@ -20,7 +20,9 @@ using test::WriteBytes;
 
 
 GadgetRecord Named(const QString& name, int dx = 0, int dy = 0, int dw = 0, int dh = 0) {
-    return GadgetRecord{name, "ButtonGadget", 1, 2, 3, 4, dx, dy, dw, dh};
+    GadgetRecord record{name, "ButtonGadget", 1, 2, 3, 4};
+    record.marks = Marks{{dx, dy, dw, dh}};
+    return record;
 }
 
 void Save(ToolUnderTest& t, const QString& path) {
@@ -32,7 +34,7 @@ void Save(ToolUnderTest& t, const QString& path) {
 
 void Load(ToolUnderTest& t, const QString& path) {
     t.user.openAnswers.push_back(path);
-    if (t.tool.state.dataLoaded)
+    if (t.doc.formLoaded())
         t.user.yesNoAnswers.push_back(true);
     t.loadProject();
 }
@@ -49,24 +51,25 @@ QString WriteForm(const Scratch& scratch, const QString& name, const QStringList
 }
 
 QString Flags(const GadgetRecord& r) {
-    return QStringLiteral("%1%2%3%4").arg(r.dynX).arg(r.dynY).arg(r.dynWidth).arg(r.dynHeight);
+    return QStringLiteral("%1%2%3%4").arg(r.marks[0]).arg(r.marks[1]).arg(r.marks[2]).arg(r.marks[3]);
 }
 
 TEST(ProjectSave, TheExampleProjectIsWrittenByteForByte) {
     ToolUnderTest t;
     Scratch scratch;
-    t.byHand([](Tool& made) {
-        made.state.formPath = "C:\\Projekte\\Fenster.pbf";
-        made.records.append(Named("OkButton", 0, 1, 0, 0));
-        made.records.append(Named("InfoEdit", 0, 0, 1, 1));
-    });
+    t.byHand(
+        [](Form& made) {
+            made.records.append(Named("OkButton", 0, 1, 0, 0));
+            made.records.append(Named("InfoEdit", 0, 0, 1, 1));
+        },
+        "C:\\Projekte\\Fenster.pbf");
     Save(t, scratch.path("p.dwkp"));
     const QByteArray bytes = ReadBytes(scratch.path("p.dwkp"));
     EXPECT_EQ(bytes.size(), 175);
     EXPECT_EQ(bytes, "\xEF\xBB\xBF\r\n[Version]\r\nVersion = 0.6\r\n[Pfad]\r\nForm Datei = C:\\Projekte\\Fenster.pbf\r\n"
                      "[OkButton]\r\nx = 0\r\ny = 1\r\nbreite = 0\r\nhoehe = 0\r\n"
                      "[InfoEdit]\r\nx = 0\r\ny = 0\r\nbreite = 1\r\nhoehe = 1\r\n");
-    EXPECT_EQ(t.tool.state.projectPath, scratch.path("p.dwkp"));
+    EXPECT_EQ(t.doc.projectPath(), scratch.path("p.dwkp"));
     EXPECT_EQ(t.projectLine(), "Aktuelle Projekt Datei: " + scratch.path("p.dwkp"));
     const FileDialogRequest& dialog = t.user.dialogs.at(0);
     EXPECT_EQ(dialog.title, "Projektdatei speichern");
@@ -82,12 +85,15 @@ TEST(ProjectSave, TheExampleProjectIsWrittenByteForByte) {
 TEST(ProjectSave, NamesThatFoldTogetherShareOneGroup) {
     ToolUnderTest t;
     Scratch scratch;
-    t.byHand([](Tool& made) {
-        made.state.formPath = QString::fromUtf8("/tmp/Entwürfe/Fenster.pbf");
-        made.records.append(Named("Knopf", 1, 1, 1, 1));
-        made.records.append(Named("knopf", 0, 1, 0, 1));
-        made.records.append(Named("Pfad", 1, 0, 0, 0));
-    });
+    // A form read with one name in two cases gives both one set of marks; by
+    // hand they differ, and the group keeps the last one's.
+    t.byHand(
+        [](Form& made) {
+            made.records.append(Named("Knopf", 1, 1, 1, 1));
+            made.records.append(Named("knopf", 0, 1, 0, 1));
+            made.records.append(Named("Pfad", 1, 0, 0, 0));
+        },
+        QString::fromUtf8("/tmp/Entwürfe/Fenster.pbf"));
     Save(t, scratch.path("p.dwkp"));
     EXPECT_EQ(ReadBytes(scratch.path("p.dwkp")),
               "\xEF\xBB\xBF\r\n[Version]\r\nVersion = 0.6\r\n[Pfad]\r\nForm Datei = /tmp/Entw\xC3\xBCrfe/Fenster.pbf\r\n"
@@ -98,7 +104,7 @@ TEST(ProjectSave, NamesThatFoldTogetherShareOneGroup) {
 TEST(ProjectSave, AFailedSaveIsReportedAndKeepsThePreviousProject) {
     ToolUnderTest t;
     Scratch scratch;
-    t.byHand([](Tool& made) { made.records.append(Named("A", 1)); });
+    t.byHand([](Form& made) { made.records.append(Named("A", 1)); });
     WriteBytes(scratch.path("old.dwkp"), "previous");
     QFile::setPermissions(scratch.path("old.dwkp"), QFile::ReadOwner);
     Save(t, scratch.path("old.dwkp"));
@@ -131,13 +137,14 @@ TEST(ProjectLoad, MarksComeBackOntoEveryRecordOfTheNameWhateverItsAsciiCase) {
     EXPECT_EQ(t.user.messages(), QStringList{test::Logged(texts::kNoticeTitle, texts::kLeftOverMarks.toString() +
                                                                                     "\nInfoEdit")});
     QStringList flags;
-    for (const GadgetRecord& r : t.tool.records)
+    for (const GadgetRecord& r : t.form.records)
         flags << r.name + "=" + Flags(r);
+    // The marks of "Version" and "Pfad" share the group of that name, wherever it stands.
     EXPECT_EQ(flags, (QStringList{"OkButton=1111", "Knopf=112-1", "knopf=112-1", "Knopf=112-1", "Pfad=1010",
-                                  "Version=0000", "Neu=0000"}));
+                                  "Version=1000", "Neu=0000"}));
     EXPECT_EQ(t.formLine(), "Aktuelle FormDesinger Datei: " + form);
     EXPECT_EQ(t.projectLine(), "Aktuelle Projekt Datei: " + scratch.path("p.dwkp"));
-    EXPECT_EQ(t.tool.state.projectPath, scratch.path("p.dwkp"));
+    EXPECT_EQ(t.doc.projectPath(), scratch.path("p.dwkp"));
     const FileDialogRequest& dialog = t.user.dialogs.at(0);
     EXPECT_EQ(dialog.title, QString::fromUtf8("Projektdatei auswählen"));
     EXPECT_EQ(dialog.patterns, "Dehnwerk Projekt (*.dwkp)|*.dwkp");
@@ -159,14 +166,11 @@ TEST(ProjectLoad, ProjectsThatAreNotOursAreRefused) {
         Scratch scratch;
         if (!c.bytes.isEmpty())
             WriteBytes(scratch.path("p.dwkp"), c.bytes);
-        t.byHand([](Tool& made) {
-            made.records.append(Named("Keep", 1));
-            made.state.formPath = "kept.pbf";
-        });
+        t.byHand([](Form& made) { made.records.append(Named("Keep", 1)); }, "kept.pbf");
         Load(t, scratch.path("p.dwkp"));
         EXPECT_EQ(t.user.messages(), QStringList{kNotAProject}) << c.what;
-        EXPECT_EQ(t.tool.records.size(), 1) << c.what;
-        EXPECT_EQ(t.tool.state.formPath, "kept.pbf") << c.what;
+        EXPECT_EQ(t.form.records.size(), 1) << c.what;
+        EXPECT_EQ(t.doc.formPath(), "kept.pbf") << c.what;
         EXPECT_EQ(t.projectLine(), "Aktuelle Projekt Datei: ") << c.what;
     }
 }
@@ -191,8 +195,8 @@ TEST(ProjectLoad, AFormThatCannotBeReadStopsTheLoadAndKeepsWhatWasLoaded) {
         EXPECT_EQ(t.formLine(), "Aktuelle FormDesinger Datei: " + kept);
         EXPECT_EQ(t.projectLine(), "Aktuelle Projekt Datei: ");
         EXPECT_EQ(t.recordNames(), (QStringList{"A", "B"}));
-        EXPECT_EQ(Flags(t.tool.records[0]), "0000");
-        EXPECT_EQ(Flags(t.tool.records[1]), "0100");
+        EXPECT_EQ(Flags(t.form.records[0]), "0000");
+        EXPECT_EQ(Flags(t.form.records[1]), "0100");
     }
 }
 
@@ -225,9 +229,9 @@ TEST(ProjectLoad, ARelativeFormPathCountsFromTheProjectsFolder) {
         Load(t, scratch.path("p/project.dwkp"));
         EXPECT_EQ(t.user.messages(), QStringList());
         EXPECT_EQ(t.recordNames(), (QStringList{"A", "B"}));
-        EXPECT_EQ(Flags(t.tool.records[1]), "0100");
+        EXPECT_EQ(Flags(t.form.records[1]), "0100");
         EXPECT_EQ(t.formLine(), texts::kFormLabel.toString() + c.opened);
-        EXPECT_EQ(t.tool.state.formPath, c.opened);
+        EXPECT_EQ(t.doc.formPath(), c.opened);
         EXPECT_EQ(test::ReadBytes(scratch.path("p/project.dwkp")), project);
     }
     QDir::setCurrent(before);
@@ -236,13 +240,10 @@ TEST(ProjectLoad, ARelativeFormPathCountsFromTheProjectsFolder) {
 TEST(ProjectLoad, WithoutAPathGroupMarksGoOntoTheRecordsInMemory) {
     ToolUnderTest t;
     Scratch scratch;
-    t.byHand([](Tool& made) {
-        made.records.append(Named("A"));
-        made.state.dataLoaded = 1;
-    });
+    t.byHand([](Form& made) { made.records.append(Named("A")); }, "form.pbf");
     WriteBytes(scratch.path("p.dwkp"), "[A]\nx=1\ny=1\n");
     Load(t, scratch.path("p.dwkp"));
-    EXPECT_EQ(Flags(t.tool.records[0]), "1100");
+    EXPECT_EQ(Flags(t.form.records[0]), "1100");
     EXPECT_EQ(t.user.log.filter("ask").size(), 1);
 }
 
@@ -256,9 +257,9 @@ TEST(ProjectRoundTrip, MarksSurviveAFormEditThatRenamesOneGadget) {
     Save(t, scratch.path("f.dwkp"));
     WriteForm(scratch, "f.pbf", {"OkButton", "Editor"});
     Load(t, scratch.path("f.dwkp"));
-    EXPECT_EQ(Flags(t.tool.records[0]), "0100");
-    EXPECT_EQ(Flags(t.tool.records[1]), "0000");
-    EXPECT_EQ(t.tool.records[1].name, "Editor");
+    EXPECT_EQ(Flags(t.form.records[0]), "0100");
+    EXPECT_EQ(Flags(t.form.records[1]), "0000");
+    EXPECT_EQ(t.form.records[1].name, "Editor");
 }
 
 TEST(ProjectRoundTrip, NamesBeyondAsciiKeepTheirMarks) {
@@ -269,15 +270,15 @@ TEST(ProjectRoundTrip, NamesBeyondAsciiKeepTheirMarks) {
                                QString::fromUtf8("\xF0\x9F\x98\x80"), "Plain"};
     const QString form = WriteForm(scratch, "f.pbf", names);
     t.importForm(form);
-    ASSERT_EQ(t.tool.records.size(), names.size());
+    ASSERT_EQ(t.form.records.size(), names.size());
     for (qsizetype i = 0; i < names.size(); ++i) {
-        ASSERT_EQ(t.tool.records[i].name, names[i]);
+        ASSERT_EQ(t.form.records[i].name, names[i]);
         t.doc.setMarks(names[i], {1, 0, 0, static_cast<int>(i)}, QString());
     }
     Save(t, scratch.path("f.dwkp"));
     Load(t, scratch.path("f.dwkp"));
     for (qsizetype i = 0; i < names.size(); ++i)
-        EXPECT_EQ(Flags(t.tool.records[i]), QStringLiteral("100%1").arg(i)) << names[i].toStdString();
+        EXPECT_EQ(Flags(t.form.records[i]), QStringLiteral("100%1").arg(i)) << names[i].toStdString();
 }
 
 // Marks of every kind: centred and proportional values are written as a
@@ -316,8 +317,8 @@ TEST(ProjectRoundTrip, EveryKindSavesAndLoadsAndAReaderOfThePlainKeysSeesFixedVa
     ToolUnderTest loaded;
     Load(loaded, scratch.path("f.dwkp"));
     EXPECT_EQ(loaded.user.log.filter("status").size(), 0);
-    for (qsizetype i = 0; i < t.tool.records.size(); ++i)
-        EXPECT_EQ(MarksOf(loaded.tool.records[i]), MarksOf(t.tool.records[i])) << t.tool.records[i].name.toStdString();
+    for (qsizetype i = 0; i < t.form.records.size(); ++i)
+        EXPECT_EQ(loaded.form.records[i].marks, t.form.records[i].marks) << t.form.records[i].name.toStdString();
 
     // The plain keys alone: each centred or proportional value reads as fixed, the others as they are.
     std::vector<KeyValueGroup> groups;
@@ -341,8 +342,8 @@ TEST(ProjectRoundTrip, EveryKindSavesAndLoadsAndAReaderOfThePlainKeysSeesFixedVa
     WriteBytes(scratch.path("older.dwkp"), older);
     ToolUnderTest plainLoad;
     Load(plainLoad, scratch.path("older.dwkp"));
-    EXPECT_EQ(MarksOf(plainLoad.tool.records[0]), (Marks{0, 1, 0, 0}));
-    EXPECT_EQ(MarksOf(plainLoad.tool.records[1]), (Marks{2, 0, 1, 1}));
+    EXPECT_EQ(plainLoad.form.records[0].marks, (Marks{{0, 1, 0, 0}}));
+    EXPECT_EQ(plainLoad.form.records[1].marks, (Marks{{2, 0, 1, 1}}));
     Save(plainLoad, scratch.path("older.dwkp"));
     EXPECT_TRUE(ReadBytes(scratch.path("older.dwkp")).startsWith(older));
 }
@@ -362,7 +363,7 @@ TEST(ProjectLoad, AnUnknownArtIsReadAsThePlainKeySaysAndToldOnce) {
     const QStringList status = t.user.log.filter("status");
     ASSERT_EQ(status.size(), 1);
     EXPECT_EQ(status[0], "status " + texts::UnknownArts({"x art = oben", "breite art = mitte"}));
-    const Marks a = MarksOf(t.tool.records[0]), b = MarksOf(t.tool.records[1]);
+    const Marks a = t.form.records[0].marks, b = t.form.records[1].marks;
     EXPECT_EQ(a.kind(0), MarkKind::Fixed);
     EXPECT_EQ(a.kind(1), MarkKind::Edge) << "a plain key of 1 follows the edge whatever its art";
     EXPECT_EQ(b.kind(2), MarkKind::Fixed);

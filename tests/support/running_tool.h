@@ -1,6 +1,7 @@
 #pragma once
 // The tool with its real main window, its dialogs answered by a script and
 // its end only counted: for widget tests that drive it with mouse and keyboard.
+#include "support/marked.h"
 #include "ui/application.h"
 #include "ui/preview/preview_canvas.h"
 #include "ui/preview/preview_window.h"
@@ -34,7 +35,7 @@ inline QString DataFile(const QString& relative) {
 
 struct RunningTool {
     Document doc;
-    const Tool& tool = doc.tool();
+    const Form& form = doc.form();
     ScriptedUser user;
     Application app{doc, user};
     int ends = 0;
@@ -59,10 +60,10 @@ struct RunningTool {
     // Hands the document a model changed by hand, as a reader would (a
     // hand-edited project, marks on one record of a shared name).
     template <typename Change>
-    void byHand(Change change) {
-        Tool made = tool;
+    void byHand(Change change, const QString& formPath = QString()) {
+        Form made = form;
         change(made);
-        doc.adopt(std::move(made));
+        doc.adopt(std::move(made), formPath.isEmpty() ? doc.formPath() : formPath);
     }
     // The preview window, once it has been opened.
     PreviewWindow* preview() { return w().findChild<PreviewWindow*>(); }
@@ -70,7 +71,7 @@ struct RunningTool {
     // Imports through the button.
     void importForm(const QString& path) {
         user.openAnswers.push_back(path);
-        if (tool.state.dataLoaded)
+        if (doc.formLoaded())
             user.yesNoAnswers.push_back(true);
         click(Source::ButtonImportForm);
     }

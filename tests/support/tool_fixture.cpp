@@ -8,7 +8,7 @@ namespace dw::test {
 
 void ToolUnderTest::importForm(const QString& path) {
     user.openAnswers.push_back(path);
-    if (tool.state.dataLoaded)
+    if (doc.formLoaded())
         user.yesNoAnswers.push_back(true);
     importByDialog();
 }
@@ -30,22 +30,22 @@ void ToolUnderTest::saveProject() {
 }
 
 void ToolUnderTest::saveCommands() {
-    SaveResizeCommands(tool, user);
+    SaveResizeCommands(doc, user);
 }
 
 QStringList ToolUnderTest::rowTexts(qsizetype row) const {
     QStringList texts;
     for (int column = 0; column < 6; ++column)
-        texts << GadgetRowText(tool.records[row], column);
+        texts << GadgetRowText(form.records[row], column);
     return texts;
 }
 
 QString ToolUnderTest::formLine() const {
-    return FormLineText(tool.state.shownFormPath);
+    return FormLineText(doc.formPath());
 }
 
 QString ToolUnderTest::projectLine() const {
-    return ProjectLineText(tool.state.shownProjectPath);
+    return ProjectLineText(doc.projectPath());
 }
 
 } // namespace dw::test

@@ -2,6 +2,7 @@
 // A document whose window operations are answered by a scripted user, and the
 // paths of the test data.
 #include "document/document.h"
+#include "support/marked.h"
 #include "support/scripted_user.h"
 #include "ui/file_operations.h"
 
@@ -55,18 +56,18 @@ struct ToolUnderTest {
     ScriptedUser user;
     Document doc;
     // What the document holds; it changes only through the document.
-    const Tool& tool = doc.tool();
+    const Form& form = doc.form();
     // How often the document announced a change, and the log's length each
     // time: a box must come after the window shows the change.
     QList<qsizetype> shownAt;
 
-    // Hands the document a model changed by hand, the way a reader hands over
+    // Hands the document a form changed by hand, the way a reader hands over
     // what it read: for states no window makes, such as a hand-edited project.
     template <typename Change>
-    void byHand(Change change) {
-        Tool made = tool;
+    void byHand(Change change, const QString& formPath = QString()) {
+        Form made = form;
         change(made);
-        doc.adopt(std::move(made));
+        doc.adopt(std::move(made), formPath.isEmpty() ? doc.formPath() : formPath);
     }
 
     // Imports path through the open dialog; answers the "already open" question with Yes.
@@ -85,7 +86,7 @@ struct ToolUnderTest {
 
     QStringList recordNames() const {
         QStringList names;
-        for (const GadgetRecord& r : tool.records)
+        for (const GadgetRecord& r : form.records)
             names << r.name;
         return names;
     }

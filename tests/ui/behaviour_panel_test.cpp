@@ -2,6 +2,8 @@
 #include "ui/control_states.h"
 #include "ui/main_window_layout.h"
 
+#include "support/tool_fixture.h"
+
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -26,7 +28,7 @@ public:
 };
 
 QString Flags(const GadgetRecord& r) {
-    return QStringLiteral("%1%2%3%4").arg(r.dynX).arg(r.dynY).arg(r.dynWidth).arg(r.dynHeight);
+    return QStringLiteral("%1%2%3%4").arg(r.marks[0]).arg(r.marks[1]).arg(r.marks[2]).arg(r.marks[3]);
 }
 
 struct PanelSetup {
@@ -34,32 +36,40 @@ struct PanelSetup {
     const RecordList& records = doc.records();
     FakePanel panel;
     PanelSetup() {
-        Tool made;
-        made.records.append(GadgetRecord{"Button_0", "", 0, 0, 0, 0, 1, 0, 1, 0});
-        made.records.append(GadgetRecord{"Text_0", "", 0, 0, 0, 0, 0, 2, 0, 0});
-        made.records.append(GadgetRecord{"Button_0", "", 0, 0, 0, 0, 0, 1, 1, 0});
-        made.records.append(GadgetRecord{"button_0", "", 0, 0, 0, 0, 0, 1, 1, 1});
-        made.records.append(GadgetRecord{"", "TextGadget", 0, 0, 0, 0, 0, 0, 0, 0});
-        made.records.append(GadgetRecord{"", "TextGadget", 0, 0, 0, 0, 0, 0, 0, 0});
-        doc.adopt(std::move(made));
+        Form made;
+        made.records.append(test::Marked(GadgetRecord{"Button_0", "", 0, 0, 0, 0}, {1, 0, 1, 0}));
+        made.records.append(test::Marked(GadgetRecord{"Text_0", "", 0, 0, 0, 0}, {0, 2, 0, 0}));
+        made.records.append(test::Marked(GadgetRecord{"Button_0", "", 0, 0, 0, 0}, {0, 1, 1, 0}));
+        made.records.append(test::Marked(GadgetRecord{"button_0", "", 0, 0, 0, 0}, {0, 1, 1, 1}));
+        made.records.append(test::Marked(GadgetRecord{"", "TextGadget", 0, 0, 0, 0}, {0, 0, 0, 0}));
+        made.records.append(test::Marked(GadgetRecord{"", "TextGadget", 0, 0, 0, 0}, {0, 0, 0, 0}));
+        doc.adopt(std::move(made), QStringLiteral("form.pbf"));
         panel.names = {"Button_0", "Text_0", "Button_0", "button_0", "", ""};
     }
 };
 
-TEST(BehaviourPanel, ShowingARowLetsTheLastRecordOfItsNameDecide) {
+// The boxes always show the chosen gadget's marks as the statement reads
+// them, never what the gadget before left in them: the next click writes
+// what they show.
+TEST(BehaviourPanel, TheBoxesShowTheChosenGadgetsMarksAndNothingWithoutOne) {
     PanelSetup s;
     s.panel.row = 0;
     ShowRecordInChecks(s.records, s.panel);
     EXPECT_EQ(s.panel.shown(), "0111") << "the same name in other ASCII case is the same gadget's";
-    // A flag that is neither 0 nor 1 leaves its box alone.
+    // A number that is neither 0 nor 1 is a fixed value, shown as one.
     s.panel.boxes[1] = true;
     s.panel.row = 1;
     ShowRecordInChecks(s.records, s.panel);
-    EXPECT_EQ(s.panel.shown(), "0100");
-    s.panel.row = -1;
-    s.panel.boxes[0] = true;
+    EXPECT_EQ(s.panel.shown(), "0000");
+    EXPECT_EQ(s.panel.kinds[1], MarkKind::Fixed);
+    ApplyChecksToRecord(s.doc, s.panel);
+    EXPECT_EQ(Flags(s.records[1]), "0000") << "the click writes what the boxes show";
+    // No row: no box claims a gadget's marks.
+    s.panel.row = 0;
     ShowRecordInChecks(s.records, s.panel);
-    EXPECT_EQ(s.panel.shown(), "1100");
+    s.panel.row = -1;
+    ShowRecordInChecks(s.records, s.panel);
+    EXPECT_EQ(s.panel.shown(), "0000");
 }
 
 TEST(BehaviourPanel, EveryOperationWritesAllFourBoxesIntoEveryRecordOfTheName) {
@@ -136,7 +146,7 @@ TEST(ControlStates, TheThreeStepsGiveTheseStates) {
          {true, true, true, true, true, false, false, false, true, true, false, false, FixedGadget::No}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ComputeControlStates(c.in), c.expected) << c.in.dataLoaded << c.in.selectedRow
+        EXPECT_EQ(ComputeControlStates(c.in), c.expected) << c.in.formLoaded << c.in.selectedRow
                                                           << c.in.saveProjectTicked << c.in.saveCommandsTicked
                                                           << c.in.haveRecords << c.in.canUndo << c.in.canRedo;
 }

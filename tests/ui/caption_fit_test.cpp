@@ -69,8 +69,8 @@ void CaptionFitTest::everyCaptionFits() {
         QVERIFY(translator.load(QString::fromLatin1(kEnglishTranslation)));
         QApplication::installTranslator(&translator);
     }
-    const Tool tool;
-    MainWindow window(tool);
+    const Document document;
+    MainWindow window(document);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -129,8 +129,8 @@ void CaptionFitTest::inEnglishNoGermanTextIsLeft() {
     QTranslator translator;
     QVERIFY(translator.load(QString::fromLatin1(kEnglishTranslation)));
     QApplication::installTranslator(&translator);
-    const Tool tool;
-    MainWindow window(tool);
+    const Document document;
+    MainWindow window(document);
 
     QStringList shown;
     for (QWidget* widget : window.findChildren<QWidget*>()) {

@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(loaded.ends, 0);
         QVERIFY(loaded.w().isVisible());
         QCOMPARE(loaded.user.log.last(), QStringLiteral("ask Achtung!|Sie haben Daten geladen. Trotzdem beenden?"));
-        QCOMPARE(loaded.tool.records.size(), 4);
+        QCOMPARE(loaded.form.records.size(), 4);
         loaded.user.yesNoAnswers = {true};
         loaded.click(Source::ButtonQuit);
         QCOMPARE(loaded.ends, 1);
@@ -236,8 +236,8 @@ private slots:
         t.user.log.clear();
         t.clickRow(1);
         auto marks = [&t](int row) {
-            const GadgetRecord& r = t.tool.records[row];
-            return QStringLiteral("%1%2%3%4").arg(r.dynX).arg(r.dynY).arg(r.dynWidth).arg(r.dynHeight);
+            const GadgetRecord& r = t.form.records[row];
+            return QStringLiteral("%1%2%3%4").arg(r.marks[0]).arg(r.marks[1]).arg(r.marks[2]).arg(r.marks[3]);
         };
         t.click(Source::ButtonXY);
         QCOMPARE(marks(1), QStringLiteral("1100"));
@@ -286,9 +286,9 @@ private slots:
     void anyChangeOfTheSelectionShowsThatRowsMarks() {
         RunningTool t;
         t.importForm(test::DataFile("forms/duplicate_names.pbf"));
-        t.byHand([](Tool& made) {
-            made.records[1].dynX = 1;      // Text_0
-            made.records[2].dynWidth = 1;  // the second Button_0
+        t.byHand([](Form& made) {
+            made.records[1].marks[0] = 1;      // Text_0
+            made.records[2].marks[2] = 1;  // the second Button_0
         });
         t.clickRow(1, Qt::RightButton);  // selects the row like any click
         QCOMPARE(t.w().selectedRow(), 1);
@@ -313,13 +313,13 @@ private slots:
         QCOMPARE(t.boxes(), QStringLiteral("0010"));
         // A box click writes all four boxes into both records of the selected name.
         t.click(Source::CheckHeight);
-        QCOMPARE(t.tool.records[0].dynHeight, 1);
-        QCOMPARE(t.tool.records[2].dynHeight, 1);
-        QCOMPARE(t.tool.records[2].dynWidth, 1);
-        QCOMPARE(t.tool.records[2].dynX, 0);
-        QCOMPARE(t.tool.records[1].dynHeight, 0);
+        QCOMPARE(t.form.records[0].marks[3], 1);
+        QCOMPARE(t.form.records[2].marks[3], 1);
+        QCOMPARE(t.form.records[2].marks[2], 1);
+        QCOMPARE(t.form.records[2].marks[0], 0);
+        QCOMPARE(t.form.records[1].marks[3], 0);
         t.click(Source::ButtonNone);
-        QCOMPARE(t.tool.records[0].dynWidth, 0);
+        QCOMPARE(t.form.records[0].marks[2], 0);
     }
 
     void saveRunsTheProjectThenTheCommandsEvenAfterACancel() {
@@ -393,8 +393,8 @@ private slots:
         const QString spaced = stage.isEmpty() ? version : version + u' ' + stage;
 
         QCOMPARE(VersionText(), QStringLiteral("Dehnwerk ") + version + stage);
-        const Tool tool;
-        MainWindow window(tool);
+        const Document document;
+        MainWindow window(document);
         QCOMPARE(window.windowTitle(), QStringLiteral("Dehnwerk ") + version + stage);
         const InfoWindow info(&window);
         const QStringList lines = info.findChild<QPlainTextEdit*>(QStringLiteral("InfoText"))->toPlainText().split(u'\n');
@@ -496,7 +496,7 @@ private slots:
         QDir::setCurrent(scratch.folder());  // where the open dialog starts
         QtUserSeam dialogs;  // the real dialogs
         Document document;
-        const Tool& tool = document.tool();
+        const Form& loaded = document.form();
         Application app(document, dialogs);
         dialogs.setOwner(&app.window());
         app.start();
@@ -521,8 +521,8 @@ private slots:
         QTest::keyClick(w.control(Source::CheckWidth), Qt::Key_Space);
         QTest::keyClick(w.control(Source::CheckWidth), Qt::Key_Tab);
         QTest::keyClick(w.control(Source::CheckHeight), Qt::Key_Space);
-        QCOMPARE(tool.records[1].dynWidth, 1);
-        QCOMPARE(tool.records[1].dynHeight, 1);
+        QCOMPARE(loaded.records[1].marks[2], 1);
+        QCOMPARE(loaded.records[1].marks[3], 1);
 
         QVERIFY(TabTo(w.gadgetList(), Qt::ShiftModifier));
         QTest::keyClick(w.gadgetList(), Qt::Key_Up);  // OkButton
@@ -595,7 +595,7 @@ private slots:
                                "  " + name.toUtf8() + " = ButtonGadget(#PB_Any, 10, 10, 100, 25, \"\")\r\n");
         RunningTool t;
         t.importForm(form);
-        QCOMPARE(t.tool.records[0].name, name);
+        QCOMPARE(t.form.records[0].name, name);
         t.clickRow(0);
         t.w().grab();
 
@@ -775,6 +775,56 @@ private slots:
         // The steps still name InfoEdit: undoing the last one clears its width.
         QTest::keyClick(&t.w(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(infoEdit(), none);
+        QVERIFY(t.user.messages().isEmpty());
+    }
+
+    // A save in progress that leaves the header alone in the file for a
+    // moment, and the form's folder removed and made anew: the loaded form
+    // and its marks stay, the status line says why, and the form comes back
+    // with its marks once it is whole again.
+    void marksSurviveAFormThatGoesAndComesBack() {
+        RunningTool t;
+        test::Scratch scratch;
+        const QString folder = scratch.path("forms");
+        QVERIFY(QDir().mkpath(folder));
+        const QString form = folder + "/f.pbf";
+        const QByteArray whole = test::ReadBytes(test::DataFile("forms/designer_layout.pbf"));
+        test::WriteBytes(form, whole);
+        t.importForm(form);
+        t.clickRow(1);
+        t.click(Source::CheckWidth);
+        t.click(Source::CheckHeight);
+        t.click(Source::CheckSaveCommands);
+        const QString out = scratch.path("f.txt");
+        const QString both =
+            QStringLiteral("ResizeGadget(InfoEdit,#PB_Ignore,#PB_Ignore,WindowWidth(MainWin)-20-20,WindowHeight(MainWin)-80-20)");
+        QCOMPARE(t.savedStatements(out).value(1), both);
+        QAbstractItemModel* list = t.w().gadgetList()->model();
+        QStatusBar* status = t.w().statusBar();
+
+        test::WriteBytes(form, "; Form Designer for Purebasic - 5.22\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(status->currentMessage(),
+                                  QStringLiteral("Form nicht neu eingelesen: f.pbf (noch ohne Gadgets); die geladene bleibt."),
+                                  1000);
+        QCOMPARE(list->rowCount(), 4);
+        QCOMPARE(t.boxes(), QStringLiteral("0011"));
+        QTest::qWait(1000);
+        test::WriteBytes(form, whole);
+        QTRY_COMPARE_WITH_TIMEOUT(status->currentMessage(), QStringLiteral("Form neu eingelesen: f.pbf (0 neu, 0 weg)"),
+                                  1000);
+        QCOMPARE(t.savedStatements(out).value(1), both);
+
+        QVERIFY(QDir(folder).removeRecursively());
+        QTRY_COMPARE_WITH_TIMEOUT(status->currentMessage(),
+                                  QStringLiteral("Form nicht neu eingelesen: f.pbf (die Datei fehlt); die geladene bleibt."),
+                                  2000);
+        QVERIFY(QDir().mkpath(folder));
+        test::WriteBytes(form, whole);
+        QTRY_COMPARE_WITH_TIMEOUT(status->currentMessage(), QStringLiteral("Form neu eingelesen: f.pbf (0 neu, 0 weg)"),
+                                  2000);
+        QCOMPARE(t.w().selectedRow(), 1);
+        QCOMPARE(t.boxes(), QStringLiteral("0011"));
+        QCOMPARE(t.savedStatements(out).value(1), both);
         QVERIFY(t.user.messages().isEmpty());
     }
 

@@ -44,11 +44,11 @@ struct PreviewTool : RunningTool {
     }
     // Every gadget of the window itself stands where the statement of its record puts it at the drawing's size.
     bool placedAsTheStatementsSay() {
-        const RecordList& records = tool.records;
+        const RecordList& records = form.records;
         for (qsizetype i = 0; i < records.size(); ++i) {
             if (HolderOf(records[i]) >= 0)
                 continue;
-            const AreaSize area = DesignedAreaOf(records, i, tool.state);
+            const AreaSize area = DesignedAreaOf(records, i, form.window);
             const GadgetRect expected =
                 GadgetResize(records[i], area.width, area.height).at(canvas().width(), canvas().height());
             if (!(scene().rect(i) == expected)) {
@@ -73,7 +73,7 @@ private slots:
         QVERIFY(t.w().control(Source::ButtonPreview)->isEnabled());
         // A form without gadgets: data is loaded, but there is nothing to show.
         t.importForm(DataFile("forms/header_only.pbf"));
-        QCOMPARE(t.tool.state.dataLoaded, 1);
+        QCOMPARE(t.doc.formLoaded(), 1);
         QVERIFY(!t.w().control(Source::ButtonPreview)->isEnabled());
         // Nothing of the preview exists before it is first opened.
         QVERIFY(t.preview() == nullptr);
@@ -180,9 +180,9 @@ private slots:
         PreviewTool t;
         t.importForm(DataFile("forms/duplicate_names.pbf"));
         // The form has no window size: marks make the statements count from 0, so they reach far.
-        t.byHand([](Tool& made) {
-            made.records[1].dynHeight = 1;  // Text_0
-            made.records[2].dynWidth = 1;   // the second Button_0
+        t.byHand([](Form& made) {
+            made.records[1].marks[3] = 1;  // Text_0
+            made.records[2].marks[2] = 1;   // the second Button_0
         });
         t.open();
         QCOMPARE(t.w().selectedRow(), -1);
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(t.w().selectedRow(), 2);
         // A box clicked now writes both records of the name, and the preview shows it.
         t.click(Source::CheckXPos);
-        QCOMPARE(t.tool.records[0].dynX, 1);
+        QCOMPARE(t.form.records[0].marks[0], 1);
         QVERIFY(t.scene().resize(0).follows(0));
         QVERIFY(t.scene().resize(2).follows(0));
     }
@@ -298,7 +298,7 @@ private slots:
     void aFormWithoutANumberForItsSizeStartsAtTheSizeThatHoldsEveryGadget() {
         PreviewTool t;
         t.importForm(DataFile("forms/preview_no_size.pbf"));
-        QCOMPARE(t.tool.state.windowWidthText, QStringLiteral("width"));  // OpenWindow's own argument
+        QCOMPARE(t.form.window.windowWidthText, QStringLiteral("width"));  // OpenWindow's own argument
         t.open();
         QCOMPARE(t.canvas().size(), QSize(390, 320));
         QVERIFY(test::BarTextOf(t.preview()).endsWith(QStringLiteral(
@@ -312,9 +312,9 @@ private slots:
     void farValuesAndManyGadgetsDrawCalmly() {
         PreviewTool t;
         t.importForm(DataFile("forms/designer_layout.pbf"));
-        t.byHand([](Tool& made) {
+        t.byHand([](Form& made) {
             made.records[0] =
-                GadgetRecord{"Huge", "ButtonGadget", 2147483647, -2147483647 - 1, 2147483647, 2147483647, 1, 1, 1, 1};
+                test::Marked(GadgetRecord{"Huge", "ButtonGadget", 2147483647, -2147483647 - 1, 2147483647, 2147483647}, {1, 1, 1, 1});
             made.records[1].x = -2147483647 - 1;
             made.records[1].width = -2147483647 - 1;
         });
@@ -350,7 +350,7 @@ private slots:
     void gadgetsInsideContainersStayInsideAndAPanelShowsOneTab() {
         PreviewTool t;
         t.importForm(DataFile("cases/containers_panel_scroll/form.pbf"));
-        const RecordList& records = t.tool.records;
+        const RecordList& records = t.form.records;
         enum { Container0 = 0, StringName = 2, Panel = 3, CheckSave = 4, Notes = 5, Editor = 6, Clear = 7 };
         QCOMPARE(records[StringName].name, QStringLiteral("String_Name"));
         // The name field fills its container, which keeps its size; the button keeps to the notes' corner.
@@ -398,11 +398,11 @@ private slots:
     void suggestedMarksShowAtOnceAndUndoPutsBackEveryMark() {
         PreviewTool t;
         t.importForm(DataFile("forms/queue_window_unlocked.pbf"));
-        const RecordList& records = t.tool.records;
+        const RecordList& records = t.form.records;
         auto marks = [&] {
             QStringList all;
             for (const GadgetRecord& r : records)
-                all << QStringLiteral("%1%2%3%4").arg(r.dynX).arg(r.dynY).arg(r.dynWidth).arg(r.dynHeight);
+                all << QStringLiteral("%1%2%3%4").arg(r.marks[0]).arg(r.marks[1]).arg(r.marks[2]).arg(r.marks[3]);
             return all;
         };
         // The user's own mark on the start button: it stays.

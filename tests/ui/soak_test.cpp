@@ -32,8 +32,8 @@ TEST(Soak, TenThousandRoundsKeepMemoryFlatAndOutputsRight) {
     clock.start();
     for (int round = 1; round <= rounds; ++round) {
         t.importForm(form);
-        t.doc.setMarks(t.tool.records[round % 4].name, {1, 0, 0, 0}, QString());
-        t.doc.setMarks(t.tool.records[(round + 2) % 4].name, {0, 0, 0, 1}, QString());
+        t.doc.setMarks(t.form.records[round % 4].name, {1, 0, 0, 0}, QString());
+        t.doc.setMarks(t.form.records[(round + 2) % 4].name, {0, 0, 0, 1}, QString());
         t.user.saveAnswers.push_back(project);
         t.user.yesNoAnswers.push_back(true);
         t.saveProject();

@@ -26,9 +26,25 @@ QPixmap Canvas(int width, int height, int scale) {
     return pixmap;
 }
 
+// Each kind's sign on the edges it moves, in the order of MarkKind: a fixed
+// value has none.
+struct SignLook {
+    bool drawn;
+    bool diamond;  // else an arrow toward the edge
+    QRgb colour;
+    bool hollow;
+};
+constexpr SignLook kSignLooks[] = {
+    {false, false, 0, false},                 // fixed
+    {true, false, qRgb(32, 110, 220), false},  // edge: a blue arrow
+    {true, true, qRgb(20, 150, 80), false},    // centred: a green diamond
+    {true, false, qRgb(220, 120, 20), true},   // proportional: a hollow orange arrow
+};
+static_assert(std::size(kSignLooks) == kMarkKindCount);
+
 QPixmap Sign(MarkKind kind, bool down, int scale) {
-    const QColor blue(32, 110, 220), green(20, 150, 80), orange(220, 120, 20);
-    const bool diamond = kind == MarkKind::Centred;
+    const SignLook& look = kSignLooks[static_cast<std::size_t>(kind)];
+    const bool diamond = look.diamond;
     const int w = diamond ? 9 : down ? 9 : 6;
     const int h = diamond ? 9 : down ? 6 : 9;
     QPixmap pixmap = Canvas(w, h, scale);
@@ -50,12 +66,12 @@ QPixmap Sign(MarkKind kind, bool down, int scale) {
         path.lineTo(0.5, h - 0.5);
     }
     path.closeSubpath();
-    if (kind == MarkKind::Proportional) {
-        p.setPen(QPen(orange, 1.4));
+    if (look.hollow) {
+        p.setPen(QPen(QColor(look.colour), 1.4));
         p.setBrush(Qt::NoBrush);
     } else {
         p.setPen(Qt::NoPen);
-        p.setBrush(diamond ? green : blue);
+        p.setBrush(QColor(look.colour));
     }
     p.drawPath(path);
     return pixmap;
@@ -186,9 +202,11 @@ void GadgetLooks::prepare(const QWidget& widget) {
             p.drawLine(QPointF(at, -1), QPointF(at - kHatchHeight - kHatchTile - 2, kHatchHeight + kHatchTile + 1));
         hatch_ = hatch;
     }
-    for (MarkKind kind : {MarkKind::Edge, MarkKind::Centred, MarkKind::Proportional}) {
+    for (const MarkKindEntry& entry : kMarkKinds) {
+        if (!kSignLooks[static_cast<std::size_t>(entry.kind)].drawn)
+            continue;
         for (bool down : {false, true})
-            signs_[static_cast<std::size_t>(kind)][down] = Sign(kind, down, scale_);
+            signs_[static_cast<std::size_t>(entry.kind)][down] = Sign(entry.kind, down, scale_);
     }
     prepared_ = true;
 }

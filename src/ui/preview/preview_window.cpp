@@ -101,11 +101,11 @@ PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     connect(canvas_, &PreviewCanvas::gadgetClicked, this, &PreviewWindow::gadgetClicked);
 }
 
-void PreviewWindow::showForm(const RecordList& records, const ToolState& state) {
-    formPath_ = state.formPath;
-    setWindowTitle(texts::Tr(texts::kPreviewTitle) + FormFileName(state.formPath));
-    scene_.load(records, state);
-    findSmallestSize(records, state);
+void PreviewWindow::showForm(const Form& form, const QString& formPath) {
+    formPath_ = formPath;
+    setWindowTitle(texts::Tr(texts::kPreviewTitle) + FormFileName(formPath));
+    scene_.load(form.records, form.window);
+    findSmallestSize(form);
     canvas_->sceneChanged(true);
     const PreviewStartSize& start = scene_.startSize();
     note_.clear();
@@ -117,18 +117,18 @@ void PreviewWindow::showForm(const RecordList& records, const ToolState& state) 
     toOriginalSize();
 }
 
-void PreviewWindow::followForm(const RecordList& records, const ToolState& state) {
+void PreviewWindow::followForm(const Form& form, const QString& formPath) {
     // A cancelled load or a re-import of an unchanged form keeps the size the user dragged to.
-    if (scene_.holds(records, state) && state.formPath == formPath_)
-        takeMarks(records, state);
+    if (scene_.holds(form.records, form.window) && formPath == formPath_)
+        takeMarks(form);
     else
-        showForm(records, state);
+        showForm(form, formPath);
 }
 
-void PreviewWindow::takeMarks(const RecordList& records, const ToolState& state) {
-    const bool other = records.size() != scene_.size();
-    scene_.takeMarks(records, state);
-    findSmallestSize(records, state);
+void PreviewWindow::takeMarks(const Form& form) {
+    const bool other = form.records.size() != scene_.size();
+    scene_.takeMarks(form.records, form.window);
+    findSmallestSize(form);
     canvas_->sceneChanged(other);
 }
 
@@ -152,9 +152,9 @@ void PreviewWindow::resizeDrawing(std::int64_t width, std::int64_t height) {
     resize(side(width), side(height) + bar_->sizeHint().height());
 }
 
-void PreviewWindow::findSmallestSize(const RecordList& records, const ToolState& state) {
-    smallestSize_ = SmallestWorkingSize(records, state);
-    boundsStatement_ = WindowBoundsStatement(state, smallestSize_);
+void PreviewWindow::findSmallestSize(const Form& form) {
+    smallestSize_ = SmallestWorkingSize(form.records, form.window);
+    boundsStatement_ = WindowBoundsStatement(form.window, smallestSize_);
     smallest_->setText(texts::SmallestSize(smallestSize_.width, smallestSize_.height));
     copy_->setToolTip(ShownText(texts::TipCopyBounds(boundsStatement_)));
 }

@@ -3,7 +3,7 @@
 // stands for the form's window. Resizing it places the gadgets as the written
 // statements will; a bar below tells the size and how many gadgets have problems.
 #include "model/record_list.h"
-#include "model/tool_state.h"
+#include "model/form.h"
 #include "preview/preview_scene.h"
 #include "assistant/smallest_size.h"
 
@@ -23,12 +23,13 @@ class PreviewWindow : public QWidget {
 public:
     explicit PreviewWindow(QWidget* owner = nullptr);
 
-    // Takes other records (an import, a project): new title, the drawing area at the start size.
-    void showForm(const RecordList& records, const ToolState& state);
-    // Shows these records: as other records when they are, else only their marks at the current size.
-    void followForm(const RecordList& records, const ToolState& state);
+    // Takes another form (an import, a project), loaded from formPath: new
+    // title, the drawing area at the start size.
+    void showForm(const Form& form, const QString& formPath);
+    // Shows this form: as another form when it is, else only its marks at the current size.
+    void followForm(const Form& form, const QString& formPath);
     // The same records with other marks: placed again at the current size.
-    void takeMarks(const RecordList& records, const ToolState& state);
+    void takeMarks(const Form& form);
     void highlightName(const QString& name);
     // "Originalgröße": the drawing area back at the size the form was designed for.
     void toOriginalSize();
@@ -44,7 +45,7 @@ signals:
 
 private:
     void showFigures();
-    void findSmallestSize(const RecordList& records, const ToolState& state);
+    void findSmallestSize(const Form& form);
     void resizeDrawing(std::int64_t width, std::int64_t height);
 
     PreviewScene scene_;

@@ -1,0 +1,49 @@
+#pragma once
+// Marks kept by gadget name rather than by row: names that differ only in
+// ASCII case are one name, as they are one variable to the target language
+// and one group to a project. A name keeps its marks while its gadget is
+// away from the form, so that it finds them again when it comes back.
+#include "model/form.h"
+#include "model/marks.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace dw {
+
+class MarkBook {
+public:
+    // The marks of that name: none when the book has none for it.
+    Marks of(const QString& name) const;
+    // Gives the name these marks; a name met before keeps its first spelling and place.
+    void set(const QString& name, const Marks& marks);
+    bool isEmpty() const { return entries_.empty(); }
+
+    // Calls visit with every name and its marks, in the order they were first set.
+    template <typename Visit>
+    void forEach(Visit visit) const {
+        for (const Entry& entry : entries_)
+            visit(entry.name, entry.marks);
+    }
+
+private:
+    struct Entry {
+        QString name;
+        Marks marks;
+    };
+    std::vector<Entry> entries_;
+    QHash<QString, std::size_t> byFoldedName_;
+};
+
+// The form with every named gadget carrying the book's marks for its name
+// (none where the book has none), and the names whose marks found no gadget.
+struct PlacedMarks {
+    Form form;
+    // Names with a mark that follows the window but no gadget, in the book's order.
+    QStringList unplaced;
+};
+PlacedMarks PlaceMarks(Form form, const MarkBook& marks);
+
+} // namespace dw

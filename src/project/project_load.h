@@ -1,0 +1,41 @@
+#pragma once
+// Loading a project: the project read, the form it names read again, and the
+// project's marks put onto that form's gadgets by name. The window and the
+// command line both load through here, so that they agree on every mark.
+#include "import/form_read.h"
+#include "model/mark_book.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace dw {
+
+struct ProjectLoad {
+    enum class Outcome {
+        Loaded,
+        Refused,     // no project of this version (ReadProjectFile said no)
+        FormFailed,  // the form it names could not be read or holds no gadget
+        NoForm,      // it names no form, none was given, and none is loaded
+    };
+    Outcome outcome = Outcome::Loaded;
+    FormRead form = FormRead::Read;  // how reading the form went, where one was read
+    // The form read: the project's own (counted from the project's folder),
+    // or the one given instead. Empty where the loaded form took the marks.
+    QString formPath;
+    // When Loaded: the form with the project's marks on its gadgets.
+    Form marked;
+    // The project's marks by name, also those that found no gadget.
+    MarkBook marks;
+    // Names with marks but no gadget in the form, in file order.
+    QStringList leftOverMarks;
+    QStringList unknownArts;
+};
+
+// Loads the project at path. Its form is formOverride when given, else the
+// one it names; a project that names none puts its marks onto loaded (the
+// form the caller holds), or is NoForm without one. Takes and changes nothing
+// of the caller's.
+ProjectLoad LoadProjectFile(const QString& path, const QString& formOverride = QString(),
+                            const Form* loaded = nullptr);
+
+} // namespace dw
