@@ -230,8 +230,17 @@ bool Replacement::begin(const QString& path) {
         Release(target);
         return false;
     }
-    if (exists)
+    if (exists) {
+        // The owner and group go first: a change of owner clears the set-id bits,
+        // which the mode then puts back. Only root may give a file away; anyone
+        // else still keeps the group where they belong to it. A file that ends up
+        // owned by the writer is no reason to leave the target unwritten.
+        if (::fchown(target.fd, info.st_uid, info.st_gid) != 0 &&
+            ::fchown(target.fd, static_cast<uid_t>(-1), info.st_gid) != 0) {
+            // neither: the new file stays the writer's, as a new target would be
+        }
         ::fchmod(target.fd, info.st_mode & 07777);
+    }
     RemoveLeftOverTemps(target.folderFd, prefix, target.tempName);
     return true;
 }
