@@ -102,12 +102,6 @@ void Press(const QWidget& window, const QString& text) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// The file's bytes so far; none while it is missing.
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QList<ManualWindow*> VisibleManualWindows() {
     QList<ManualWindow*> found;
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -366,8 +360,9 @@ private slots:
         QCOMPARE(browser->toPlainText(), before);
     }
 
-    // Where the help file and a viewer are, the viewer gets it; in every other case the manual opens.
-    void theHelpViewerOpensTheManualUnlessFileAndViewerAreThere_data() {
+    // The manual is the tool's own window wherever a compiled help file or an
+    // outside viewer for one happens to be found.
+    void theHelpIsTheManualWindowWhateverElseIsAround_data() {
         QTest::addColumn<bool>("fileThere");
         QTest::addColumn<bool>("viewerThere");
         QTest::newRow("neither") << false << false;
@@ -376,14 +371,13 @@ private slots:
         QTest::newRow("file and viewer") << true << true;
     }
 
-    void theHelpViewerOpensTheManualUnlessFileAndViewerAreThere() {
+    void theHelpIsTheManualWindowWhateverElseIsAround() {
         QFETCH(bool, fileThere);
         QFETCH(bool, viewerThere);
         QTemporaryDir work, bin;
         QVERIFY(work.isValid() && bin.isValid());
-        const QString chm = work.filePath(QStringLiteral("Dehnwerk.chm"));
         if (fileThere) {
-            QFile file(chm);
+            QFile file(work.filePath(QStringLiteral("Dehnwerk.chm")));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         const QString handedOver = bin.filePath(QStringLiteral("handed-over"));
@@ -400,26 +394,14 @@ private slots:
         QDir::setCurrent(work.path());
 
         std::unique_ptr<HelpViewer> help = CreateHelpViewer();
-        help->show(QStringLiteral("Dehnwerk.chm"));
+        help->show();
 
         qputenv("PATH", path);
         QDir::setCurrent(folder);
-#ifdef _WIN32
-        // Windows starts no outside viewer: the manual is the tool's own window there in every case.
-        const bool viewerTakesIt = false;
-#else
-        const bool viewerTakesIt = fileThere && viewerThere;
-#endif
-        if (viewerTakesIt) {
-            // The viewer's shell creates the file before printf fills it: wait for what it was handed.
-            QTRY_COMPARE(QString::fromLocal8Bit(ReadAll(handedOver)), chm);
-            QVERIFY(VisibleManualWindows().isEmpty());
-        } else {
-            QCOMPARE(VisibleManualWindows().size(), 1);
-            QCOMPARE(PageOf(VisibleManualWindows().first())->source(), ManualStartPage());
-            QCOMPARE(VisibleManualWindows().first()->windowTitle(), QStringLiteral("Dehnwerk - Anleitung"));
-            QVERIFY(!QFile::exists(handedOver));
-        }
+        QCOMPARE(VisibleManualWindows().size(), 1);
+        QCOMPARE(PageOf(VisibleManualWindows().first())->source(), ManualStartPage());
+        QCOMPARE(VisibleManualWindows().first()->windowTitle(), QStringLiteral("Dehnwerk - Anleitung"));
+        QVERIFY(!QFile::exists(handedOver));
         help->closeAll();
         QVERIFY(VisibleManualWindows().isEmpty());
     }
@@ -429,7 +411,7 @@ private slots:
         const QString folder = QDir::currentPath();
         QDir::setCurrent(empty.path());
         std::unique_ptr<HelpViewer> help = CreateHelpViewer();
-        help->show(QStringLiteral("Dehnwerk.chm"));
+        help->show();
         QDir::setCurrent(folder);
         QCOMPARE(VisibleManualWindows().size(), 1);
         const QPointer<ManualWindow> window = VisibleManualWindows().first();
@@ -439,8 +421,8 @@ private slots:
         window->close();
         QVERIFY(VisibleManualWindows().isEmpty());
         QDir::setCurrent(empty.path());
-        help->show(QStringLiteral("Dehnwerk.chm"));
-        help->show(QStringLiteral("Dehnwerk.chm"));
+        help->show();
+        help->show();
         QDir::setCurrent(folder);
         QVERIFY2(window, "the first window was thrown away");
         QCOMPARE(VisibleManualWindows(), QList<ManualWindow*>{window.data()});
