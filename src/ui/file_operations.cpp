@@ -4,6 +4,7 @@
 #include "text/text_ops.h"
 #include "user/file_requester.h"
 #include "user/outcome_messages.h"
+#include "user/suggested_file_name.h"
 #include "user/texts.h"
 
 namespace dw {
@@ -58,7 +59,7 @@ void OpenNamedFile(Document& document, UserSeam& user, const QString& path) {
 
 void SaveProject(Document& document, UserSeam& user) {
     const ToolState& state = document.state();
-    const QString suggested = RemoveText(state.formPath, u".pbf") + QStringLiteral(".dwkp");
+    const QString suggested = SuggestedFileName(state.formPath, u".dwkp");
     const QString path =
         AskSaveFile(user, texts::kSaveProjectTitle, suggested, texts::kSaveProjectPatterns, 0, state.formPath);
     if (path.isEmpty())
@@ -69,7 +70,7 @@ void SaveProject(Document& document, UserSeam& user) {
 }
 
 void SaveResizeCommands(const Tool& tool, UserSeam& user) {
-    const QString suggested = RemoveText(tool.state.formPath, u".pbf") + QStringLiteral(".txt");
+    const QString suggested = SuggestedFileName(tool.state.formPath, u".txt");
     const QString path = AskSaveFile(user, texts::kSaveCommandsTitle, suggested, texts::kSaveCommandsPatterns, 0,
                                      tool.state.formPath, tool.state.projectPath);
     if (path.isEmpty())
