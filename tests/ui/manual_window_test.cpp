@@ -1,3 +1,4 @@
+#include "project/project_format.h"
 #include "ui/application.h"
 #include "ui/qt_user_seam.h"
 #include "ui/help/help_viewer.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -316,6 +318,28 @@ private slots:
         const QString version = QStringLiteral("Dehnwerk ") + QStringLiteral(DW_BUILD_VERSION DW_BUILD_VERSION_STAGE);
         for (const char* page : {"index.html", "en/index.html", "kommandozeile.html", "en/kommandozeile.html"})
             QVERIFY2(pageText(QString::fromLatin1(page)).contains(version), page);
+    }
+
+    // Wherever a page names the project format's version (a project file shown
+    // whole, the message that refuses another one), it names the one the tool
+    // writes and requires.
+    void thePagesNameTheProjectFormatTheToolWrites() {
+        const QRegularExpression mentions(QStringLiteral(
+            "Version = (\\S+)"
+            "|Dehnwerk\\s+(\\d+(?:\\.\\d+)*)\\s+(?:Projekt|project|gespeichert|saved)"
+            "|(?:Version als|version than)\\s+(\\d+(?:\\.\\d+)*)"));
+        QMap<QString, int> found;  // per folder, "" and "en/"
+        for (const QString& page : pages_) {
+            const QString folder = page.startsWith(QStringLiteral("en/")) ? QStringLiteral("en/") : QString();
+            for (const QRegularExpressionMatch& match : mentions.globalMatch(pageText(page))) {
+                const QString named = match.captured(1) + match.captured(2) + match.captured(3);
+                QVERIFY2(named == kProjectFormatVersion, qPrintable(page + QStringLiteral(": ") + match.captured()));
+                ++found[folder];
+            }
+        }
+        // Both languages show a project file and the message, so neither can go unchecked.
+        QVERIFY2(found.value(QString()) >= 3 && found.value(QStringLiteral("en/")) >= 3,
+                 qPrintable(QString::number(found.value(QString())) + u' ' + QString::number(found.value("en/"))));
     }
 
     void backAndForwardRetraceFollowedLinks() {
