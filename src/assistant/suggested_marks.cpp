@@ -1,6 +1,7 @@
 #include "assistant/suggested_marks.h"
 
 #include "generate/resize_geometry.h"
+#include "model/gadget_keywords.h"
 #include "preview/resize_problems.h"
 
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <numeric>
+#include <vector>
 
 namespace dw {
 
@@ -238,17 +240,20 @@ std::vector<Marks> LayoutMarks(const RecordList& records, const FormWindow& wind
     }
 
     // A text right before another gadget is its label: it goes where that gadget goes.
+    std::vector<bool> labels(n);
+    for (std::size_t i = 0; i < n; ++i)
+        labels[i] = LabelsNext(records[qsizetype(i)].type);
     for (std::size_t i = 0; i < n; ++i) {
         const GadgetRecord& label = records[qsizetype(i)];
         // A text that stretches with its area is a line of its own, no label.
-        if (placed[i] || label.type != u"TextGadget" || wide[i] || tall[i])
+        if (placed[i] || !labels[i] || wide[i] || tall[i])
             continue;
         const Box a = BoxOf(label);
         std::int64_t nearest = kNeighbourGap + 1;
         std::size_t named = n;
         for (std::size_t j = 0; j < n; ++j) {
             const GadgetRecord& field = records[qsizetype(j)];
-            if (j == i || placed[j] || field.type == u"TextGadget" || !SameArea(label, field))
+            if (j == i || placed[j] || labels[j] || !SameArea(label, field))
                 continue;
             const Box b = BoxOf(field);
             const std::int64_t gap = b.left - a.right;

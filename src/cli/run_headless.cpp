@@ -11,6 +11,7 @@
 #include "platform/file_replacement.h"
 #include "project/project_file.h"
 #include "project/project_load.h"
+#include "text/line_end.h"
 #include "user/outcome_messages.h"
 #include "user/texts.h"
 
@@ -45,7 +46,7 @@ int Delivered(std::FILE* out, Errors& errors) {
 // The statements on standard output, the same bytes the file would get.
 int WriteToStream(const Form& form, std::FILE* out, Errors& errors) {
     ForEachResizeCommandLine(form.records, form.window,
-                             [&](const QString& line) { Print(out, line + QStringLiteral("\r\n")); });
+                             [&](QString line) { Print(out, EndLine(line)); });
     return Delivered(out, errors);
 }
 

@@ -17,8 +17,4 @@ void InstallCrashHandler(const CrashHandlerOptions& options = {});
 // Faults are handled again as before.
 void RestoreCrashHandler();
 
-// A child process (a help viewer) that a crash should not leave behind.
-void EndChildOnCrash(long pid);
-void ForgetChildOnCrash(long pid);
-
 } // namespace dw

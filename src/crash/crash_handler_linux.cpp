@@ -59,19 +59,6 @@ DW_FAULT_PATH void SayOnStandardError(const char* text) {
     (void)ignored;
 }
 
-// The last steps of the report: viewers end with the tool, and the tool ends
-// with exit code 0. A file being written keeps its previous version (the lines
-// written so far would replace a good file with a cut one): the platform drops
-// its temporary file once the report returns.
-DW_FAULT_PATH void EndChild(long pid) {
-    ::kill(static_cast<pid_t>(pid), SIGTERM);
-}
-
-DW_FAULT_PATH int EndAfterFault() {
-    ForEachChildOnCrash(EndChild);
-    return 0;
-}
-
 DW_FAULT_PATH void AddNumberArg(int& arg, std::uint64_t value) {
     FormatUnsigned(value, numberArgs[arg]);
     helperArgv[arg] = numberArgs[arg];
@@ -122,7 +109,7 @@ DW_FAULT_PATH int OnFault(const platform::FaultEvent& fault) {
             SayOnStandardError(where);
         }
         SayOnStandardError("\n");
-        return EndAfterFault();
+        return 0;
     }
     handlingFault = 1;
 
@@ -136,7 +123,10 @@ DW_FAULT_PATH int OnFault(const platform::FaultEvent& fault) {
     record.targetAddress = record.errorCode == fault::AccessViolation ? Low32(faultAddress) : 0;
 
     ShowReportAndWait(record, frames, thread.frameCount);
-    return EndAfterFault();
+    // The tool ends with exit code 0. A file being written keeps its previous
+    // version (the lines written so far would replace a good file with a cut
+    // one): the platform drops its temporary file once the report returns.
+    return 0;
 }
 
 // The build tree keeps the helper beside the tool, an installed tool in its

@@ -102,21 +102,6 @@ void SayOnStandardError(const char* text) {
         ::WriteFile(err, text, static_cast<DWORD>(std::strlen(text)), &written, nullptr);
 }
 
-// The last steps of the report: viewers end with the tool, and the tool ends
-// with exit code 0. A file being written keeps its previous version: the
-// platform drops its new file once the report returns.
-void EndChild(long pid) {
-    if (const HANDLE process = ::OpenProcess(PROCESS_TERMINATE, FALSE, static_cast<DWORD>(pid))) {
-        ::TerminateProcess(process, 0);
-        ::CloseHandle(process);
-    }
-}
-
-int EndAfterFault() {
-    ForEachChildOnCrash(EndChild);
-    return 0;
-}
-
 void ShowReportAndWait(const FaultRecord& record, const std::uintptr_t* frames, int frameCount) {
     CommandLine line(commandLine, std::size(commandLine));
     line.addQuoted(helperPath);
@@ -158,7 +143,9 @@ int OnFault(const platform::FaultEvent& fault) {
     static std::uintptr_t frames[kMaxFrames];
     const int frameCount = ReadFaultedThread(*fault.pointers->ContextRecord, record.registers, frames, kMaxFrames);
     ShowReportAndWait(record, frames, frameCount);
-    return EndAfterFault();
+    // The tool ends with exit code 0. A file being written keeps its previous
+    // version: the platform drops its new file once the report returns.
+    return 0;
 }
 
 QString DefaultHelperPath() {

@@ -6,7 +6,6 @@
 #include "text/text_ops.h"
 
 #include <cctype>
-#include <string_view>
 
 namespace dw {
 
@@ -18,12 +17,11 @@ bool IsComment(QByteArrayView line) {
 }
 
 bool IsKeyword(QByteArrayView text) {
-    const std::string_view word(text.data(), static_cast<std::size_t>(text.size()));
-    for (const GadgetKeyword& entry : GadgetKeywords) {
-        if (word == std::string_view(entry.keyword.data(), static_cast<std::size_t>(entry.keyword.size())))
-            return true;
-    }
-    return false;
+    return FindKeyword(QLatin1StringView(text)) != nullptr;
+}
+
+bool IsWordByte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 // What a line does with gadgets, found in one pass over its "Gadget"s: every
@@ -39,17 +37,16 @@ struct GadgetWords {
 // "(", and standing first on the line or right after an assignment. Lines that
 // merely mention a gadget (Global, Declare, GadgetToolTip(InfoTextGadget, ...))
 // create none.
+// A keyword is a whole word, so the word that ends at the "(" is the only
+// one that can be it.
 bool CallsKeywordEndingAt(QByteArrayView line, qsizetype end) {
-    const std::string_view upToParen(line.data(), static_cast<std::size_t>(end));
-    for (const GadgetKeyword& entry : GadgetKeywords) {
-        const QLatin1StringView keyword = entry.keyword;
-        if (!upToParen.ends_with(std::string_view(keyword.data(), static_cast<std::size_t>(keyword.size()))))
-            continue;
-        const QByteArrayView before = TrimBlanksAndTabs(line.first(end - keyword.size()));
-        if (before.isEmpty() || before.back() == '=')
-            return true;
-    }
-    return false;
+    qsizetype start = end;
+    while (start > 0 && IsWordByte(line[start - 1]))
+        --start;
+    if (!IsKeyword(line.sliced(start, end - start)))
+        return false;
+    const QByteArrayView before = TrimBlanksAndTabs(line.first(start));
+    return before.isEmpty() || before.back() == '=';
 }
 
 GadgetWords FindGadgetWords(QByteArrayView line) {

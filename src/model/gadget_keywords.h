@@ -3,7 +3,8 @@
 // each with what the gadget is to the rest of the form (its role) and the way
 // the preview draws it. Adding a keyword is one line here: the form reader
 // tries every entry, the reader, the statements and the preview take the role
-// from it, the preview the look.
+// from it, the preview the look, the assistant whether it labels a field.
+// Nothing else names a keyword.
 #include <QLatin1StringView>
 #include <QStringView>
 #include <cstdint>
@@ -28,6 +29,8 @@ struct GadgetKeyword {
     QLatin1StringView keyword;
     GadgetRole role;
     GadgetLook look;
+    // A text right before another gadget names it, and goes where it goes.
+    bool labels = false;
 };
 
 inline constexpr GadgetKeyword GadgetKeywords[] = {
@@ -58,7 +61,7 @@ inline constexpr GadgetKeyword GadgetKeywords[] = {
     {"SpinGadget"_L1, GadgetRole::Gadget, GadgetLook::Edit},
     {"SplitterGadget"_L1, GadgetRole::Splitter, GadgetLook::Box},
     {"StringGadget"_L1, GadgetRole::Gadget, GadgetLook::Edit},
-    {"TextGadget"_L1, GadgetRole::Gadget, GadgetLook::Text},
+    {"TextGadget"_L1, GadgetRole::Gadget, GadgetLook::Text, true},
     {"TrackBarGadget"_L1, GadgetRole::Gadget, GadgetLook::Other},
     {"TreeGadget"_L1, GadgetRole::Gadget, GadgetLook::List},
     {"WebGadget"_L1, GadgetRole::Gadget, GadgetLook::Other},
@@ -72,8 +75,11 @@ inline constexpr GadgetKeyword GadgetKeywords[] = {
     {"Frame3DGadget"_L1, GadgetRole::Frame, GadgetLook::Frame},
 };
 
-// The entry of exactly that keyword, or nullptr.
-inline const GadgetKeyword* FindKeyword(QStringView keyword) {
+// The entry of exactly that keyword, or nullptr. keyword is a text, or the
+// bytes of a form line as Latin-1: every keyword is ASCII, so bytes equal one
+// exactly where their UTF-8 does.
+template <class View>
+const GadgetKeyword* FindKeyword(View keyword) {
     for (const GadgetKeyword& entry : GadgetKeywords) {
         if (entry.keyword == keyword)
             return &entry;
@@ -85,6 +91,12 @@ inline const GadgetKeyword* FindKeyword(QStringView keyword) {
 inline GadgetRole RoleOfType(QStringView type) {
     const GadgetKeyword* entry = FindKeyword(type);
     return entry ? entry->role : GadgetRole::Gadget;
+}
+
+// Does a gadget of that type label the gadget right after it?
+inline bool LabelsNext(QStringView type) {
+    const GadgetKeyword* entry = FindKeyword(type);
+    return entry && entry->labels;
 }
 
 // Does a gadget of this role open a gadget list of its own?

@@ -1,7 +1,8 @@
 #pragma once
 // Replacing a file so that its old content survives whatever happens: the
 // bytes go to a new file beside the target, reach the disk, and only then
-// take the target's name. Each platform has its own file for this
+// take the target's name. What every platform does alike is in
+// file_replacement.cpp, the system calls in the platform's own file
 // (file_replacement_posix.cpp here).
 #include <QString>
 #include <cstddef>
@@ -61,6 +62,12 @@ public:
     struct Native;
 
 private:
+    // The platform's halves. beginNative takes a path the system can be handed;
+    // writeSome returns how many bytes the system took, 0 with problem_ set
+    // when it took none.
+    bool beginNative(const QString& path);
+    std::size_t writeSome(const unsigned char* data, std::size_t size);
+
     std::unique_ptr<Native> native_;
     WriteProblem problem_ = WriteProblem::None;
 };

@@ -30,16 +30,12 @@ struct Replacement::Native {
 
 namespace {
 
-constexpr ProblemOfCode<int> kProblems[] = {
-    {ENOSPC, WriteProblem::DiskFull},
-    {EDQUOT, WriteProblem::DiskFull},
-    {EACCES, WriteProblem::FolderTakesNoFile},
-    {EPERM, WriteProblem::FolderTakesNoFile},
-    {EROFS, WriteProblem::FolderTakesNoFile},
-    {ENOENT, WriteProblem::MissingFolder},
-    {ENOTDIR, WriteProblem::MissingFolder},
-    {ENAMETOOLONG, WriteProblem::NameTooLong},
-    {EISDIR, WriteProblem::IsFolder},
+constexpr CodesOfProblem<int> kProblems[] = {
+    {WriteProblem::DiskFull, {ENOSPC, EDQUOT}},
+    {WriteProblem::FolderTakesNoFile, {EACCES, EPERM, EROFS}},
+    {WriteProblem::MissingFolder, {ENOENT, ENOTDIR}},
+    {WriteProblem::NameTooLong, {ENAMETOOLONG}},
+    {WriteProblem::IsFolder, {EISDIR}},
 };
 
 WriteProblem ProblemOf(int error) {
@@ -157,15 +153,9 @@ Replacement::~Replacement() {
     abort();
 }
 
-bool Replacement::begin(const QString& path) {
-    abort();
+bool Replacement::beginNative(const QString& path) {
     Native& target = *native_;
     target = Native{};
-    problem_ = WriteProblem::None;
-    if (!IsUsablePath(path)) {
-        problem_ = WriteProblem::Unknown;
-        return false;
-    }
     QByteArray native = NativePath(path);
 
     struct stat info {};
@@ -230,30 +220,31 @@ bool Replacement::begin(const QString& path) {
         Release(target);
         return false;
     }
-    if (exists)
+    if (exists) {
+        // The owner and group go first: a change of owner clears the set-id bits,
+        // which the mode then puts back. Only root may give a file away; anyone
+        // else still keeps the group where they belong to it. A file that ends up
+        // owned by the writer is no reason to leave the target unwritten.
+        if (::fchown(target.fd, info.st_uid, info.st_gid) != 0 &&
+            ::fchown(target.fd, static_cast<uid_t>(-1), info.st_gid) != 0) {
+            // neither: the new file stays the writer's, as a new target would be
+        }
         ::fchmod(target.fd, info.st_mode & 07777);
+    }
     RemoveLeftOverTemps(target.folderFd, prefix, target.tempName);
     return true;
 }
 
-bool Replacement::write(const unsigned char* data, std::size_t size) {
-    const int fd = native_->fd;
-    while (size > 0) {
-        const ssize_t put = ::write(fd, data, size);
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            problem_ = ProblemOf(errno);
-            return false;
-        }
-        if (put == 0) {
-            problem_ = WriteProblem::Unknown;
-            return false;
-        }
-        data += put;
-        size -= static_cast<std::size_t>(put);
+std::size_t Replacement::writeSome(const unsigned char* data, std::size_t size) {
+    ssize_t put = -1;
+    do
+        put = ::write(native_->fd, data, size);
+    while (put < 0 && errno == EINTR);
+    if (put <= 0) {
+        problem_ = put < 0 ? ProblemOf(errno) : WriteProblem::Unknown;
+        return 0;
     }
-    return true;
+    return static_cast<std::size_t>(put);
 }
 
 bool Replacement::commit() {

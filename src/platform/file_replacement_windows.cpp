@@ -18,20 +18,20 @@ struct Replacement::Native {
     std::wstring finalPath;
 };
 
+Replacement::Replacement() : native_(std::make_unique<Native>()) {}
+
+Replacement::~Replacement() {
+    abort();
+}
+
 namespace {
 
-constexpr ProblemOfCode<DWORD> kProblems[] = {
-    {ERROR_DISK_FULL, WriteProblem::DiskFull},
-    {ERROR_HANDLE_DISK_FULL, WriteProblem::DiskFull},
-    {ERROR_ACCESS_DENIED, WriteProblem::FolderTakesNoFile},
-    {ERROR_WRITE_PROTECT, WriteProblem::FolderTakesNoFile},
-    {ERROR_NOT_SUPPORTED, WriteProblem::FolderTakesNoFile},
-    {ERROR_PATH_NOT_FOUND, WriteProblem::MissingFolder},
-    {ERROR_FILE_NOT_FOUND, WriteProblem::MissingFolder},
-    {ERROR_INVALID_DRIVE, WriteProblem::MissingFolder},
-    {ERROR_BAD_NETPATH, WriteProblem::MissingFolder},
-    {ERROR_FILENAME_EXCED_RANGE, WriteProblem::NameTooLong},
-    {ERROR_DIRECTORY, WriteProblem::IsFolder},
+constexpr CodesOfProblem<DWORD> kProblems[] = {
+    {WriteProblem::DiskFull, {ERROR_DISK_FULL, ERROR_HANDLE_DISK_FULL}},
+    {WriteProblem::FolderTakesNoFile, {ERROR_ACCESS_DENIED, ERROR_WRITE_PROTECT, ERROR_NOT_SUPPORTED}},
+    {WriteProblem::MissingFolder, {ERROR_PATH_NOT_FOUND, ERROR_FILE_NOT_FOUND, ERROR_INVALID_DRIVE, ERROR_BAD_NETPATH}},
+    {WriteProblem::NameTooLong, {ERROR_FILENAME_EXCED_RANGE}},
+    {WriteProblem::IsFolder, {ERROR_DIRECTORY}},
 };
 
 WriteProblem ProblemOf(DWORD error) {
@@ -135,21 +135,9 @@ void Release(Replacement::Native& target) {
 
 } // namespace
 
-Replacement::Replacement() : native_(std::make_unique<Native>()) {}
-
-Replacement::~Replacement() {
-    abort();
-}
-
-bool Replacement::begin(const QString& path) {
-    abort();
+bool Replacement::beginNative(const QString& path) {
     Native& target = *native_;
     target = Native{};
-    problem_ = WriteProblem::None;
-    if (!IsUsablePath(path)) {
-        problem_ = WriteProblem::Unknown;
-        return false;
-    }
     std::wstring native = WidePath(path);
 
     const DWORD attributes = ::GetFileAttributesW(native.c_str());
@@ -210,23 +198,15 @@ bool Replacement::begin(const QString& path) {
     return true;
 }
 
-bool Replacement::write(const unsigned char* data, std::size_t size) {
-    const HANDLE file = native_->file;
-    while (size > 0) {
-        const DWORD chunk = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
-        DWORD put = 0;
-        if (!::WriteFile(file, data, chunk, &put, nullptr)) {
-            problem_ = ProblemOf(::GetLastError());
-            return false;
-        }
-        if (put == 0) {
-            problem_ = WriteProblem::Unknown;
-            return false;
-        }
-        data += put;
-        size -= put;
-    }
-    return true;
+std::size_t Replacement::writeSome(const unsigned char* data, std::size_t size) {
+    // One call takes at most a DWORD's worth; a gigabyte at a time stays well inside it.
+    const DWORD chunk = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
+    DWORD put = 0;
+    if (!::WriteFile(native_->file, data, chunk, &put, nullptr))
+        problem_ = ProblemOf(::GetLastError());
+    else if (put == 0)
+        problem_ = WriteProblem::Unknown;
+    return put;
 }
 
 bool Replacement::commit() {

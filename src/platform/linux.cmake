@@ -1,7 +1,7 @@
 # Linux: the POSIX calls behind the platform headers, the crash report read
-# from the faulted thread's registers and the build's debug information, and
-# the help viewers Debian ships. Another platform brings a file like this one
-# (named after CMAKE_SYSTEM_NAME in lower case) and the sources it lists.
+# from the faulted thread's registers and the build's debug information.
+# Another platform brings a file like this one (named after CMAKE_SYSTEM_NAME
+# in lower case) and the sources it lists.
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH dw_src)
 
 set(DW_PLATFORM_SOURCES
@@ -25,5 +25,3 @@ set(DW_CRASH_LIBRARIES PkgConfig::UNWIND)
 
 set(DW_CRASH_REPORT_SOURCES ${dw_src}/crash/source_lines_linux.cpp)
 set(DW_CRASH_REPORT_LIBRARIES PkgConfig::DW)
-
-set(DW_HELP_VIEWER_SOURCES ${dw_src}/ui/help/help_viewer_linux.cpp)

@@ -3,18 +3,14 @@
 // files. Qt hands paths around with forward slashes; the calls want
 // backslashes, and a path past MAX_PATH only with the \\?\ prefix, which in
 // turn takes the path exactly as written (no "." or "..", no forward slash).
+#include "platform/usable_path.h"
+
 #include <QDir>
 #include <QString>
 
 #include <string>
 
 namespace dw::platform {
-
-// A path the file system can take: not empty and without a zero character,
-// which would cut it short and name another file.
-inline bool IsUsablePath(const QString& path) {
-    return !path.isEmpty() && !path.contains(QChar(0));
-}
 
 inline bool IsDriveAbsolute(const QString& path) {
     return path.size() >= 3 && path[0].isLetter() && path[1] == u':' && (path[2] == u'/' || path[2] == u'\\');

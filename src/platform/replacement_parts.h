@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <type_traits>
 
@@ -59,19 +60,21 @@ private:
     Slot slots_[kSlots];
 };
 
-// A system error code and the reason the tool names for it.
+// A reason the tool names and the system's error codes that mean it.
 template <class Code>
-struct ProblemOfCode {
-    Code code;
+struct CodesOfProblem {
     WriteProblem problem;
+    std::initializer_list<Code> codes;
 };
 
 // The reason for code; Unknown for a code the table does not hold.
 template <class Code, std::size_t N>
-WriteProblem LookUpProblem(Code code, const ProblemOfCode<Code> (&table)[N]) {
-    for (const ProblemOfCode<Code>& row : table) {
-        if (row.code == code)
-            return row.problem;
+WriteProblem LookUpProblem(Code code, const CodesOfProblem<Code> (&table)[N]) {
+    for (const CodesOfProblem<Code>& row : table) {
+        for (const Code known : row.codes) {
+            if (known == code)
+                return row.problem;
+        }
     }
     return WriteProblem::Unknown;
 }

@@ -1,10 +1,9 @@
 # Windows: the Win32 calls behind the platform headers, with wide-character
 # paths throughout; the fault hook on the unhandled-exception filter, whose
-# codes are the report's own; the manual window as the help. Besides the
-# window program (no console window beside it) a console program,
-# dehnwerk-cli, runs the same code for cmd.exe, PowerShell and build
-# scripts: a program of the window subsystem is not waited for by cmd.exe and
-# gets no console to print to.
+# codes are the report's own. Besides the window program (no console window
+# beside it) a console program, dehnwerk-cli, runs the same code for cmd.exe,
+# PowerShell and build scripts: a program of the window subsystem is not
+# waited for by cmd.exe and gets no console to print to.
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH dw_src)
 cmake_path(GET dw_src PARENT_PATH dw_root)
 
@@ -21,8 +20,6 @@ set(DW_CRASH_LIBRARIES)
 
 set(DW_CRASH_REPORT_SOURCES ${dw_src}/crash/source_lines_windows.cpp)
 set(DW_CRASH_REPORT_LIBRARIES dbghelp)
-
-set(DW_HELP_VIEWER_SOURCES ${dw_src}/ui/help/help_viewer_windows.cpp)
 
 # Icon, version and manifest of every program.
 enable_language(RC)

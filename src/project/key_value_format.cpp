@@ -1,5 +1,6 @@
 #include "project/key_value_format.h"
 
+#include "text/line_end.h"
 #include "text/text_ops.h"
 
 #include <QString>
@@ -78,12 +79,13 @@ QByteArray SerializeKeyValueText(const std::vector<KeyValueGroup>& groups) {
     }
     QByteArray out;
     out.reserve(size);
-    out += "\xEF\xBB\xBF\r\n";
+    out += "\xEF\xBB\xBF";
+    EndLine(out);
     for (std::size_t i = 0; i < groups.size(); ++i) {
         if (i > 0) {
             out += '[';
             Append(out, groups[i].name);
-            out += "]\r\n";
+            EndLine(out += ']');
         }
         for (const KeyValueEntry& entry : groups[i].entries) {
             if (entry.comment) {
@@ -94,7 +96,7 @@ QByteArray SerializeKeyValueText(const std::vector<KeyValueGroup>& groups) {
                 out += " = ";
                 Append(out, entry.value);
             }
-            out += "\r\n";
+            EndLine(out);
         }
     }
     return out;

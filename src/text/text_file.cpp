@@ -1,5 +1,7 @@
 #include "text/text_file.h"
 
+#include "text/line_end.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -114,9 +116,9 @@ void TextWriter::put(const char* data, std::size_t size) {
 void TextWriter::writeLine(QStringView text) {
     if (!open_ || failed_)
         return;
-    const QByteArray bytes = text.toUtf8();
+    QByteArray bytes = text.toUtf8();
+    EndLine(bytes);
     put(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    put("\r\n", 2);
 }
 
 bool TextWriter::close() {

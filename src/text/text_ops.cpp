@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <charconv>
 #include <string_view>
 
 namespace dw {
@@ -14,6 +16,39 @@ char16_t UnitAt(QStringView text, qsizetype i) {
 
 char16_t UnitAt(QByteArrayView bytes, qsizetype i) {
     return static_cast<unsigned char>(bytes[i]);
+}
+
+// The digits of radix at the start of text, read by std::from_chars a piece
+// at a time. A number past 64 bits wraps, as the designer's own integers do:
+// each piece is small enough that from_chars never reports it too large, and
+// the value so far moves up past it in unsigned arithmetic, which wraps
+// modulo 2^64 without undefined behaviour. digits tells how many it read.
+template <typename View>
+std::uint64_t DigitsIn(View text, unsigned radix, qsizetype& digits) {
+    // The most digits of the radix that always fit into 64 bits.
+    const qsizetype piece = radix == 10 ? 19 : radix == 16 ? 16 : 64;
+    char ascii[64];
+    std::uint64_t value = 0;
+    digits = 0;
+    while (digits < text.size()) {
+        const qsizetype size = std::min(piece, text.size() - digits);
+        for (qsizetype k = 0; k < size; ++k) {
+            // A unit past ASCII is no digit; a zero byte ends from_chars there.
+            const char16_t unit = UnitAt(text, digits + k);
+            ascii[k] = unit < 0x80 ? static_cast<char>(unit) : '\0';
+        }
+        std::uint64_t part = 0;
+        const char* const end = std::from_chars(ascii, ascii + size, part, static_cast<int>(radix)).ptr;
+        const qsizetype read = end - ascii;
+        std::uint64_t scale = 1;
+        for (qsizetype k = 0; k < read; ++k)
+            scale *= radix;
+        value = value * scale + part;
+        digits += read;
+        if (read < size)
+            break;
+    }
+    return value;
 }
 
 // The integer at the start of text; digits tells how many digits it read.
@@ -37,26 +72,10 @@ std::int64_t IntegerIn(View text, qsizetype* digits = nullptr) {
         radix = 2;
         ++i;
     }
-    // Unsigned arithmetic wraps modulo 2^64 without undefined behaviour.
-    std::uint64_t value = 0;
-    const qsizetype first = i;
-    for (; i < n; ++i) {
-        const char16_t c = unit(i);
-        unsigned digit;
-        if (c >= u'0' && c <= u'9')
-            digit = c - u'0';
-        else if (radix == 16 && c >= u'a' && c <= u'f')
-            digit = c - u'a' + 10;
-        else if (radix == 16 && c >= u'A' && c <= u'F')
-            digit = c - u'A' + 10;
-        else
-            break;
-        if (digit >= radix)
-            break;
-        value = value * radix + digit;
-    }
+    qsizetype read = 0;
+    std::uint64_t value = DigitsIn(text.sliced(i), radix, read);
     if (digits)
-        *digits = i - first;
+        *digits = read;
     if (negative)
         value = ~value + 1;
     return static_cast<std::int64_t>(value);
@@ -157,18 +176,9 @@ QString FormatInteger(std::int64_t value) {
 }
 
 void AppendInteger(QString& text, std::int64_t value) {
-    char16_t digits[20];
-    char16_t* const end = digits + 20;
-    char16_t* first = end;
-    // The magnitude in unsigned arithmetic, so that the smallest value has one too.
-    std::uint64_t magnitude = value < 0 ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
-    do {
-        *--first = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude > 0);
-    if (value < 0)
-        text += u'-';
-    text += QStringView(first, end);
+    char digits[20];  // the smallest value's 19 digits and its sign
+    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text += QLatin1StringView(digits, end - digits);
 }
 
 QString DecodeUtf8(QByteArrayView bytes) {

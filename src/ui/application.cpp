@@ -212,7 +212,7 @@ void Application::showInfoWindow() {
 }
 
 void Application::openHelpFile() {
-    help_->show(QStringLiteral("Dehnwerk.chm"));
+    help_->show();
 }
 
 void Application::setXYDynamic() {

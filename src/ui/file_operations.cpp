@@ -4,6 +4,7 @@
 #include "text/text_ops.h"
 #include "user/file_requester.h"
 #include "user/outcome_messages.h"
+#include "user/suggested_file_name.h"
 #include "user/texts.h"
 
 namespace dw {
@@ -57,7 +58,7 @@ void OpenNamedFile(Document& document, UserSeam& user, const QString& path) {
 }
 
 void SaveProject(Document& document, UserSeam& user) {
-    const QString suggested = RemoveText(document.formPath(), u".pbf") + QStringLiteral(".dwkp");
+    const QString suggested = SuggestedFileName(document.formPath(), u".dwkp");
     const QString path =
         AskSaveFile(user, texts::kSaveProjectTitle, suggested, texts::kSaveProjectPatterns, 0, document.formPath());
     if (path.isEmpty())
@@ -68,7 +69,7 @@ void SaveProject(Document& document, UserSeam& user) {
 }
 
 void SaveResizeCommands(const Document& document, UserSeam& user) {
-    const QString suggested = RemoveText(document.formPath(), u".pbf") + QStringLiteral(".txt");
+    const QString suggested = SuggestedFileName(document.formPath(), u".txt");
     const QString path = AskSaveFile(user, texts::kSaveCommandsTitle, suggested, texts::kSaveCommandsPatterns, 0,
                                      document.formPath(), document.projectPath());
     if (path.isEmpty())

@@ -78,34 +78,29 @@ void MainWindow::buildActions() {
 }
 
 void MainWindow::buildMenu() {
-    QMenu* project = menuBar()->addMenu(texts::Tr(texts::kMenuProject));
-    QMenu* help = menuBar()->addMenu(texts::Tr(texts::kMenuHelp));
-    for (int item = 0; item < 6; ++item) {
-        QMenu* menu = item < 4 ? project : help;
-        if (item == 2 || item == 3)
+    QMenu* const menus[] = {menuBar()->addMenu(texts::Tr(texts::kMenuProject)),
+                            menuBar()->addMenu(texts::Tr(texts::kMenuHelp))};
+    for (const MenuItemSpec& item : kMenuItems) {
+        QMenu* menu = menus[static_cast<std::size_t>(item.menu)];
+        QAction* entry = action(item.operation);
+        if (item.separatorBefore)
             menu->addSeparator();
-        menuItem(item)->setText(texts::Tr(texts::kMenuItems[item]));
-        menu->addAction(menuItem(item));
+        entry->setText(texts::Tr(item.text));
+        if (!item.toolTip.isEmpty())
+            entry->setToolTip(texts::Tr(item.toolTip));
+        if (item.standardKey != QKeySequence::UnknownKey)
+            entry->setShortcut(item.standardKey);
+        if (item.keys.size() > 0)
+            entry->setShortcuts(QList<QKeySequence>(item.keys.begin(), item.keys.end()));
+        if (item.everywhere)
+            entry->setShortcutContext(Qt::ApplicationShortcut);
+        menu->addAction(entry);
     }
-    menuItem(5)->setShortcut(QKeySequence::HelpContents);
-    // The layout assistant's item and the history's two close the project menu.
-    project->addSeparator();
-    menuItem(6)->setText(texts::Tr(texts::kMenuSuggestMarks));
-    project->addAction(menuItem(6));
-    project->addAction(menuItem(7));
-    project->addAction(menuItem(8));
-    menuItem(6)->setToolTip(texts::Tr(texts::kTipSuggestMarks));
-    showHistory(QString(), QString());
-    menuItem(7)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    menuItem(8)->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    // The preview changes marks too, so its steps are taken back from there as well.
-    menuItem(7)->setShortcutContext(Qt::ApplicationShortcut);
-    menuItem(8)->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void MainWindow::showHistory(const QString& undoStep, const QString& redoStep) {
-    menuItem(7)->setText(texts::MenuWithStep(texts::kMenuUndo, undoStep));
-    menuItem(8)->setText(texts::MenuWithStep(texts::kMenuRedo, redoStep));
+    action(Operation::Undo)->setText(texts::MenuWithStep(texts::kMenuUndo, undoStep));
+    action(Operation::Redo)->setText(texts::MenuWithStep(texts::kMenuRedo, redoStep));
 }
 
 void MainWindow::showStatus(const QString& text) {

@@ -8,6 +8,7 @@
 #include "ui/control_states.h"
 #include "ui/gadget_list_model.h"
 #include "ui/main_window_layout.h"
+#include "ui/main_window_menu.h"
 #include "ui/operation.h"
 
 #include <QMainWindow>
@@ -45,7 +46,7 @@ public:
 
     // The one action of each operation: its menu item and its button trigger it.
     QAction* action(Operation operation) const { return actions_[static_cast<std::size_t>(operation)]; }
-    QAction* menuItem(int number) const { return action(kMenuItems[static_cast<std::size_t>(number)]); }
+    QAction* menuItem(int number) const { return action(kMenuItems[static_cast<std::size_t>(number)].operation); }
 
     QWidget* control(Source id) const;
     QWidget* controlAt(std::size_t tableIndex) const { return widgets_[tableIndex]; }

@@ -1,6 +1,5 @@
 #pragma once
 // What the user can start in the main window.
-#include <array>
 #include <cstddef>
 
 namespace dw {
@@ -26,12 +25,5 @@ enum class Operation {
     ShowMarks,    // a row was chosen in the list
 };
 inline constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::ShowMarks) + 1;
-
-// The menu items by their numbers 0 to 8.
-inline constexpr std::array kMenuItems = {
-    Operation::LoadProject, Operation::SaveProject, Operation::ImportForm,   Operation::SaveCommands,
-    Operation::About,       Operation::Manual,      Operation::SuggestMarks, Operation::Undo,
-    Operation::Redo,
-};
 
 } // namespace dw

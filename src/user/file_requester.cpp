@@ -4,8 +4,7 @@
 #include "user/texts.h"
 
 #include <QDir>
-
-#include <algorithm>
+#include <QFileInfo>
 
 namespace dw {
 
@@ -35,15 +34,12 @@ FileDialogRequest MakeDialogRequest(QStringView title, const QString& defaultPat
     FileDialogRequest request{texts::Tr(title), QString(), QString(), texts::Tr(patterns), patternIndex};
     // Qt writes paths with a slash on every system; where the system's own
     // separator is another (a backslash on Windows), a path may carry that one too.
-    const qsizetype last = std::max(defaultPath.lastIndexOf(u'/'), defaultPath.lastIndexOf(QDir::separator()));
-    QString name = defaultPath;
-    if (last == 0 && defaultPath.front() == u'/') {
-        request.folder = QStringLiteral("/");
-        name = defaultPath.mid(1);
-    } else if (last > 0) {
-        request.folder = defaultPath.left(last);
-        name = defaultPath.mid(last + 1);
-    }
+    const QString path = QDir::fromNativeSeparators(defaultPath);
+    const QFileInfo file(path);
+    // A bare name has no folder of its own: the dialog opens where it likes.
+    if (path.contains(u'/'))
+        request.folder = file.path();
+    const QString name = file.fileName();
     if (IsValidFileName(name))
         request.fileName = name;
     return request;

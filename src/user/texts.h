@@ -204,12 +204,12 @@ inline QString NameAndVersion() {
 // The main window.
 inline constexpr QStringView kMenuProject = u"" QT_TRANSLATE_NOOP("dw", "Projekt");
 inline constexpr QStringView kMenuHelp = u"" QT_TRANSLATE_NOOP("dw", "Hilfe");
-inline constexpr QStringView kMenuItems[] = {u"" QT_TRANSLATE_NOOP("dw", "Projekt laden"),
-                                             u"" QT_TRANSLATE_NOOP("dw", "Projekt speichern"),
-                                             u"" QT_TRANSLATE_NOOP("dw", "Form Datei importiern"),
-                                             u"" QT_TRANSLATE_NOOP("dw", "Resize Befehle speichern"),
-                                             u"" QT_TRANSLATE_NOOP("dw", "Über"),
-                                             u"" QT_TRANSLATE_NOOP("dw", "Anleitung")};
+inline constexpr QStringView kMenuLoadProject = u"" QT_TRANSLATE_NOOP("dw", "Projekt laden");
+inline constexpr QStringView kMenuSaveProject = u"" QT_TRANSLATE_NOOP("dw", "Projekt speichern");
+inline constexpr QStringView kMenuImportForm = u"" QT_TRANSLATE_NOOP("dw", "Form Datei importiern");
+inline constexpr QStringView kMenuSaveCommands = u"" QT_TRANSLATE_NOOP("dw", "Resize Befehle speichern");
+inline constexpr QStringView kMenuAbout = u"" QT_TRANSLATE_NOOP("dw", "Über");
+inline constexpr QStringView kMenuManual = u"" QT_TRANSLATE_NOOP("dw", "Anleitung");
 inline constexpr QStringView kGadgetListName = u"" QT_TRANSLATE_NOOP("dw", "Gadget Liste");
 inline constexpr QStringView kColumnTitles[] = {
     u"" QT_TRANSLATE_NOOP("dw", "Bezeichnung"), u"" QT_TRANSLATE_NOOP("dw", "Typ"),

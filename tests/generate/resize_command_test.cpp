@@ -100,7 +100,7 @@ TEST(ResizeCommandFile, OneLinePerRecordInListOrderWithCrLf) {
     EXPECT_EQ(test::ReadBytes(scratch.path("out.txt")), QByteArray());
 }
 
-TEST(ResizeCommandFile, TheSuggestedNameDropsEveryDotPbf) {
+TEST(ResizeCommandFile, TheSuggestedNameSwapsATrailingDotPbf) {
     struct Case {
         QString formPath;
         QString folder;
@@ -108,8 +108,8 @@ TEST(ResizeCommandFile, TheSuggestedNameDropsEveryDotPbf) {
     };
     const Case cases[] = {
         {"/home/u/Formulare/haupt.pbf", "/home/u/Formulare", "haupt.txt"},
-        {"/home/u/alt.pbf.d/haupt.pbf", "/home/u/alt.d", "haupt.txt"},
-        {"/home/u/HAUPT.PBF", "/home/u", "HAUPT.PBF.txt"},
+        {"/home/u/alt.pbf.d/haupt.pbf", "/home/u/alt.pbf.d", "haupt.txt"},
+        {"/home/u/HAUPT.PBF", "/home/u", "HAUPT.txt"},
         {"", "", ".txt"},
     };
     for (const Case& c : cases) {

@@ -74,6 +74,7 @@ TEST(FormLine, WorkedLinesGiveExactlyTheirValues) {
          {"<kept>", "<kept>", "<kept>", {"ListIcon_0|ListIconGadget|5|6|7|8"}}},
         {"  Canvas_0 = CanvasGadget(#PB_Any, 1, 2, 3)", {"<kept>", "<kept>", "<kept>", {"Canvas_0|CanvasGadget|1|2|3|0"}}},
         {"  Gadget = SomethingGadget(0, 1, 2, 3, 4)", {"<kept>", "<kept>", "<kept>", {}}},
+        {"  My = MyTextGadget(0, 1, 2, 3, 4)", {"<kept>", "<kept>", "<kept>", {}}},
         {"  ResizeGadget(Button_0, 1, 2, 3, 4)", {"<kept>", "<kept>", "<kept>", {}}},
         {"  buttongadget(0, 1, 2, 3, 4)", {"<kept>", "<kept>", "<kept>", {}}},
         {"Global Window_0, Button_0", {"<kept>", "<kept>", "<kept>", {}}},

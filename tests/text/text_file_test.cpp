@@ -14,6 +14,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 #endif
 
 namespace dw {
@@ -176,6 +177,28 @@ TEST(TextFileLines, CreatingEmptiesAnExistingFileAndKeepsItsPermissions) {
               QFile::WriteOwner | QFile::ReadOther);
     EXPECT_EQ(QDir(scratch.folder()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
 }
+
+#ifndef _WIN32
+TEST(TextFileLines, ReplacingAFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another owner";
+    constexpr uid_t kOwner = 12345;
+    constexpr gid_t kGroup = 12346;
+    Scratch scratch;
+    WriteBytes(scratch.path("theirs"), "old");
+    const QByteArray native = QFile::encodeName(scratch.path("theirs"));
+    ASSERT_EQ(::chown(native.constData(), kOwner, kGroup), 0);
+    TextWriter writer;
+    ASSERT_TRUE(writer.create(scratch.path("theirs")));
+    writer.writeLine(u"new");
+    ASSERT_TRUE(writer.close());
+    struct stat info {};
+    ASSERT_EQ(::stat(native.constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, kOwner);
+    EXPECT_EQ(info.st_gid, kGroup);
+    EXPECT_EQ(ReadBytes(scratch.path("theirs")), "new\r\n");
+}
+#endif
 
 TEST(TextFileLines, TargetsThatCannotBeWrittenAreRefused) {
     Scratch scratch;

@@ -87,6 +87,14 @@ TEST(TextOps, ParseIntegerReadsTheStartOfATextAndWraps) {
         {"18446744073709551617", 1},
         {"9223372036854775808", INT64_MIN},
         {"-9223372036854775808", INT64_MIN},
+        // Past 64 bits every radix wraps, however many digits follow.
+        {"36893488147419103233", 1},
+        {QString(40, u'9'), -5047021154770878465},
+        {"123456789123456789123456789123456789123456789", -8939275040524574955},
+        {"$10000000000000005", 5},
+        {"-$FFFFFFFFFFFFFFFFF", 1},
+        {"%1" + QString(63, u'0') + "1", 1},
+        {QString(100, u'0') + "42", 42},
         {QString::fromUtf16(u"\uFF11"), 0},  // only ASCII digits count
     };
     for (const Case& c : cases) {

@@ -137,6 +137,32 @@ private slots:
         QCOMPARE(t.w().gadgetList()->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Hoehe"));
     }
 
+    // The menus as the user reads them: each item's text in its place, the
+    // separators ("-") between groups, and the keys that start it.
+    void theMenusHoldTheirItemsInOrderWithTheirKeys() {
+        RunningTool t;
+        QStringList shown;
+        for (QAction* title : t.w().menuBar()->actions()) {
+            shown << QStringLiteral("[") + title->text() + QStringLiteral("]");
+            for (QAction* item : title->menu()->actions()) {
+                QString line = item->isSeparator() ? QStringLiteral("-") : item->text();
+                for (const QKeySequence& keys : item->shortcuts())
+                    line += QStringLiteral(" | ") + keys.toString(QKeySequence::PortableText);
+                if (item->shortcutContext() == Qt::ApplicationShortcut)
+                    line += QStringLiteral(" (everywhere)");
+                shown << line;
+            }
+        }
+        const QStringList expected = {
+            "[Projekt]", "Projekt laden", "Projekt speichern", "-", "Form Datei importiern", "-",
+            "Resize Befehle speichern", "-", "Markierungen vorschlagen", "Rückgängig | Ctrl+Z (everywhere)",
+            "Wiederholen | Ctrl+Shift+Z | Ctrl+Y (everywhere)", "[Hilfe]", "Über",
+            "Anleitung | " + QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::PortableText),
+        };
+        QCOMPARE(shown, expected);
+        QCOMPARE(t.w().menuItem(6)->toolTip(), texts::Tr(texts::kTipSuggestMarks));
+    }
+
     void followsTheWindowSizeByTheAnchorTable() {
         RunningTool t;
         std::vector<QRect> before;

@@ -1,3 +1,4 @@
+#include "project/project_format.h"
 #include "ui/application.h"
 #include "ui/qt_user_seam.h"
 #include "ui/help/help_viewer.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,12 +102,6 @@ void Press(const QWidget& window, const QString& text) {
     QVERIFY2(action, qPrintable(text));
     QWidget* button = window.findChild<QToolBar*>()->widgetForAction(action);
     QTest::mouseClick(button, Qt::LeftButton);
-}
-
-// The file's bytes so far; none while it is missing.
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QList<ManualWindow*> VisibleManualWindows() {
@@ -324,6 +320,28 @@ private slots:
             QVERIFY2(pageText(QString::fromLatin1(page)).contains(version), page);
     }
 
+    // Wherever a page names the project format's version (a project file shown
+    // whole, the message that refuses another one), it names the one the tool
+    // writes and requires.
+    void thePagesNameTheProjectFormatTheToolWrites() {
+        const QRegularExpression mentions(QStringLiteral(
+            "Version = (\\S+)"
+            "|Dehnwerk\\s+(\\d+(?:\\.\\d+)*)\\s+(?:Projekt|project|gespeichert|saved)"
+            "|(?:Version als|version than)\\s+(\\d+(?:\\.\\d+)*)"));
+        QMap<QString, int> found;  // per folder, "" and "en/"
+        for (const QString& page : pages_) {
+            const QString folder = page.startsWith(QStringLiteral("en/")) ? QStringLiteral("en/") : QString();
+            for (const QRegularExpressionMatch& match : mentions.globalMatch(pageText(page))) {
+                const QString named = match.captured(1) + match.captured(2) + match.captured(3);
+                QVERIFY2(named == kProjectFormatVersion, qPrintable(page + QStringLiteral(": ") + match.captured()));
+                ++found[folder];
+            }
+        }
+        // Both languages show a project file and the message, so neither can go unchecked.
+        QVERIFY2(found.value(QString()) >= 3 && found.value(QStringLiteral("en/")) >= 3,
+                 qPrintable(QString::number(found.value(QString())) + u' ' + QString::number(found.value("en/"))));
+    }
+
     void backAndForwardRetraceFollowedLinks() {
         ManualWindow window;
         window.present();
@@ -366,8 +384,9 @@ private slots:
         QCOMPARE(browser->toPlainText(), before);
     }
 
-    // Where the help file and a viewer are, the viewer gets it; in every other case the manual opens.
-    void theHelpViewerOpensTheManualUnlessFileAndViewerAreThere_data() {
+    // The manual is the tool's own window wherever a compiled help file or an
+    // outside viewer for one happens to be found.
+    void theHelpIsTheManualWindowWhateverElseIsAround_data() {
         QTest::addColumn<bool>("fileThere");
         QTest::addColumn<bool>("viewerThere");
         QTest::newRow("neither") << false << false;
@@ -376,14 +395,13 @@ private slots:
         QTest::newRow("file and viewer") << true << true;
     }
 
-    void theHelpViewerOpensTheManualUnlessFileAndViewerAreThere() {
+    void theHelpIsTheManualWindowWhateverElseIsAround() {
         QFETCH(bool, fileThere);
         QFETCH(bool, viewerThere);
         QTemporaryDir work, bin;
         QVERIFY(work.isValid() && bin.isValid());
-        const QString chm = work.filePath(QStringLiteral("Dehnwerk.chm"));
         if (fileThere) {
-            QFile file(chm);
+            QFile file(work.filePath(QStringLiteral("Dehnwerk.chm")));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         const QString handedOver = bin.filePath(QStringLiteral("handed-over"));
@@ -400,26 +418,14 @@ private slots:
         QDir::setCurrent(work.path());
 
         std::unique_ptr<HelpViewer> help = CreateHelpViewer();
-        help->show(QStringLiteral("Dehnwerk.chm"));
+        help->show();
 
         qputenv("PATH", path);
         QDir::setCurrent(folder);
-#ifdef _WIN32
-        // Windows starts no outside viewer: the manual is the tool's own window there in every case.
-        const bool viewerTakesIt = false;
-#else
-        const bool viewerTakesIt = fileThere && viewerThere;
-#endif
-        if (viewerTakesIt) {
-            // The viewer's shell creates the file before printf fills it: wait for what it was handed.
-            QTRY_COMPARE(QString::fromLocal8Bit(ReadAll(handedOver)), chm);
-            QVERIFY(VisibleManualWindows().isEmpty());
-        } else {
-            QCOMPARE(VisibleManualWindows().size(), 1);
-            QCOMPARE(PageOf(VisibleManualWindows().first())->source(), ManualStartPage());
-            QCOMPARE(VisibleManualWindows().first()->windowTitle(), QStringLiteral("Dehnwerk - Anleitung"));
-            QVERIFY(!QFile::exists(handedOver));
-        }
+        QCOMPARE(VisibleManualWindows().size(), 1);
+        QCOMPARE(PageOf(VisibleManualWindows().first())->source(), ManualStartPage());
+        QCOMPARE(VisibleManualWindows().first()->windowTitle(), QStringLiteral("Dehnwerk - Anleitung"));
+        QVERIFY(!QFile::exists(handedOver));
         help->closeAll();
         QVERIFY(VisibleManualWindows().isEmpty());
     }
@@ -429,7 +435,7 @@ private slots:
         const QString folder = QDir::currentPath();
         QDir::setCurrent(empty.path());
         std::unique_ptr<HelpViewer> help = CreateHelpViewer();
-        help->show(QStringLiteral("Dehnwerk.chm"));
+        help->show();
         QDir::setCurrent(folder);
         QCOMPARE(VisibleManualWindows().size(), 1);
         const QPointer<ManualWindow> window = VisibleManualWindows().first();
@@ -439,8 +445,8 @@ private slots:
         window->close();
         QVERIFY(VisibleManualWindows().isEmpty());
         QDir::setCurrent(empty.path());
-        help->show(QStringLiteral("Dehnwerk.chm"));
-        help->show(QStringLiteral("Dehnwerk.chm"));
+        help->show();
+        help->show();
         QDir::setCurrent(folder);
         QVERIFY2(window, "the first window was thrown away");
         QCOMPARE(VisibleManualWindows(), QList<ManualWindow*>{window.data()});

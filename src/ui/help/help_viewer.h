@@ -1,23 +1,31 @@
 #pragma once
-// Shows the tool's manual: the compiled help file in the platform's viewer
-// where both are there, otherwise the manual window built into the tool.
-// One implementation per platform (help_viewer_linux.cpp here).
-#include <QString>
+// The tool's manual as "Hilfe → Anleitung" shows it: the manual window built
+// into the tool, the same on every platform, so that help needs nothing
+// installed beside the program.
+#include "ui/help/manual_window.h"
+
 #include <memory>
 
 namespace dw {
 
 class HelpViewer {
 public:
-    virtual ~HelpViewer() = default;
-    // Shows the help file by its bare name when it and a viewer are found,
-    // and the built-in manual otherwise; something always opens, and nothing
-    // is reported back.
-    virtual void show(const QString& fileName) = 0;
-    // Closes every viewer window the tool opened, the manual window included.
-    virtual void closeAll() = 0;
+    HelpViewer() = default;
+    ~HelpViewer() { closeAll(); }
+    HelpViewer(const HelpViewer&) = delete;
+    HelpViewer& operator=(const HelpViewer&) = delete;
+
+    // Shows the one manual window, in front, on the page the user left it at.
+    void show() { ShowManual(manual_); }
+    // Closes the manual window, so that it does not outlive the tool's own.
+    void closeAll() { manual_.reset(); }
+
+private:
+    std::unique_ptr<ManualWindow> manual_;
 };
 
-std::unique_ptr<HelpViewer> CreateHelpViewer();
+inline std::unique_ptr<HelpViewer> CreateHelpViewer() {
+    return std::make_unique<HelpViewer>();
+}
 
 } // namespace dw

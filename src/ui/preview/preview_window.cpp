@@ -7,6 +7,7 @@
 
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
@@ -42,8 +43,8 @@ private:
 } // namespace
 
 QString FormFileName(const QString& path) {
-    const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    return path.mid(slash + 1);
+    // A project made on Windows names its form with backslashes, wherever it is opened.
+    return QFileInfo(QString(path).replace(u'\\', u'/')).fileName();
 }
 
 PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Window) {

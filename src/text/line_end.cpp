@@ -1,0 +1,19 @@
+#include "text/line_end.h"
+
+namespace dw {
+
+namespace {
+
+constexpr char kLineEnd[] = "\r\n";
+
+} // namespace
+
+QByteArray& EndLine(QByteArray& line) {
+    return line += kLineEnd;
+}
+
+QString& EndLine(QString& line) {
+    return line += QLatin1StringView(kLineEnd);
+}
+
+} // namespace dw
