@@ -20,7 +20,7 @@ struct CommandWords {
     CommandLine::Action action;
     const char* name;        // generate, suggest, bounds
     const char* fileNeeded;  // the message when the file is missing, a source text of the translation
-    QStringList options;     // of "-o", "--form", "--strict", "--force"
+    QStringList options;     // of "-o", "--form", "--strict", "--force", "--handler", "--lines"
 };
 
 CommandLine ParseCommand(const QStringList& args, const CommandWords& words) {
@@ -39,6 +39,11 @@ CommandLine ParseCommand(const QStringList& args, const CommandWords& words) {
             line.strict = true;
         } else if (known && arg == u"--force") {
             line.force = true;
+        } else if (known && (arg == u"--handler" || arg == u"--lines")) {
+            const CommandsOutput output = arg == u"--handler" ? CommandsOutput::Handler : CommandsOutput::Lines;
+            if (line.output && *line.output != output)
+                return Wrong(QCoreApplication::translate("dw", "--handler und --lines schließen einander aus."));
+            line.output = output;
         } else if (arg.startsWith(u'-') && arg != u"-") {
             return Wrong(QCoreApplication::translate("dw", "Unbekannte Option: %1").arg(arg));
         } else if (!haveFile) {
@@ -59,7 +64,7 @@ CommandLine ParseCommand(const QStringList& args, const CommandWords& words) {
 
 const CommandWords kGenerate{CommandLine::Action::Generate, "generate",
                              QT_TRANSLATE_NOOP("dw", "generate braucht eine Projektdatei (.dwkp)."),
-                             {"-o", "--form", "--strict"}};
+                             {"-o", "--form", "--strict", "--handler", "--lines"}};
 const CommandWords kSuggest{CommandLine::Action::Suggest, "suggest",
                             QT_TRANSLATE_NOOP("dw", "suggest braucht eine Form Datei (.pbf)."),
                             {"-o", "--force"}};
@@ -107,7 +112,7 @@ QString VersionText() {
 QString UsageText() {
     return QCoreApplication::translate("dw",
         "Aufruf: dehnwerk [DATEI.pbf | DATEI.dwkp]\n"
-        "        dehnwerk generate PROJEKT.dwkp [-o DATEI] [--form FORM.pbf] [--strict]\n"
+        "        dehnwerk generate PROJEKT.dwkp [-o DATEI] [--form FORM.pbf] [--strict] [--handler | --lines]\n"
         "        dehnwerk list FORM.pbf\n"
         "        dehnwerk suggest FORM.pbf [-o PROJEKT.dwkp] [--force]\n"
         "        dehnwerk bounds PROJEKT.dwkp [--form FORM.pbf]\n"
@@ -129,7 +134,10 @@ QString HelpText() {
         "          geschrieben ist) oder auf die Standardausgabe (ohne -o oder mit -o -).\n"
         "          Markierungen für Gadgets, die nicht mehr in der Form Datei stehen,\n"
         "          werden als Warnung gemeldet; mit --strict ist das ein Fehler und\n"
-        "          nichts wird geschrieben.\n"
+        "          nichts wird geschrieben. Mit --handler wird statt der Zeilen die\n"
+        "          Include-Datei mit der Prozedur für das Größenereignis geschrieben\n"
+        "          (WindowBounds und BindEvent inbegriffen), mit --lines die Zeilen; ohne\n"
+        "          beides entscheidet das Projekt (\"Ausgabe = Prozedur\" unter [Pfad]).\n"
         "list      gibt die Gadgets einer Form Datei aus, eines je Zeile, durch Tabulatoren\n"
         "          getrennt: Name, Typ, x, y, Breite, Höhe und der Container, in dem es\n"
         "          steht (leer für das Fenster). Ein Gadget, das in keiner Variablen\n"

@@ -2,8 +2,11 @@
 // What the tool was asked to do by its arguments. Parsing is separate from
 // acting, so the rules are a table test and the window never starts for a
 // question the terminal can answer.
+#include "model/commands_output.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace dw {
 
@@ -24,6 +27,8 @@ struct CommandLine {
     QString formPath;     // Generate, Bounds: replaces the form path stored in the project
     bool strict = false;  // Generate: orphaned marks make it fail
     bool force = false;   // Suggest: an existing project file may be replaced
+    // Generate: --handler or --lines; without either the project decides.
+    std::optional<CommandsOutput> output;
     QString error;
 };
 

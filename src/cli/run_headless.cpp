@@ -1,5 +1,6 @@
 #include "cli/run_headless.h"
 
+#include "assistant/size_handler_file.h"
 #include "assistant/smallest_size.h"
 #include "assistant/suggested_marks.h"
 #include "cli/message_line.h"
@@ -13,6 +14,7 @@
 #include "project/project_load.h"
 #include "text/line_end.h"
 #include "user/outcome_messages.h"
+#include "user/suggested_file_name.h"
 #include "user/texts.h"
 
 #include <QFileInfo>
@@ -123,6 +125,16 @@ int Generate(const CommandLine& line, std::FILE* out, Errors& errors) {
     TellLeftOverMarks(load, errors);
     if (line.strict && !load.leftOverMarks.isEmpty())
         return kLeftOverMarks;
+    if (line.output.value_or(load.output) == CommandsOutput::Handler) {
+        if (!ToStandardOutput(line))
+            return Written(WriteSizeHandlerFile(load.marked, load.formPath, line.openPath, line.outputPath),
+                           line.outputPath, errors);
+        // On standard output the include is named as the window would suggest it.
+        const QString include = SuggestedFileName(load.formPath, u"_resize.pbi");
+        for (QString text : SizeHandlerFor(load.marked, load.formPath, line.openPath, include))
+            Print(out, EndLine(text));
+        return Delivered(out, errors);
+    }
     if (ToStandardOutput(line))
         return WriteToStream(load.marked, out, errors);
     return Written(WriteResizeCommandsFile(load.marked, line.outputPath), line.outputPath, errors);

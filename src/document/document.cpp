@@ -113,6 +113,7 @@ ProjectLoad Document::loadProject(const QString& path) {
     std::vector<MarkChange> changes = Differences(sameForm ? marks_ : MarkBook(), load.marks);
     marks_ = load.marks;
     projectPath_ = path;
+    output_ = load.output;
     if (!sameForm)
         history_.clear();
     take(std::move(load.marked), load.formPath.isEmpty() ? formPath_ : load.formPath);
@@ -122,7 +123,7 @@ ProjectLoad Document::loadProject(const QString& path) {
 }
 
 platform::WriteProblem Document::saveProject(const QString& path) {
-    const platform::WriteProblem problem = SaveProjectFile(form_.records, formPath_, path);
+    const platform::WriteProblem problem = SaveProjectFile(form_.records, formPath_, path, output_);
     if (problem == platform::WriteProblem::None) {
         projectPath_ = path;
         emit changed(ToolChange::Paths);
@@ -180,6 +181,13 @@ qsizetype Document::suggestMarks(const QString& what) {
     const auto taken = static_cast<qsizetype>(changes.size());
     push(std::move(changes), what, false);
     return taken;
+}
+
+void Document::setOutput(CommandsOutput output) {
+    if (output == output_)
+        return;
+    output_ = output;
+    emit changed(ToolChange::Output);
 }
 
 void Document::undo() {

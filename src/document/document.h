@@ -26,6 +26,7 @@ enum class ToolChange {
     Records,  // other records (an import, a load, the form read again): the list, both path lines and the preview
     Marks,    // the marks of the records: the boxes, the list and the preview
     Paths,    // a path line (a project saved)
+    Output,   // what the statements are written as (a project loaded brings it with its Records)
 };
 
 // One name's marks before and after a step.
@@ -63,6 +64,8 @@ public:
     // The project last loaded or saved for this form; empty when none.
     const QString& projectPath() const { return projectPath_; }
     bool formLoaded() const { return !formPath_.isEmpty(); }
+    // What "Resize Befehle speichern" writes; a project keeps it, a loaded one brings it.
+    CommandsOutput output() const { return output_; }
     // What can be undone and redone, and their texts; its signals tell when that changes.
     const QUndoStack& history() const { return history_; }
 
@@ -92,6 +95,8 @@ public:
     qsizetype suggestMarks(const QString& what);
     void undo();
     void redo();
+    // Chooses what the statements are written as: no mark changes, so no step.
+    void setOutput(CommandsOutput output);
 
 signals:
     void changed(dw::ToolChange change);
@@ -111,6 +116,7 @@ private:
     MarkBook marks_;
     QString formPath_;
     QString projectPath_;
+    CommandsOutput output_ = CommandsOutput::Lines;
     QUndoStack history_;
     FormWatch watch_;
 };

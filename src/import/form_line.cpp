@@ -273,6 +273,8 @@ void ProcessFormLine(QByteArrayView line, Form& form, FormReading& reading) {
     // Each test sees the line as the tests before it left it. A window
     // procedure without parameters gives no size here.
     const QByteArrayView whole = line;
+    if (window.openProcedure.isEmpty() && trimmed.startsWith("Procedure Open"))
+        window.openProcedure = WithoutBlanksAndTabs(FieldViewAt(trimmed.sliced(10), 1, "("));
     if (FindText(line, "Procedure Open") > 0 && FindText(line, "x = ") > 0) {
         line = FieldViewAt(line, 2, "x = ");
         window.windowWidthText = DecodeUtf8(FieldViewAt(FieldViewAt(line, 3, ","), 4, " "));

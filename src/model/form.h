@@ -16,6 +16,8 @@ struct FormWindow {
     // As written in the form ("980"): the statements read them as numbers.
     QString windowWidthText;
     QString windowHeightText;
+    // The procedure that opens the window ("OpenWindow_0"), where the form has one.
+    QString openProcedure;
 };
 
 struct Form {

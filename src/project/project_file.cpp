@@ -15,6 +15,10 @@ const QString kVersionGroup = QStringLiteral("Version");
 const QString kPathGroup = QStringLiteral("Pfad");
 constexpr QByteArrayView kVersionKey = "Version";
 constexpr QByteArrayView kFormKey = "Form Datei";
+// Beside the form, what the statements are written as; absent means the plain
+// lines, so that a project of lines stays as every release wrote it.
+constexpr QByteArrayView kOutputKey = "Ausgabe";
+const QString kHandlerOutput = QStringLiteral("Prozedur");
 // The keys of a gadget's four marks, in the order they are written.
 constexpr std::array<QByteArrayView, 4> kMarkKeys = {"x", "y", "breite", "hoehe"};
 // Beside a plain key of 0, the kinds that came after it: a reader that knows
@@ -64,7 +68,7 @@ Marks MarksOfGroup(const KeyValueGroup& group, QStringList& unknownArts) {
     return marks;
 }
 
-std::vector<KeyValueGroup> ProjectGroups(const RecordList& records, const QString& formPath) {
+std::vector<KeyValueGroup> ProjectGroups(const RecordList& records, const QString& formPath, CommandsOutput output) {
     KeyValueGroups project;
     // Room for every group at once: a large project is then not moved in
     // memory group by group as it grows (the save of 100k gadgets took half
@@ -72,6 +76,8 @@ std::vector<KeyValueGroup> ProjectGroups(const RecordList& records, const QStrin
     project.reserve(static_cast<std::size_t>(records.size()) + 2);
     SetText(project.group(kVersionGroup), kVersionKey, kProjectFormatVersion.toString());
     SetText(project.group(kPathGroup), kFormKey, formPath);
+    if (output == CommandsOutput::Handler)
+        SetText(project.group(kPathGroup), kOutputKey, kHandlerOutput);
     for (const GadgetRecord& record : records) {
         if (!HasName(record))
             continue;
@@ -85,12 +91,13 @@ std::vector<KeyValueGroup> ProjectGroups(const RecordList& records, const QStrin
 
 } // namespace
 
-QByteArray ProjectBytes(const RecordList& records, const QString& formPath) {
-    return SerializeKeyValueText(ProjectGroups(records, formPath));
+QByteArray ProjectBytes(const RecordList& records, const QString& formPath, CommandsOutput output) {
+    return SerializeKeyValueText(ProjectGroups(records, formPath, output));
 }
 
-platform::WriteProblem SaveProjectFile(const RecordList& records, const QString& formPath, const QString& path) {
-    return WriteKeyValueFile(path, ProjectGroups(records, formPath));
+platform::WriteProblem SaveProjectFile(const RecordList& records, const QString& formPath, const QString& path,
+                                       CommandsOutput output) {
+    return WriteKeyValueFile(path, ProjectGroups(records, formPath, output));
 }
 
 ProjectRead ReadProjectFile(const QString& path) {
@@ -112,6 +119,8 @@ ProjectRead ReadProjectFile(const QString& path) {
         if (name == kPathGroup) {
             project.namesForm = true;
             project.formPath = TextValue(group, kFormKey, QString());
+            if (AsciiFolded(TextValue(group, kOutputKey, QString())) == AsciiFolded(kHandlerOutput))
+                project.output = CommandsOutput::Handler;
         }
         // A group without a name would mark the gadgets kept in no variable.
         // "Version" and "Pfad" are gadget names too, and their marks share the group.

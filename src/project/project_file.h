@@ -1,6 +1,7 @@
 #pragma once
 // The project file: which values of which gadgets follow the window, by
 // gadget name, and the form they belong to.
+#include "model/commands_output.h"
 #include "model/mark_book.h"
 #include "platform/file_replacement.h"
 
@@ -16,6 +17,7 @@ struct Project {
     bool namesForm = false;  // it has a "Pfad" group
     QString formPath;        // that group's "Form Datei", as written
     QString version;         // the "Version" group's value; empty without one
+    CommandsOutput output = CommandsOutput::Lines;  // its "Ausgabe": "Prozedur" for the handler
     MarkBook marks;          // every named group's marks, the later of two groups of one name deciding
     // Art keys of a kind this version does not know ("x art = oben"), each
     // once: their values are read as the plain key says.
@@ -32,10 +34,12 @@ ProjectRead ReadProjectFile(const QString& path);
 
 // The bytes of the project of these records and this form: the form path and
 // the four marks of every named record, keyed by name.
-QByteArray ProjectBytes(const RecordList& records, const QString& formPath);
+QByteArray ProjectBytes(const RecordList& records, const QString& formPath,
+                        CommandsOutput output = CommandsOutput::Lines);
 
 // Writes the project of these records to path, replacing a file there only
 // once every byte is written. WriteProblem::None when it was written.
-platform::WriteProblem SaveProjectFile(const RecordList& records, const QString& formPath, const QString& path);
+platform::WriteProblem SaveProjectFile(const RecordList& records, const QString& formPath, const QString& path,
+                                       CommandsOutput output = CommandsOutput::Lines);
 
 } // namespace dw

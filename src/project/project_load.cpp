@@ -16,6 +16,7 @@ ProjectLoad LoadProjectFile(const QString& path, const QString& formOverride, co
     Project& project = read.project;
     load.unknownArts = project.unknownArts;
     load.marks = project.marks;
+    load.output = project.output;
 
     Form form;
     if (!formOverride.isEmpty() || project.namesForm) {

@@ -3,6 +3,7 @@
 // project's marks put onto that form's gadgets by name. The window and the
 // command line both load through here, so that they agree on every mark.
 #include "import/form_read.h"
+#include "model/commands_output.h"
 #include "model/mark_book.h"
 
 #include <QString>
@@ -29,6 +30,8 @@ struct ProjectLoad {
     // Names with marks but no gadget in the form, in file order.
     QStringList leftOverMarks;
     QStringList unknownArts;
+    // What the project writes the statements as.
+    CommandsOutput output = CommandsOutput::Lines;
 };
 
 // Loads the project at path. Its form is formOverride when given, else the

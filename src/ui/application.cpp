@@ -94,6 +94,7 @@ void Application::connectActions() {
         {Operation::ApplyChecks, &Application::applyChecksToRecord},
         {Operation::ChooseKind, &Application::applyKindToRecord},
         {Operation::ShowMarks, &Application::showRecordInChecks},
+        {Operation::ChooseOutput, &Application::chooseOutput},
     };
     static_assert(std::size(routes) == kOperationCount);
     for (const Route& route : routes)
@@ -155,7 +156,7 @@ void Application::changed(ToolChange change) {
         preview_->showTool(change);
     // A step taken back or done again shows in the boxes at once, and a row
     // that went with the form's records leaves them empty.
-    if (change != ToolChange::Paths)
+    if (change == ToolChange::Records || change == ToolChange::Marks)
         ShowRecordInChecks(document_.records(), *window_);
     updateControlStates();
 }
@@ -239,6 +240,10 @@ void Application::showRecordInChecks() {
     ShowRecordInChecks(document_.records(), *window_);
     if (preview_)
         preview_->followSelection();
+}
+
+void Application::chooseOutput() {
+    document_.setOutput(window_->chosenOutput());
 }
 
 void Application::updateControlStates() {

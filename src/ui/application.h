@@ -62,6 +62,7 @@ private:
     void applyChecksToRecord();
     void applyKindToRecord();
     void showRecordInChecks();
+    void chooseOutput();
     void showPreview();
     void suggestMarks();
     void undo();

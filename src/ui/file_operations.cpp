@@ -1,5 +1,6 @@
 #include "ui/file_operations.h"
 
+#include "assistant/size_handler_file.h"
 #include "generate/resize_commands_file.h"
 #include "text/text_ops.h"
 #include "user/file_requester.h"
@@ -69,12 +70,18 @@ void SaveProject(Document& document, UserSeam& user) {
 }
 
 void SaveResizeCommands(const Document& document, UserSeam& user) {
-    const QString suggested = SuggestedFileName(document.formPath(), u".txt");
-    const QString path = AskSaveFile(user, texts::kSaveCommandsTitle, suggested, texts::kSaveCommandsPatterns, 0,
-                                     document.formPath(), document.projectPath());
+    const bool handler = document.output() == CommandsOutput::Handler;
+    const QString suggested = SuggestedFileName(document.formPath(), handler ? u"_resize.pbi" : u".txt");
+    const QString path =
+        AskSaveFile(user, texts::kSaveCommandsTitle, suggested,
+                    handler ? texts::kSaveHandlerPatterns : texts::kSaveCommandsPatterns, 0, document.formPath(),
+                    document.projectPath());
     if (path.isEmpty())
         return;
-    if (const platform::WriteProblem problem = WriteResizeCommandsFile(document.form(), path); problem != platform::WriteProblem::None)
+    const platform::WriteProblem problem =
+        handler ? WriteSizeHandlerFile(document.form(), document.formPath(), document.projectPath(), path)
+                : WriteResizeCommandsFile(document.form(), path);
+    if (problem != platform::WriteProblem::None)
         Show(user, WriteFailedMessage(path, problem));
 }
 

@@ -209,6 +209,16 @@ void MainWindow::buildControls() {
             widget = choice;
             break;
         }
+        case ControlKind::OutputChoice: {
+            auto* choice = new QComboBox(area);
+            for (std::size_t k = 0; k < texts::kOutputNames.size(); ++k)
+                choice->addItem(texts::Tr(texts::kOutputNames[k]), int(k));
+            choice->setAccessibleName(text);
+            // activated() comes from the user only; a project's choice shown raises nothing.
+            connect(choice, &QComboBox::activated, action(Operation::ChooseOutput), &QAction::trigger);
+            widget = choice;
+            break;
+        }
         case ControlKind::Caption: {
             auto* caption = new QLabel(area);
             caption->setTextFormat(Qt::PlainText);
@@ -259,6 +269,7 @@ void MainWindow::applyControlStates(const ControlStates& s) {
     }
     control(Source::CheckSaveProject)->setEnabled(s.checkSaveProject);
     control(Source::CheckSaveCommands)->setEnabled(s.checkSaveCommands);
+    control(Source::OutputChoice)->setEnabled(s.checkSaveCommands);
     control(Source::ButtonXY)->setEnabled(s.behaviourButtons);
     control(Source::ButtonSize)->setEnabled(s.behaviourButtons);
     control(Source::ButtonNone)->setEnabled(s.behaviourButtons);
@@ -279,6 +290,9 @@ void MainWindow::showTool(ToolChange change) {
     }
     if (change == ToolChange::Records)
         model_.showRecords();
+    outputChoice()->setCurrentIndex(static_cast<int>(document_.output()));
+    if (change == ToolChange::Output)
+        return;
     const QString lines[] = {FormLineText(document_.formPath()), ProjectLineText(document_.projectPath())};
     QLineEdit* const edits[] = {formFileLine(), projectFileLine()};
     for (int i = 0; i < 2; ++i) {
@@ -331,6 +345,14 @@ void MainWindow::setTicked(Box which, bool ticked) {
 
 QComboBox* MainWindow::kindChoice(Box which) const {
     return static_cast<QComboBox*>(control(kKindSources[static_cast<int>(which)]));
+}
+
+QComboBox* MainWindow::outputChoice() const {
+    return static_cast<QComboBox*>(control(Source::OutputChoice));
+}
+
+CommandsOutput MainWindow::chosenOutput() const {
+    return CommandsOutput(outputChoice()->currentData().toInt());
 }
 
 MarkKind MainWindow::shownKind(Box which) const {

@@ -54,6 +54,9 @@ public:
     QLineEdit* formFileLine() const;
     QLineEdit* projectFileLine() const;
     bool isChecked(Source box) const;
+    // What the choice beside "Resize Befehle speichern" shows.
+    QComboBox* outputChoice() const;
+    CommandsOutput chosenOutput() const;
 
     // PanelControls
     int selectedRow() const override;

@@ -34,9 +34,10 @@ enum class Source {
     KindYPos,
     KindWidth,
     KindHeight,
+    OutputChoice,  // what "Resize Befehle speichern" writes
 };
 
-enum class ControlKind { List, Button, PathLine, Frame, Check, Caption, KindChoice };
+enum class ControlKind { List, Button, PathLine, Frame, Check, Caption, KindChoice, OutputChoice };
 
 // One value of a control's geometry: kept as it is, or W - n / H - n.
 struct Anchor {
@@ -97,6 +98,7 @@ inline constexpr std::array kControls = std::to_array<ControlSpec>({
         {S::None, K::Caption, {320, 380, 190, 20}, kCaptionSaveProject, u"", kKeep, H(220), kKeep, kKeep},
         {S::CheckSaveCommands, K::Check, {300, 410, 20, 20}, u"", u"", kKeep, H(190), kKeep, kKeep},
         {S::None, K::Caption, {320, 410, 190, 20}, kCaptionSaveCommands, u"", kKeep, H(190), kKeep, kKeep},
+        {S::OutputChoice, K::OutputChoice, {320, 440, 190, 22}, kOutputChoiceName, kTipOutput, kKeep, H(160), kKeep, kKeep},
 });
 } // namespace layout
 

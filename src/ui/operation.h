@@ -23,7 +23,8 @@ enum class Operation {
     ApplyChecks,  // a behaviour box was clicked
     ChooseKind,   // the kind beside a behaviour box was chosen
     ShowMarks,    // a row was chosen in the list
+    ChooseOutput, // lines or the size handler was chosen beside "Resize Befehle speichern"
 };
-inline constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::ShowMarks) + 1;
+inline constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::ChooseOutput) + 1;
 
 } // namespace dw

@@ -175,7 +175,10 @@ inline constexpr QStringView kTipSmallestSize = u"" QT_TRANSLATE_NOOP(
     "Setzt die Vorschau auf die kleinste Größe, bei der noch kein Gadget verschwindet, herausragt oder überlappt.");
 inline constexpr QStringView kCopyBounds = u"" QT_TRANSLATE_NOOP("dw", "Kopieren");
 inline QString TipCopyBounds(const QString& statement) {
-    return QCoreApplication::translate("dw", "Legt %1 in die Zwischenablage.").arg(statement);
+    return QCoreApplication::translate(
+               "dw", "Legt %1 in die Zwischenablage. Die Resize Befehle \"als Prozedur (Include)\" schreiben diese "
+                     "Zeile ebenfalls, in ihre Prozedur zum Binden.")
+        .arg(statement);
 }
 
 // The path lines below the list.
@@ -192,6 +195,16 @@ inline constexpr QStringView kSaveProjectTitle = u"" QT_TRANSLATE_NOOP("dw", "Pr
 inline constexpr QStringView kSaveProjectPatterns =
     u"" QT_TRANSLATE_NOOP("dw", "Dehnwerk Projekt (*.dwkp)|*.dwkp|Alle Dateien (*.*)|*.*");
 inline constexpr QStringView kSaveCommandsTitle = u"" QT_TRANSLATE_NOOP("dw", "Resitze Befehle speichern");
+inline constexpr QStringView kSaveHandlerPatterns =
+    u"" QT_TRANSLATE_NOOP("dw", "PureBasic Include (*.pbi)|*.pbi|Alle Dateien (*.*)|*.*");
+// What "Resize Befehle speichern" writes, in the order of CommandsOutput, and
+// the choice's name for screen readers.
+inline constexpr std::array<QStringView, 2> kOutputNames = {u"" QT_TRANSLATE_NOOP("dw", "als Zeilen"),
+                                                            u"" QT_TRANSLATE_NOOP("dw", "als Prozedur (Include)")};
+inline constexpr QStringView kOutputChoiceName = u"" QT_TRANSLATE_NOOP("dw", "Ausgabe der Resize Befehle");
+inline constexpr QStringView kTipOutput = u"" QT_TRANSLATE_NOOP(
+    "dw", "als Zeilen: eine ResizeGadget-Zeile je Gadget, zum Einfügen; als Prozedur: eine Include-Datei, die das "
+          "Programm einmal einbindet, mit der Prozedur für das Größenereignis, WindowBounds und BindEvent.");
 inline constexpr QStringView kSaveCommandsPatterns =
     u"" QT_TRANSLATE_NOOP("dw", "Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
 

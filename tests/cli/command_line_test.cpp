@@ -14,6 +14,7 @@ TEST(CommandLineParse, EveryFormOfCallGivesItsActionOrAReason) {
         A action;
         QString openPath, outputPath, formPath;
         bool strict = false;
+        std::optional<CommandsOutput> output = std::nullopt;
     };
     const Case cases[] = {
         {{}, A::Window, "", "", ""},
@@ -26,6 +27,8 @@ TEST(CommandLineParse, EveryFormOfCallGivesItsActionOrAReason) {
         {{"generate", "p.dwkp", "-o", "-"}, A::Generate, "p.dwkp", "-", ""},
         {{"generate", "--strict", "-o", "out.txt", "--form", "f.pbf", "p.dwkp"}, A::Generate, "p.dwkp", "out.txt",
          "f.pbf", true},
+        {{"generate", "p.dwkp", "--handler"}, A::Generate, "p.dwkp", "", "", false, CommandsOutput::Handler},
+        {{"generate", "--lines", "p.dwkp", "--lines"}, A::Generate, "p.dwkp", "", "", false, CommandsOutput::Lines},
         {{"list", "f.pbf"}, A::List, "f.pbf", "", ""},
         // Wrong usage names what is wrong.
         {{"--verbose"}, A::Usage, "", "", ""},
@@ -34,6 +37,8 @@ TEST(CommandLineParse, EveryFormOfCallGivesItsActionOrAReason) {
         {{"generate", "p.dwkp", "-o"}, A::Usage, "", "", ""},
         {{"generate", "p.dwkp", "--form", ""}, A::Usage, "", "", ""},
         {{"generate", "a.dwkp", "b.dwkp"}, A::Usage, "", "", ""},
+        {{"generate", "p.dwkp", "--handler", "--lines"}, A::Usage, "", "", ""},
+        {{"bounds", "p.dwkp", "--handler"}, A::Usage, "", "", ""},
         {{"list"}, A::Usage, "", "", ""},
         {{"list", "a.pbf", "b.pbf"}, A::Usage, "", "", ""},
         {{"--version", "x"}, A::Usage, "", "", ""},
@@ -49,6 +54,7 @@ TEST(CommandLineParse, EveryFormOfCallGivesItsActionOrAReason) {
         EXPECT_EQ(line.outputPath, c.outputPath);
         EXPECT_EQ(line.formPath, c.formPath);
         EXPECT_EQ(line.strict, c.strict);
+        EXPECT_EQ(line.output, c.output);
     }
 }
 

@@ -82,6 +82,16 @@ void RunCase(const QDir& dir) {
     const QByteArray expectedCommands = ReadBytes(dir.filePath("expected.txt"));
     const QByteArray commands = ReadBytes(scratch.path("commands.txt"));
     EXPECT_EQ(commands, expectedCommands) << FirstDifference(commands, expectedCommands);
+    // The same marks as the size handler include, where the case expects one.
+    if (dir.exists("expected.pbi")) {
+        t.doc.setOutput(CommandsOutput::Handler);
+        t.user.saveAnswers.push_back(scratch.path("form_resize.pbi"));
+        t.saveCommands();
+        EXPECT_EQ(t.user.dialogs.back().fileName, "form_resize.pbi");
+        const QByteArray expectedHandler = ReadBytes(dir.filePath("expected.pbi"));
+        const QByteArray handler = ReadBytes(scratch.path("form_resize.pbi"));
+        EXPECT_EQ(handler, expectedHandler) << FirstDifference(handler, expectedHandler);
+    }
     // Boxes the case expects, as logged, one after the other with a line "---" between.
     const QByteArray expectedMessages = dir.exists("expected.messages") ? ReadBytes(dir.filePath("expected.messages")) : "";
     EXPECT_EQ(t.user.messages().join("\n---\n").toUtf8(), expectedMessages.trimmed());

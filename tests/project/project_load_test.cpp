@@ -126,5 +126,33 @@ TEST(ProjectLoad, AProjectWithoutAFormLineMarksTheFormItIsGiven) {
     EXPECT_EQ(LoadProjectFile(scratch.path("p.dwkp")).outcome, ProjectLoad::Outcome::NoForm);
 }
 
+// Beside the form line, what the statements are written as: the handler
+// only where the project says so, so that a project of lines stays as it was.
+TEST(ProjectLoad, TheOutputChoiceStandsBesideTheFormLine) {
+    Scratch scratch;
+    const QByteArray form = WriteForm(scratch).toUtf8();
+    const struct {
+        const char* line;
+        CommandsOutput output;
+    } cases[] = {
+        {"", CommandsOutput::Lines},
+        {"Ausgabe = Zeilen\r\n", CommandsOutput::Lines},
+        {"Ausgabe = Prozedur\r\n", CommandsOutput::Handler},
+        {"AUSGABE = prozedur  \r\n", CommandsOutput::Handler},
+        {"Ausgabe = Tabelle\r\n", CommandsOutput::Lines},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        WriteBytes(scratch.path("p.dwkp"), "[Pfad]\r\nForm Datei = " + form + "\r\n" + c.line);
+        const ProjectLoad load = LoadProjectFile(scratch.path("p.dwkp"));
+        ASSERT_EQ(load.outcome, ProjectLoad::Outcome::Loaded);
+        EXPECT_EQ(load.output, c.output);
+        const QByteArray saved = ProjectBytes(load.marked.records, QString::fromUtf8(form), load.output);
+        const QByteArray pfad = "[Pfad]\r\nForm Datei = " + form + "\r\n";
+        EXPECT_TRUE(saved.contains(pfad + (c.output == CommandsOutput::Handler ? "Ausgabe = Prozedur\r\n[" : "[")))
+            << saved.toStdString();
+    }
+}
+
 } // namespace
 } // namespace dw

@@ -1,5 +1,6 @@
 #include "user/texts.h"
 #include "cli/command_line.h"
+#include "cli/run_headless.h"
 #include "ui/application.h"
 #include "user/display_text.h"
 #include "ui/preview_link.h"
@@ -851,6 +852,55 @@ private slots:
         QCOMPARE(t.w().selectedRow(), 1);
         QCOMPARE(t.boxes(), QStringLiteral("0011"));
         QCOMPARE(t.savedStatements(out).value(1), both);
+        QVERIFY(t.user.messages().isEmpty());
+    }
+
+    // The size handler chosen in a project: "Speichern" writes the include,
+    // the same bytes generate writes for that project; the choice changed
+    // is no step of the history, and the project saved keeps it.
+    void theOutputChoiceWritesTheHandlerAsGenerateDoes() {
+        RunningTool t;
+        test::Scratch scratch;
+        QVERIFY(QDir().mkpath(scratch.path("window")) && QDir().mkpath(scratch.path("cli")));
+        const QString form = scratch.path("f.pbf");
+        QVERIFY(QFile::copy(test::DataFile("forms/designer_layout.pbf"), form));
+        const QString project = scratch.path("f.dwkp");
+        test::WriteBytes(project, "[Version]\r\nVersion = 0.6\r\n[Pfad]\r\nForm Datei = f.pbf\r\nAusgabe = Prozedur\r\n"
+                                  "[InfoEdit]\r\nbreite = 1\r\nhoehe = 1\r\n[OkButton]\r\nx = 1\r\ny = 1\r\n");
+        t.user.openAnswers.push_back(project);
+        t.click(Source::ButtonLoadProject);
+        auto* choice = static_cast<QComboBox*>(t.w().control(Source::OutputChoice));
+        QCOMPARE(choice->currentIndex(), 1);
+        QCOMPARE(choice->currentText(), QStringLiteral("als Prozedur (Include)"));
+
+        t.click(Source::CheckSaveCommands);
+        const QString written = scratch.path("window/f_resize.pbi");
+        t.user.saveAnswers.push_back(written);
+        t.click(Source::ButtonSave);
+        QCOMPARE(t.user.dialogs.back().fileName, QStringLiteral("f_resize.pbi"));
+        QCOMPARE(t.user.dialogs.back().patterns, QStringLiteral("PureBasic Include (*.pbi)|*.pbi|Alle Dateien (*.*)|*.*"));
+        const QString generated = scratch.path("cli/f_resize.pbi");
+        QCOMPARE(RunHeadlessCommand(ParseCommandLine({"generate", project, "-o", generated}), stdout, stderr), 0);
+        QVERIFY(test::ReadBytes(written).contains("  BindEvent(#PB_Event_SizeWindow, @DehnwerkResize_MainWin(), MainWin)\r\n"));
+        QCOMPARE(test::ReadBytes(written), test::ReadBytes(generated));
+
+        // Back to the lines, by the keys: no step, and the project saved has no Ausgabe any more.
+        const QString undoBefore = t.w().menuItem(7)->text();
+        choice->setFocus();
+        QTest::keyClick(choice, Qt::Key_Up);
+        QCOMPARE(t.doc.output(), CommandsOutput::Lines);
+        QCOMPARE(t.w().menuItem(7)->text(), undoBefore);
+        t.click(Source::CheckSaveCommands);
+        t.click(Source::CheckSaveProject);
+        t.user.saveAnswers.push_back(project);
+        t.user.yesNoAnswers.push_back(true);
+        t.click(Source::ButtonSave);
+        QVERIFY(!test::ReadBytes(project).contains("Ausgabe"));
+        QTest::keyClick(choice, Qt::Key_Down);
+        t.user.saveAnswers.push_back(project);
+        t.user.yesNoAnswers.push_back(true);
+        t.click(Source::ButtonSave);
+        QVERIFY(test::ReadBytes(project).contains("Form Datei = " + QFile::encodeName(form) + "\r\nAusgabe = Prozedur\r\n"));
         QVERIFY(t.user.messages().isEmpty());
     }
 
