@@ -670,5 +670,21 @@ Exit codes:
         <source>noch ohne Gadgets</source>
         <translation>no gadgets yet</translation>
     </message>
+    <message>
+        <source>Art von xPos</source>
+        <translation>Kind of x position</translation>
+    </message>
+    <message>
+        <source>Art von yPos</source>
+        <translation>Kind of y position</translation>
+    </message>
+    <message>
+        <source>Art von Breite</source>
+        <translation>Kind of width</translation>
+    </message>
+    <message>
+        <source>Art von Hoehe</source>
+        <translation>Kind of height</translation>
+    </message>
 </context>
 </TS>
