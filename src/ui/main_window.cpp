@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "ui/accessible_combo_box.h"
 #include "user/display_text.h"
 #include "user/outcome_messages.h"
 #include "user/texts.h"
@@ -62,6 +63,8 @@ QString CaptionBeside(std::size_t checkIndex) {
 MainWindow::MainWindow(const Document& document) : document_(document), model_(document.records()) {
     setWindowTitle(texts::NameAndVersion());
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    // Before the first combo box: a screen reader names each by what it chooses, not by its value.
+    InstallAccessibleComboBoxes();
     setCentralWidget(new QWidget(this));
     buildActions();
     buildMenu();
@@ -196,10 +199,7 @@ void MainWindow::buildControls() {
                 if (KindFits(MarkKind(k), value))
                     choice->addItem(texts::Tr(texts::kKindNames[k]), int(k));
             }
-            for (std::size_t c = 0; c < table.size(); ++c) {
-                if (table[c].id == kBoxSources[value])
-                    choice->setAccessibleName(texts::StepKind(CaptionBeside(c)));
-            }
+            choice->setAccessibleName(texts::Tr(texts::kKindChoiceNames[value]));
             // activated() comes from the user only; the kinds the tool shows raise nothing.
             connect(choice, &QComboBox::activated, this, [this, choice, value] {
                 const MarkKind kind = MarkKind(choice->currentData().toInt());

@@ -698,8 +698,24 @@ Exit codes:
         <translation>as lines: one ResizeGadget line per gadget, to paste; as procedure: an include file the program includes once, with the procedure for the size event, WindowBounds and BindEvent.</translation>
     </message>
     <message>
+        <source>Art von xPos</source>
+        <translation>Kind of x position</translation>
+    </message>
+    <message>
+        <source>Art von yPos</source>
+        <translation>Kind of y position</translation>
+    </message>
+    <message>
+        <source>Art von Breite</source>
+        <translation>Kind of width</translation>
+    </message>
+    <message>
+        <source>Art von Hoehe</source>
+        <translation>Kind of height</translation>
+    </message>
+    <message>
         <source>Legt %1 in die Zwischenablage. Die Resize Befehle &quot;als Prozedur (Include)&quot; schreiben diese Zeile ebenfalls, in ihre Prozedur zum Binden.</source>
-        <translation>Puts %1 on the clipboard. The resize statements &quot;as procedure (include)&quot; write this line too, into their procedure that binds.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

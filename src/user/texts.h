@@ -250,6 +250,11 @@ inline constexpr QStringView kTipKind = u"" QT_TRANSLATE_NOOP(
           "Abstand zur Mitte; anteilig: wächst und schrumpft im Verhältnis zum Fenster oder Container.");
 inline constexpr QStringView kTipKindSigns =
     u"" QT_TRANSLATE_NOOP("dw", "→ am Rand, ↔ mittig, ∝ anteilig; ohne Zeichen fest.");
+// What each kind choice is for, as screen readers name it, in the order of
+// the behaviour boxes (x, y, width, height).
+inline constexpr std::array<QStringView, 4> kKindChoiceNames = {
+    u"" QT_TRANSLATE_NOOP("dw", "Art von xPos"), u"" QT_TRANSLATE_NOOP("dw", "Art von yPos"),
+    u"" QT_TRANSLATE_NOOP("dw", "Art von Breite"), u"" QT_TRANSLATE_NOOP("dw", "Art von Hoehe")};
 inline QString StepKind(const QString& name) {
     return QCoreApplication::translate("dw", "Art bei %1").arg(name);
 }

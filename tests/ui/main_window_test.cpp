@@ -49,6 +49,25 @@ struct WindowDialogs : QtUserSeam {
 
 using test::RunningTool;
 
+// A screen reader names each kind choice, and the list it opens, by what it
+// chooses, and reads the chosen kind as its value. Qt by itself names a combo
+// box on Linux by its value, so four choices would all be read as "fest".
+void CheckKindChoiceNames(MainWindow& w, const std::array<const char*, 4>& names, const char* value) {
+    const Source kinds[] = {Source::KindXPos, Source::KindYPos, Source::KindWidth, Source::KindHeight};
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto* choice = qobject_cast<QComboBox*>(w.control(kinds[i]));
+        QVERIFY(choice);
+        const QString name = QString::fromUtf8(names[i]);
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(choice);
+        QCOMPARE(box->role(), QAccessible::ComboBox);
+        QCOMPARE(box->text(QAccessible::Name), name);
+        QCOMPARE(box->text(QAccessible::Value), QString::fromUtf8(value));
+        QCOMPARE(box->childCount(), 1);
+        QCOMPARE(box->child(0)->object(), choice->view());
+        QCOMPARE(box->indexOfChild(box->child(0)), 0);
+        QCOMPARE(QAccessible::queryAccessibleInterface(choice->view())->text(QAccessible::Name), name);
+    }
+}
 
 // Answers the next modal dialog by typing over its focused field (a file name
 // in the folder the dialog shows) and pressing Return, as a user at the
@@ -513,7 +532,17 @@ private slots:
         QCOMPARE(headers, (QStringList{"Bezeichnung", "Typ", "xPos", "yPos", "Breite", "Hoehe"}));
         for (int item = 0; item < 6; ++item)
             QVERIFY(!t.w().menuItem(item)->text().isEmpty());
+        CheckKindChoiceNames(t.w(), {"Art von xPos", "Art von yPos", "Art von Breite", "Art von Hoehe"}, "fest");
+        if (QTest::currentTestFailed())
+            return;
+        QTranslator translator;
+        QVERIFY(translator.load(QString::fromLatin1(kEnglishTranslation)));
+        QApplication::installTranslator(&translator);
+        RunningTool english;
+        CheckKindChoiceNames(english.w(), {"Kind of x position", "Kind of y position", "Kind of width", "Kind of height"},
+                             "fixed");
     }
+
 
     void aWholeRoundByKeyboardAlone() {
         test::Scratch scratch;
