@@ -715,7 +715,7 @@ Exit codes:
     </message>
     <message>
         <source>Legt %1 in die Zwischenablage. Die Resize Befehle &quot;als Prozedur (Include)&quot; schreiben diese Zeile ebenfalls, in ihre Prozedur zum Binden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puts %1 on the clipboard. The resize statements &quot;as procedure (include)&quot; write this line too, into their procedure that binds.</translation>
     </message>
 </context>
 </TS>
