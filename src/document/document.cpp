@@ -39,17 +39,14 @@ namespace {
 // Every name whose marks differ between the two books, with both.
 std::vector<MarkChange> Differences(const MarkBook& before, const MarkBook& after) {
     std::vector<MarkChange> changes;
-    QSet<QString> seen;
-    const auto note = [&](const QString& name, const Marks&) {
-        if (seen.contains(AsciiFolded(name)))
-            return;
-        seen.insert(AsciiFolded(name));
-        const Marks was = before.of(name), now = after.of(name);
-        if (was != now)
+    after.forEach([&](const QString& name, const QString& folded, const Marks& now) {
+        if (const Marks was = before.ofFolded(folded); was != now)
             changes.push_back({name, was, now});
-    };
-    after.forEach(note);
-    before.forEach(note);
+    });
+    before.forEach([&](const QString& name, const QString& folded, const Marks& was) {
+        if (!after.holdsFolded(folded) && was != Marks{})
+            changes.push_back({name, was, Marks{}});
+    });
     return changes;
 }
 

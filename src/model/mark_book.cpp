@@ -5,7 +5,11 @@
 namespace dw {
 
 Marks MarkBook::of(const QString& name) const {
-    const auto found = byFoldedName_.constFind(AsciiFolded(name));
+    return ofFolded(AsciiFolded(name));
+}
+
+Marks MarkBook::ofFolded(const QString& folded) const {
+    const auto found = byFoldedName_.constFind(folded);
     return found == byFoldedName_.constEnd() ? Marks{} : entries_[*found].marks;
 }
 
@@ -17,7 +21,7 @@ void MarkBook::set(const QString& name, const Marks& marks) {
         return;
     }
     byFoldedName_.insert(folded, entries_.size());
-    entries_.push_back({name, marks});
+    entries_.push_back({name, folded, marks});
 }
 
 PlacedMarks PlaceMarks(Form form, const MarkBook& marks) {
@@ -26,10 +30,8 @@ PlacedMarks PlaceMarks(Form form, const MarkBook& marks) {
         // A gadget kept in no variable takes no marks, whatever a group without a name says.
         record.marks = HasName(record) ? marks.of(record.name) : Marks{};
     }
-    marks.forEach([&](const QString& name, const Marks& set) {
-        bool found = false;
-        form.records.forEachRowNamed(name, [&](qsizetype) { found = true; });
-        if (!found && set.anyFollows())
+    marks.forEach([&](const QString& name, const QString& folded, const Marks& set) {
+        if (set.anyFollows() && !form.records.holdsFolded(folded))
             placed.unplaced << name;
     });
     placed.form = std::move(form);

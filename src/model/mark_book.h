@@ -21,16 +21,22 @@ public:
     void set(const QString& name, const Marks& marks);
     bool isEmpty() const { return entries_.empty(); }
 
-    // Calls visit with every name and its marks, in the order they were first set.
+    // The marks of a name already folded (AsciiFolded), and whether the book has it.
+    Marks ofFolded(const QString& folded) const;
+    bool holdsFolded(const QString& folded) const { return byFoldedName_.contains(folded); }
+
+    // Calls visit with every name, its folded form and its marks, in the order
+    // they were first set.
     template <typename Visit>
     void forEach(Visit visit) const {
         for (const Entry& entry : entries_)
-            visit(entry.name, entry.marks);
+            visit(entry.name, entry.folded, entry.marks);
     }
 
 private:
     struct Entry {
         QString name;
+        QString folded;
         Marks marks;
     };
     std::vector<Entry> entries_;
