@@ -22,6 +22,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402  (the types only: pyatspi connects when imported)
 
+from screen_reader_names import stop  # noqa: E402  (one way to end a child, beside the script that starts this one)
+
 R = Atspi.Role
 # What a user reaches with Tab, the arrow keys or a menu: a screen reader has
 # nothing to say of one of these without a name. Frames, panels, labels and
@@ -163,16 +165,6 @@ def start_tool(tool, form):
     env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                ASAN_OPTIONS=env.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
     return subprocess.Popen([tool, form], env=env, preexec_fn=end_with_parent)
-
-
-def stop(process):
-    if process.poll() is None:
-        process.send_signal(signal.SIGTERM)
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 def main():
