@@ -1,6 +1,7 @@
 #include "import/form_import.h"
 
 #include "import/form_line.h"
+#include "platform/file_paths.h"
 #include "text/text_file.h"
 
 #include <QFileInfo>
@@ -46,6 +47,10 @@ FormImport ImportFormFile(const QString& path) {
     TextReader file;
     if (!file.open(path)) {
         imported.read = WhyNotOpened(path);
+        return imported;
+    }
+    if (platform::FileSizeOf(path) > kLargestFormBytes) {
+        imported.read = FormRead::TooLarge;
         return imported;
     }
     if (!SkimDesignerHeader(file)) {

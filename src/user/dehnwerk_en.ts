@@ -717,5 +717,9 @@ Exit codes:
         <source>Legt %1 in die Zwischenablage. Die Resize Befehle &quot;als Prozedur (Include)&quot; schreiben diese Zeile ebenfalls, in ihre Prozedur zum Binden.</source>
         <translation>Puts %1 on the clipboard. The resize statements &quot;as procedure (include)&quot; write this line too, into their procedure that binds.</translation>
     </message>
+    <message>
+        <source>größer als %1 MB, so groß wird keine Form des Designers</source>
+        <translation>larger than %1 MB, which no designer form comes near</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@ Message FormMessage(FormRead read) {
     case FormRead::Folder:
     case FormRead::NotRegular:
     case FormRead::Unreadable:
+    case FormRead::TooLarge:
         return {texts::Tr(texts::kErrorTitle),
                 texts::Tr(texts::kFormNotOpened) + QStringLiteral(" (") + FormReadReason(read) + u')'};
     case FormRead::NotAForm: return {texts::Tr(texts::kHeaderErrorTitle), texts::Tr(texts::kFormRefused)};
@@ -27,6 +28,7 @@ QString FormReadReason(FormRead read) {
     case FormRead::NotRegular: return texts::Tr(texts::kReadNotRegular);
     case FormRead::Unreadable: return texts::Tr(texts::kReadUnreadable);
     case FormRead::NotAForm: return texts::Tr(texts::kRereadNotAForm);
+    case FormRead::TooLarge: return texts::ReadTooLarge(kLargestFormBytes >> 20);
     case FormRead::Read: break;
     }
     return {};

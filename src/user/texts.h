@@ -162,6 +162,9 @@ inline constexpr QStringView kReadFolder = u"" QT_TRANSLATE_NOOP("dw", "an ihrer
 inline constexpr QStringView kReadNotRegular =
     u"" QT_TRANSLATE_NOOP("dw", "keine gewöhnliche Datei, sondern eine Pipe oder ein Gerät");
 inline constexpr QStringView kReadUnreadable = u"" QT_TRANSLATE_NOOP("dw", "die Datei ist nicht lesbar");
+inline QString ReadTooLarge(std::int64_t megabytes) {
+    return QCoreApplication::translate("dw", "größer als %1 MB, so groß wird keine Form des Designers").arg(megabytes);
+}
 inline constexpr QStringView kRereadNotAForm = u"" QT_TRANSLATE_NOOP("dw", "keine Form des Designers");
 inline constexpr QStringView kRereadCut = u"" QT_TRANSLATE_NOOP("dw", "unvollständig");
 inline constexpr QStringView kRereadNoGadgets = u"" QT_TRANSLATE_NOOP("dw", "noch ohne Gadgets");

@@ -166,9 +166,36 @@ TEST(BadForms, AGigabyteWithoutLineEndsIsRefusedQuicklyAndWithoutTheMemory) {
     const std::clock_t start = std::clock();
     t.importForm(path);
     const double ms = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
-    EXPECT_EQ(t.user.messages(), QStringList{kHeaderRefused});
-    EXPECT_LT(ms, 20000) << "the sanitizers slow this build; the release build takes about a second";
-    EXPECT_LT(test::ResidentKiB() - before, 64 * 1024) << "the line is skimmed, not kept";
+    EXPECT_EQ(t.user.messages(), QStringList{test::OpenFailedBecause(texts::ReadTooLarge(64))});
+    EXPECT_LT(ms, 1000) << "refused by its size, before a byte is read";
+    EXPECT_LT(test::ResidentKiB() - before, 16 * 1024);
+}
+
+// A form grown past the limit is refused by its size alone, header or not,
+// in the window, on a re-read and on the command line; the loaded form stays.
+TEST(BadForms, AFormLargerThanAnyDesignerFormIsRefusedBeforeItIsRead) {
+    Scratch scratch;
+    const QString path = scratch.path("grown.pbf");
+    const QByteArray form = test::ReadBytes(DataPath("forms/designer_layout.pbf"));
+    WriteBytes(path, form);
+    ToolUnderTest t;
+    t.importForm(path);
+    ASSERT_EQ(t.form.records.size(), 4);
+    {
+        // A sparse file: the size is there without the bytes.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(kLargestFormBytes + 1));
+    }
+    EXPECT_EQ(ImportFormFile(path).read, FormRead::TooLarge);
+    EXPECT_EQ(t.doc.readFormAgain().read, FormRead::TooLarge);
+    t.user.log.clear();
+    t.importForm(path);
+    EXPECT_EQ(t.user.messages(), QStringList{test::OpenFailedBecause(texts::ReadTooLarge(64))});
+    EXPECT_EQ(t.form.records.size(), 4) << "the loaded form stays";
+    // Back at its own size, it is read again.
+    WriteBytes(path, form);
+    EXPECT_EQ(ImportFormFile(path).read, FormRead::Read);
 }
 
 } // namespace
