@@ -21,9 +21,35 @@ set(DW_CRASH_LIBRARIES)
 set(DW_CRASH_REPORT_SOURCES ${dw_src}/crash/source_lines_windows.cpp)
 set(DW_CRASH_REPORT_LIBRARIES dbghelp)
 
-# Icon, version and manifest of every program.
+# Icon, version and manifest of every program. The icon is drawn from the
+# same picture as the Linux one, so the two never drift apart; the installer
+# takes it from here too.
 enable_language(RC)
 set(DW_WINDOWS_RESOURCES ${dw_root}/dist/windows/dehnwerk.rc)
+set(dw_icon_dir ${CMAKE_BINARY_DIR}/dist/windows)
+set(DW_WINDOWS_ICON ${dw_icon_dir}/dehnwerk.ico)
+find_program(DW_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(DW_ICOTOOL icotool REQUIRED)
+set(dw_icon_sizes 16 24 32 48 256)
+set(dw_icon_pictures)
+set(dw_icon_commands)
+foreach(size IN LISTS dw_icon_sizes)
+  list(APPEND dw_icon_commands COMMAND ${DW_RSVG_CONVERT} -w ${size} -h ${size} -o ${dw_icon_dir}/icon-${size}.png
+    ${dw_root}/dist/linux/dehnwerk.svg)
+  # 256 pixels go in as PNG (-r), as Windows expects; the small ones as bitmaps.
+  if(size EQUAL 256)
+    list(APPEND dw_icon_pictures -r ${dw_icon_dir}/icon-${size}.png)
+  else()
+    list(APPEND dw_icon_pictures ${dw_icon_dir}/icon-${size}.png)
+  endif()
+endforeach()
+add_custom_command(OUTPUT ${DW_WINDOWS_ICON}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${dw_icon_dir}
+  ${dw_icon_commands}
+  COMMAND ${DW_ICOTOOL} -c -o ${DW_WINDOWS_ICON} ${dw_icon_pictures}
+  DEPENDS ${dw_root}/dist/linux/dehnwerk.svg
+  COMMENT "Drawing dehnwerk.ico from dist/linux/dehnwerk.svg")
+add_custom_target(dw_windows_icon DEPENDS ${DW_WINDOWS_ICON})
 string(REPLACE "." "," dw_version_commas "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0")
 
 # Standard streams that print the bytes Linux prints (binary, UTF-8): set up
@@ -47,6 +73,10 @@ function(dw_windows_programs)
   add_dependencies(dehnwerk dehnwerk-cli)
   # Source properties belong to a folder: set where each program is made.
   set_source_files_properties(${DW_WINDOWS_RESOURCES} TARGET_DIRECTORY dehnwerk dehnwerk-cli dehnwerk-crash-report
-    PROPERTIES COMPILE_DEFINITIONS "DW_VERSION_COMMAS=${dw_version_commas};DW_VERSION_TEXT=${DEHNWERK_SHOWN_VERSION}")
+    PROPERTIES COMPILE_DEFINITIONS "DW_VERSION_COMMAS=${dw_version_commas};DW_VERSION_TEXT=${DEHNWERK_SHOWN_VERSION}"
+    INCLUDE_DIRECTORIES ${dw_icon_dir} OBJECT_DEPENDS ${DW_WINDOWS_ICON})
+  add_dependencies(dehnwerk dw_windows_icon)
+  add_dependencies(dehnwerk-cli dw_windows_icon)
+  add_dependencies(dehnwerk-crash-report dw_windows_icon)
 endfunction()
 cmake_language(DEFER CALL dw_windows_programs)
