@@ -638,7 +638,8 @@ private slots:
         // Where a layout of the whole name begins to break, Qt says so before it fails.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("allocate")));
         test::Scratch scratch;
-        const QString name = QStringLiteral("Anfang") + QString(100'000'000, u'N') + QStringLiteral("Ende");
+        // As long as a name gets in a form below the size the reader accepts.
+        const QString name = QStringLiteral("Anfang") + QString(60'000'000, u'N') + QStringLiteral("Ende");
         // A folder path long enough for the path lines to shorten too.
         QString folder = scratch.folder();
         while (folder.size() < 3000)
@@ -651,6 +652,7 @@ private slots:
                                "  " + name.toUtf8() + " = ButtonGadget(#PB_Any, 10, 10, 100, 25, \"\")\r\n");
         RunningTool t;
         t.importForm(form);
+        QCOMPARE(t.form.records.size(), 1);
         QCOMPARE(t.form.records[0].name, name);
         t.clickRow(0);
         t.w().grab();
