@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# msi_test.sh MSI WINE VERSION_LINE
+# msi_test.sh MSI NEWER_MSI WINE VERSION_LINE
 # Installs the package silently into a fresh Wine prefix, as an admin would
 # deploy it, and checks what Windows would show: the files under Program
 # Files, the Start-menu shortcut, the entry under "Apps", the .dwkp type and
 # the .pbf "Open with" entry beside the PureBasic IDE's own. A second install
-# keeps one entry; the uninstall leaves nothing of the package behind and
-# everything else (the IDE's .pbf, the user's project) as it was.
+# keeps one entry, a newer package (NEWER_MSI, the same one version on)
+# replaces it in place and the older one then refuses; the uninstall leaves
+# nothing of the package behind and everything else (the IDE's .pbf, the
+# user's project) as it was.
 set -euo pipefail
-msi=$1 wine=$2 version_line=$3
+msi=$1 newer_msi=$2 wine=$3 version_line=$4
 if [ ! -f "$msi" ]; then
   echo "skipped: $msi is not there (scripts/windows builds it before it runs the tests)"
   exit 77
@@ -26,10 +28,15 @@ has_key() { "$wine" reg query "$1" >/dev/null 2>&1; }
 uninstall_entries() {
   reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s | grep -cE 'DisplayName\s+REG_SZ\s+Dehnwerk$' || true
 }
+shown_versions() {
+  reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s \
+    | awk '/DisplayName +REG_SZ +Dehnwerk$/ {d = 1} /^HKEY/ {d = 0} d && /DisplayVersion/ {print $3}' || true
+}
 
 "$wine" wineboot --init >/dev/null 2>&1
 wineserver -w
 msi_win="Z:$(printf '%s' "$msi" | tr '/' '\\')"
+newer_win="Z:$(printf '%s' "$newer_msi" | tr '/' '\\')"
 drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Dehnwerk"
 # Windows puts a per-machine shortcut into the common Start menu; Wine's
@@ -68,6 +75,23 @@ version=$("$wine" "C:\\Program Files\\Dehnwerk\\dehnwerk-cli.exe" --version | tr
 wineserver -w
 [ "$(uninstall_entries)" = 1 ] || fail "after a second install: $(uninstall_entries) uninstall entries"
 
+# A newer package replaces the installed one in place; the older one then refuses.
+installed=$(shown_versions)
+[ -n "$installed" ] || fail "the uninstall entry shows no version"
+if [ -f "$newer_msi" ]; then
+  "$wine" msiexec /i "$newer_win" /qn || fail "installing the newer package exited with $?"
+  wineserver -w
+  [ "$(uninstall_entries)" = 1 ] || fail "after the newer package: $(uninstall_entries) uninstall entries"
+  [ "$(shown_versions)" != "$installed" ] || fail "the newer package left version $installed in place"
+  [ -f "$folder/dehnwerk-cli.exe" ] || fail "the upgrade lost Program Files\\Dehnwerk\\dehnwerk-cli.exe"
+  if "$wine" msiexec /i "$msi_win" /qn; then fail "the older package installed over the newer one"; fi
+  wineserver -w
+  [ "$(uninstall_entries)" = 1 ] || fail "after the refused older package: $(uninstall_entries) uninstall entries"
+  msi_win=$newer_win
+else
+  echo "no newer package at $newer_msi: the upgrade in place is not tried"
+fi
+
 "$wine" msiexec /x "$msi_win" /qn || fail "msiexec /x exited with $?"
 wineserver -w
 [ ! -e "$folder" ] || fail "left behind: $(cd "$folder" && find . | head)"
@@ -82,6 +106,7 @@ reg query "$classes\\.pbf" /ve | grep -q 'PureBasic.Form' || fail "the uninstall
 [ -f "$drive_c/users/Public/Projekte/fenster.dwkp" ] || fail "the uninstall removed the user's project"
 
 # Another folder, chosen on msiexec's command line.
+msi_win="Z:$(printf '%s' "$msi" | tr '/' '\\')"
 "$wine" msiexec /i "$msi_win" /qn 'INSTALLDIR=C:\Werkzeuge\Dehnwerk' || fail "msiexec /i INSTALLDIR=... exited with $?"
 wineserver -w
 [ -f "$drive_c/Werkzeuge/Dehnwerk/dehnwerk-cli.exe" ] || fail "INSTALLDIR=C:\\Werkzeuge\\Dehnwerk was not followed"
@@ -89,4 +114,4 @@ wineserver -w
 "$wine" msiexec /x "$msi_win" /qn || fail "msiexec /x after INSTALLDIR=... exited with $?"
 wineserver -w
 [ ! -e "$drive_c/Werkzeuge/Dehnwerk" ] || fail "left behind: C:\\Werkzeuge\\Dehnwerk"
-echo "installed silently, one entry after two installs, and uninstalled without a trace"
+echo "installed silently, one entry after two installs and an upgrade in place, and uninstalled without a trace"
