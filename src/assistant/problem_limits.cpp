@@ -212,20 +212,20 @@ bool Moves(const GadgetResize& resize) {
 
 } // namespace
 
-ProblemLimits LimitsOf(const SizeCheck& check, std::int64_t width, std::int64_t height) {
+ProblemLimits LimitsOf(const SizeCheck& check, std::int64_t width, std::int64_t height, std::stop_token stop) {
     ProblemLimits limits;
     Axis across(check, false, width), down(check, true, height);
     const std::span<const GadgetResize> resizes = check.resizes();
     const std::span<const Holding> holding = check.holding();
     const std::span<const GadgetRect> designed = check.designed();
     const std::size_t n = resizes.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n && !stop.stop_requested(); ++i) {
         if (!across.straight(i) || !down.straight(i)) {
             limits.exact = false;
             return limits;
         }
     }
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n && !stop.stop_requested(); ++i) {
         limits.width = std::max(limits.width, across.largestOwnProblem(i));
         limits.height = std::max(limits.height, down.largestOwnProblem(i));
     }
@@ -240,6 +240,8 @@ ProblemLimits LimitsOf(const SizeCheck& check, std::int64_t width, std::int64_t 
         while (last < n && groupOf(order[last]) == groupOf(order[first]))
             ++last;
         for (std::size_t a = first; a < last; ++a) {
+            if (stop.stop_requested())
+                return limits;
             for (std::size_t b = a + 1; b < last; ++b) {
                 const std::size_t i = order[a], j = order[b];
                 // Two gadgets that stand still meet at every size as they met as designed.

@@ -5,6 +5,7 @@
 #include "assistant/size_check.h"
 
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
 namespace dw {
@@ -32,7 +33,8 @@ struct ProblemLimits {
 };
 
 // The limits for windows from 1 x 1 up to width x height, the designed size
-// (or 1 where that is below 1).
-ProblemLimits LimitsOf(const SizeCheck& check, std::int64_t width, std::int64_t height);
+// (or 1 where that is below 1). Once stop is requested it returns early with
+// limits that mean nothing.
+ProblemLimits LimitsOf(const SizeCheck& check, std::int64_t width, std::int64_t height, std::stop_token stop = {});
 
 } // namespace dw

@@ -41,11 +41,11 @@ bool Better(const WorkingSize& a, const WorkingSize& b) {
 // widths, each overlap whose width is reached raises the height needed; a
 // bound of least area has mh at the height needed and mw at the first width
 // of one of these steps, so those are the only widths to try.
-WorkingSize SmallestWorkingSize(const RecordList& records, const FormWindow& window) {
+WorkingSize SmallestWorkingSize(const RecordList& records, const FormWindow& window, std::stop_token stop) {
     const SizeCheck check(records, window);
     const WorkingSize designed{std::max<std::int64_t>(check.designedWidth(), 1),
                                std::max<std::int64_t>(check.designedHeight(), 1)};
-    ProblemLimits limits = LimitsOf(check, designed.width, designed.height);
+    ProblemLimits limits = LimitsOf(check, designed.width, designed.height, stop);
     if (!limits.exact)
         return designed;  // the one size sure to work when the arithmetic wraps round
     std::vector<OverlapLimit>& overlaps = limits.overlaps;

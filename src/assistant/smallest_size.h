@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <stop_token>
 
 namespace dw {
 
@@ -19,7 +20,8 @@ struct WorkingSize {
 // smaller in either direction or in both at once, has a problem SizeCheck
 // counts: of all such sizes the one of least area, then of least width plus
 // height, then the narrowest. A designed side below 1 gives 1.
-WorkingSize SmallestWorkingSize(const RecordList& records, const FormWindow& window);
+// Once stop is requested it returns early with a size that means nothing.
+WorkingSize SmallestWorkingSize(const RecordList& records, const FormWindow& window, std::stop_token stop = {});
 
 // WindowBounds(<window>, W, H, #PB_Ignore, #PB_Ignore), the window named as the statements name it.
 QString WindowBoundsStatement(const FormWindow& window, const WorkingSize& size);

@@ -721,5 +721,9 @@ Exit codes:
         <source>größer als %1 MB, so groß wird keine Form des Designers</source>
         <translation>larger than %1 MB, which no designer form comes near</translation>
     </message>
+    <message>
+        <source>wird berechnet…</source>
+        <translation>computing…</translation>
+    </message>
 </context>
 </TS>

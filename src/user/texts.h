@@ -298,6 +298,8 @@ inline constexpr QStringView kTipOriginalSize =
     u"" QT_TRANSLATE_NOOP("dw", "Die Vorschau wieder auf die Fenstergröße der Form setzen.");
 inline constexpr QStringView kNoWindowSize = u"" QT_TRANSLATE_NOOP(
     "dw", "Fenstergröße der Form fehlt oder ist keine Zahl größer als 0: Startgröße umfasst alle Gadgets");
+// In the preview's bar while a newer smallest size is being found: the size shown is the last one found.
+inline constexpr QStringView kComputing = u"" QT_TRANSLATE_NOOP("dw", "wird berechnet…");
 inline QString WindowSizeLimited(int side) {
     return QCoreApplication::translate("dw", "Fenstergröße der Form auf %1 begrenzt").arg(side);
 }

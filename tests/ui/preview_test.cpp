@@ -7,12 +7,18 @@
 #include "support/files.h"
 #include "support/running_tool.h"
 
+#include "assistant/smallest_size.h"
+#include "user/texts.h"
+
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QPushButton>
 #include <QToolTip>
 #include <QTranslator>
+
+#include <random>
 
 using namespace dw;
 using dw::test::DataFile;
@@ -90,7 +96,7 @@ private slots:
         QCOMPARE(t.canvas().size(), QSize(600, 400));
         QVERIFY(t.placedAsTheStatementsSay());
         // LogoImage reaches past the right edge as designed.
-        QCOMPARE(test::BarTextOf(preview), QStringLiteral("600 × 400 · Probleme: 1"));
+        QTRY_COMPARE(test::BarTextOf(preview), QStringLiteral("600 × 400 · Probleme: 1"));
         QCOMPARE(t.scene().size(), 4);
         // Pressing again raises the same window.
         t.click(Source::ButtonPreview);
@@ -109,7 +115,7 @@ private slots:
             PreviewWindow* preview = t.open();
             QVERIFY(preview);
             QCOMPARE(preview->windowTitle(), QStringLiteral("Preview - designer_layout.pbf"));
-            QCOMPARE(test::BarTextOf(preview), QStringLiteral("600 × 400 · Problems: 1"));
+            QTRY_COMPARE(test::BarTextOf(preview), QStringLiteral("600 × 400 · Problems: 1"));
             QCOMPARE(test::ButtonOf(preview, "OriginalSizeButton")->text(), QStringLiteral("Original size"));
             QCOMPARE(test::ButtonOf(preview, "SuggestButton")->text(), QStringLiteral("Suggest marks"));
             QCOMPARE(test::ButtonOf(preview, "CopyBoundsButton")->text(), QStringLiteral("Copy"));
@@ -267,7 +273,8 @@ private slots:
         QCOMPARE(t.canvas().toolTipAt(t.centreOf(0)), t.scene().toolTip(1));
         QCOMPARE(t.scene().toolTip(1), QStringLiteral("InfoEdit\nx 20, y 20, Breite 560, Höhe 300\n"
                                                       "Ragt aus dem Fenster heraus\nÜberlappt jetzt „OkButton“"));
-        QCOMPARE(test::BarTextOf(t.preview()), QStringLiteral("400 × 300 · Probleme: 4"));
+        // Once the smallest size is found, the bar no longer says it is being computed.
+        QTRY_COMPARE(test::BarTextOf(t.preview()), QStringLiteral("400 × 300 · Probleme: 4"));
         // The tip is shown where the mouse rests.
         const QPoint rest(300, 150);
         QHelpEvent help(QEvent::ToolTip, rest, t.canvas().mapToGlobal(rest));
@@ -301,7 +308,7 @@ private slots:
         QCOMPARE(t.form.window.windowWidthText, QStringLiteral("width"));  // OpenWindow's own argument
         t.open();
         QCOMPARE(t.canvas().size(), QSize(390, 320));
-        QVERIFY(test::BarTextOf(t.preview()).endsWith(QStringLiteral(
+        QTRY_VERIFY(test::BarTextOf(t.preview()).endsWith(QStringLiteral(
             "Fenstergröße der Form fehlt oder ist keine Zahl größer als 0: Startgröße umfasst alle Gadgets")));
         // Repeated names are all drawn; the checkbox left of the window is a problem from the start.
         QCOMPARE(t.scene().name(2), t.scene().name(3));
@@ -445,7 +452,7 @@ private slots:
         t.open();
         t.w().menuItem(6)->trigger();
         // The list's width reaches 0 at 140, the logo button meets the remove button at 209.
-        QCOMPARE(test::ButtonOf(t.preview(), "SmallestSizeButton")->text(), QStringLiteral("Kleinste Größe: 141 × 210"));
+        QTRY_COMPARE(test::ButtonOf(t.preview(), "SmallestSizeButton")->text(), QStringLiteral("Kleinste Größe: 141 × 210"));
         QTest::mouseClick(test::ButtonOf(t.preview(), "SmallestSizeButton"), Qt::LeftButton);
         QTRY_COMPARE(t.canvas().size(), QSize(141, 210));
         QCOMPARE(t.scene().problemCount(), 0);
@@ -457,6 +464,58 @@ private slots:
         QVERIFY(t.scene().problemCount() > 0);
         t.resizeDrawing(141, 209);
         QVERIFY(t.scene().problemCount() > 0);
+    }
+
+    // A form whose smallest size takes long to find (2,000 gadgets strewn over
+    // the window, most of them marked): a box answers at once while the bar
+    // says the size is being computed, and the size it then shows is that of
+    // the newest marks.
+    void aLongSearchForTheSmallestSizeRunsAsideOfTheWindow() {
+        test::Scratch scratch;
+        QByteArray text = "; Form Designer for Purebasic - 5.22\r\n"
+                          "Procedure OpenWindow_0(x = 0, y = 0, width = 1200, height = 900)\r\n"
+                          "  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"\")\r\n";
+        std::mt19937 random(42);
+        constexpr int kGadgets = 2000;
+        for (int i = 0; i < kGadgets; ++i) {
+            const unsigned x = random() % 1200, y = random() % 900, w = 10 + random() % 300, h = 10 + random() % 100;
+            text += QStringLiteral("  Gadget_%1 = ButtonGadget(#PB_Any, %2, %3, %4, %5, \"\")\r\n")
+                        .arg(i).arg(x).arg(y).arg(w).arg(h).toUtf8();
+        }
+        text += "EndProcedure\r\n";
+        test::WriteBytes(scratch.path("strewn.pbf"), text);
+        PreviewTool t;
+        t.importForm(scratch.path("strewn.pbf"));
+        QCOMPARE(t.form.records.size(), kGadgets);
+        t.byHand([](Form& made) {
+            std::mt19937 marks(7);
+            for (GadgetRecord& record : made.records) {
+                const unsigned bits = marks();
+                for (std::size_t v = 0; v < 4; ++v)
+                    record.marks[v] = (bits >> v) & 1;
+            }
+        });
+        t.open();
+        const auto computing = [&] { return test::BarTextOf(t.preview()).endsWith(texts::Tr(texts::kComputing)); };
+        QTRY_VERIFY_WITH_TIMEOUT(!computing(), 120000);
+
+        t.clickRow(0);
+        QElapsedTimer clock;
+        clock.start();
+        t.click(Source::CheckXPos);
+        const qint64 tickMs = clock.elapsed();
+        QVERIFY(computing());
+        // A second box at once: the first search is stopped, only the newest counts.
+        t.click(Source::CheckYPos);
+        QVERIFY(computing());
+        clock.restart();
+        const WorkingSize expected = SmallestWorkingSize(t.form.records, t.form.window);
+        const qint64 searchMs = clock.elapsed();
+        qInfo("a box answered in %lld ms; the search takes %lld ms", tickMs, searchMs);
+        QVERIFY2(tickMs < 100, qPrintable(QString::number(tickMs)));
+        QTRY_VERIFY_WITH_TIMEOUT(!computing(), 120000);
+        QCOMPARE(test::ButtonOf(t.preview(), "SmallestSizeButton")->text(),
+                 texts::SmallestSize(expected.width, expected.height));
     }
 
     void quittingClosesThePreview() {

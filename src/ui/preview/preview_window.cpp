@@ -3,6 +3,7 @@
 #include "user/texts.h"
 #include "text/text_ops.h"
 #include "user/display_text.h"
+#include "ui/preview/latest_wins.h"
 #include "ui/preview/preview_canvas.h"
 
 #include <QBoxLayout>
@@ -48,6 +49,7 @@ QString FormFileName(const QString& path) {
 }
 
 PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    search_ = new LatestWins(this);
     canvas_ = new PreviewCanvas(scene_, this);
     canvas_->setObjectName(QStringLiteral("PreviewCanvas"));
     bar_ = new QWidget(this);
@@ -99,6 +101,7 @@ PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     connect(smallest_, &QPushButton::clicked, this, &PreviewWindow::toSmallestSize);
     connect(copy_, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(boundsStatement_); });
     connect(canvas_, &PreviewCanvas::placed, this, &PreviewWindow::showFigures);
+    connect(search_, &LatestWins::busyChanged, this, &PreviewWindow::showFigures);
     connect(canvas_, &PreviewCanvas::gadgetClicked, this, &PreviewWindow::gadgetClicked);
 }
 
@@ -106,6 +109,10 @@ void PreviewWindow::showForm(const Form& form, const QString& formPath) {
     formPath_ = formPath;
     setWindowTitle(texts::Tr(texts::kPreviewTitle) + FormFileName(formPath));
     scene_.load(form.records, form.window);
+    // The last size found was another form's: nothing to offer until this one's is found.
+    smallest_->setText(texts::Tr(texts::kComputing));
+    smallest_->setEnabled(false);
+    copy_->setEnabled(false);
     findSmallestSize(form);
     canvas_->sceneChanged(true);
     const PreviewStartSize& start = scene_.startSize();
@@ -154,10 +161,21 @@ void PreviewWindow::resizeDrawing(std::int64_t width, std::int64_t height) {
 }
 
 void PreviewWindow::findSmallestSize(const Form& form) {
-    smallestSize_ = SmallestWorkingSize(form.records, form.window);
-    boundsStatement_ = WindowBoundsStatement(form.window, smallestSize_);
+    // On a large crowded form the search takes seconds: aside, a click on a
+    // box comes back at once, and each newer click stops the older search.
+    search_->request([this, records = form.records, window = form.window](std::stop_token stop) -> LatestWins::Handover {
+        const WorkingSize size = SmallestWorkingSize(records, window, stop);
+        return [this, window, size] { showSmallestSize(window, size); };
+    });
+}
+
+void PreviewWindow::showSmallestSize(const FormWindow& window, const WorkingSize& size) {
+    smallestSize_ = size;
+    boundsStatement_ = WindowBoundsStatement(window, smallestSize_);
     smallest_->setText(texts::SmallestSize(smallestSize_.width, smallestSize_.height));
     copy_->setToolTip(ShownText(texts::TipCopyBounds(boundsStatement_)));
+    smallest_->setEnabled(true);
+    copy_->setEnabled(true);
 }
 
 void PreviewWindow::showFigures() {
@@ -167,6 +185,8 @@ void PreviewWindow::showFigures() {
                       texts::ProblemCount(count)};
     if (!note_.isEmpty())
         parts << note_;
+    if (search_->busy())
+        parts << texts::Tr(texts::kComputing);
     static_cast<BarLine*>(barLine_)->setText(parts.join(QStringLiteral(" · ")));
 }
 

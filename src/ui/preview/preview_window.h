@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace dw {
 
+class LatestWins;
 class PreviewCanvas;
 
 // The file name of a path written with either kind of slash.
@@ -45,10 +46,13 @@ signals:
 
 private:
     void showFigures();
+    // Starts the search aside; the bar shows the last size found until it ends.
     void findSmallestSize(const Form& form);
+    void showSmallestSize(const FormWindow& window, const WorkingSize& size);
     void resizeDrawing(std::int64_t width, std::int64_t height);
 
     PreviewScene scene_;
+    LatestWins* search_ = nullptr;
     PreviewCanvas* canvas_ = nullptr;
     QWidget* bar_ = nullptr;
     QWidget* barLine_ = nullptr;
