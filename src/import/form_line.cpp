@@ -16,10 +16,6 @@ bool IsComment(QByteArrayView line) {
     return !rest.isEmpty() && rest.front() == ';';
 }
 
-bool IsKeyword(QByteArrayView text) {
-    return FindKeyword(QLatin1StringView(text)) != nullptr;
-}
-
 bool IsWordByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -43,7 +39,7 @@ bool CallsKeywordEndingAt(QByteArrayView line, qsizetype end) {
     qsizetype start = end;
     while (start > 0 && IsWordByte(line[start - 1]))
         --start;
-    if (!IsKeyword(line.sliced(start, end - start)))
+    if (!FindKeyword(QLatin1StringView(line.sliced(start, end - start))))
         return false;
     const QByteArrayView before = TrimBlanksAndTabs(line.first(start));
     return before.isEmpty() || before.back() == '=';
@@ -115,7 +111,7 @@ void CutGadget(QByteArrayView line, GadgetRecord& record) {
         // in no variable, TextGadget(#PB_Any, ...): nothing can name the latter
         // in code, so it has no name.
         const QByteArray keyword = beforeCall.toByteArray().replace(' ', "").replace('\t', "");
-        if (IsKeyword(keyword)) {
+        if (FindKeyword(QLatin1StringView(keyword))) {
             record.name = ConstantName(line, open);
             record.type = QString::fromLatin1(keyword);
             called = true;
