@@ -5,6 +5,7 @@
 #include "text/text_ops.h"
 
 #include <algorithm>
+#include <utility>
 #include <climits>
 #include <tuple>
 
@@ -93,6 +94,9 @@ void PreviewScene::load(const RecordList& records, const FormWindow& window) {
     }
     currentTab_.assign(n, 0);
     highlighted_.assign(n, 0);
+    // Another form's problems are no problems of this one.
+    problems_.clear();
+    problemCount_ = 0;
     ResizesOf(records, window, resizes_, holding_);
     PlaceAll(resizes_, holding_, 0, 0, designed_, true);
     orderDrawing();
@@ -144,9 +148,24 @@ void PreviewScene::layout(std::int32_t width, std::int32_t height) {
     height_ = height;
     PlaceAll(resizes_, holding_, width, height, now_);
     PlacesAt(holding_, now_, width, height, places_);
-    problemCount_ = FindProblems(now_, designed_, places_, problems_, order_);
+    ++placement_;
+    if (!aside_) {
+        problemCount_ = FindProblems(now_, designed_, places_, problems_, order_);
+        problemsPlacement_ = placement_;
+    } else if (problems_.size() != now_.size()) {
+        problems_.assign(now_.size(), GadgetProblems{});
+        problemCount_ = 0;
+    }
     placeInDrawing();
     placed_ = true;
+}
+
+void PreviewScene::takeProblems(std::uint64_t placement, std::vector<GadgetProblems> problems, std::int64_t count) {
+    if (placement != placement_ || problems.size() != now_.size())
+        return;
+    problems_ = std::move(problems);
+    problemCount_ = count;
+    problemsPlacement_ = placement;
 }
 
 namespace {

@@ -51,6 +51,23 @@ public:
     // Places every gadget for a window of that inner size and finds the problems there.
     void layout(std::int32_t width, std::int32_t height);
 
+    // For a window that finds the problems on a thread of its own: layout then
+    // only places the gadgets, and the problems stay those last taken (none
+    // for other gadgets) until takeProblems brings the ones of this placement.
+    void findProblemsAside(bool aside) { aside_ = aside; }
+    // What finding the problems of the current placement takes, as values
+    // that another thread can keep.
+    struct ProblemInput {
+        std::uint64_t placement = 0;
+        std::vector<GadgetRect> now;
+        std::vector<GadgetRect> designed;
+        std::vector<GadgetPlace> places;
+    };
+    ProblemInput problemInput() const { return {placement_, now_, designed_, places_}; }
+    bool problemsCurrent() const { return problemsPlacement_ == placement_; }
+    // The problems found for that placement; those of an earlier one are dropped.
+    void takeProblems(std::uint64_t placement, std::vector<GadgetProblems> problems, std::int64_t count);
+
     // How tall the tab bar of a panel is drawn: its gadgets stand below it.
     void setTabBarHeight(std::int32_t height);
     std::int32_t tabBarHeight() const { return tabBarHeight_; }
@@ -140,6 +157,9 @@ private:
     QString heightText_;
     PreviewStartSize start_;
     std::int64_t problemCount_ = 0;
+    std::uint64_t placement_ = 0;          // counts the placements
+    std::uint64_t problemsPlacement_ = 0;  // the placement problems_ belong to
+    bool aside_ = false;
     std::int32_t width_ = -1;
     std::int32_t height_ = -1;
     bool placed_ = false;

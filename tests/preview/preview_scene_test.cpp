@@ -338,6 +338,49 @@ TEST(PreviewScene, APointHitsTheTopmostGadgetAndContainersLast) {
     EXPECT_TRUE(scene.toolTip(4).startsWith("Gone\nx 400, y 10, Breite 0, Höhe 30\nBreite ist 0 oder negativ"));
 }
 
+// Found aside, the problems of a placement are taken only while it is the
+// current one; what an older placement found never replaces newer ones.
+TEST(PreviewScene, ProblemsFoundAsideCountOnlyForTheirOwnPlacement) {
+    // Two buttons side by side; the left one grows with the window into the right one.
+    const RecordList records = List({Record("Grows", "ButtonGadget", 10, 10, 100, 20, 0, 0, 1, 0),
+                                     Record("Stays", "ButtonGadget", 120, 10, 100, 20)});
+    PreviewScene scene;
+    scene.findProblemsAside(true);
+    scene.load(records, Window());
+    scene.layout(600, 400);
+    EXPECT_FALSE(scene.problemsCurrent());
+    EXPECT_EQ(scene.problemCount(), 0);
+    const PreviewScene::ProblemInput designed = scene.problemInput();
+
+    scene.layout(700, 400);  // Grows is now 200 wide and covers Stays
+    const PreviewScene::ProblemInput wider = scene.problemInput();
+    std::vector<GadgetProblems> problems;
+    std::vector<ProblemOrder> order;
+    const auto found = [&](const PreviewScene::ProblemInput& input) {
+        const std::int64_t count = FindProblems(input.now, input.designed, input.places, problems, order);
+        return std::pair(problems, count);
+    };
+    const auto [atWider, widerCount] = found(wider);
+    const auto [atDesigned, designedCount] = found(designed);
+    ASSERT_EQ(widerCount, 2);
+    ASSERT_EQ(designedCount, 0);
+
+    scene.takeProblems(wider.placement, atWider, widerCount);
+    EXPECT_TRUE(scene.problemsCurrent());
+    EXPECT_EQ(scene.problemCount(), 2);
+    EXPECT_EQ(Text(scene, 0), "Überlappt jetzt „Stays“");
+    // The older placement's result comes late: dropped.
+    scene.takeProblems(designed.placement, atDesigned, designedCount);
+    EXPECT_EQ(scene.problemCount(), 2);
+
+    // Another form: the first form's problems are none of its own.
+    scene.load(List({Record("Other", "ButtonGadget", 10, 10, 100, 20)}), Window());
+    scene.layout(700, 400);
+    EXPECT_FALSE(scene.problemsCurrent());
+    EXPECT_EQ(scene.problemCount(), 0);
+    EXPECT_EQ(scene.problems(0).kinds, 0);
+}
+
 TEST(PreviewScene, NoGadgetsAndManyGadgetsAreCalm) {
     PreviewScene scene;
     scene.load(RecordList(), Window("", ""));

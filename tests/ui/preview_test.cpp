@@ -35,13 +35,21 @@ struct PreviewTool : RunningTool {
         PreviewWindow* window = preview();
         if (window && !QTest::qWaitForWindowExposed(window))
             qWarning("preview not exposed");
+        if (window)
+            settle();
         return window;
+    }
+    // Waits until the preview has found, aside, the problems and the smallest
+    // size of what it shows, as a user looking at it would.
+    void settle() {
+        QTRY_VERIFY_WITH_TIMEOUT(!test::BarTextOf(preview()).endsWith(texts::Tr(texts::kComputing)), 60000);
     }
     // Makes the drawing area exactly this size, as a user dragging the window's edge would.
     void resizeDrawing(int width, int height) {
         const QSize change = QSize(width, height) - canvas().size();
         preview()->resize(preview()->size() + change);
         QTRY_COMPARE(canvas().size(), QSize(width, height));
+        settle();
     }
     // The middle of the part of a gadget that lies in the drawing.
     QPoint centreOf(qsizetype i) {
@@ -455,6 +463,7 @@ private slots:
         QTRY_COMPARE(test::ButtonOf(t.preview(), "SmallestSizeButton")->text(), QStringLiteral("Kleinste Größe: 141 × 210"));
         QTest::mouseClick(test::ButtonOf(t.preview(), "SmallestSizeButton"), Qt::LeftButton);
         QTRY_COMPARE(t.canvas().size(), QSize(141, 210));
+        t.settle();
         QCOMPARE(t.scene().problemCount(), 0);
         QTest::mouseClick(test::ButtonOf(t.preview(), "CopyBoundsButton"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(),

@@ -50,6 +50,10 @@ QString FormFileName(const QString& path) {
 
 PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     search_ = new LatestWins(this);
+    problemSearch_ = new LatestWins(this);
+    // On a crowded form of thousands of gadgets the problems take longer than
+    // a frame; a drag or a click must not wait for them.
+    scene_.findProblemsAside(true);
     canvas_ = new PreviewCanvas(scene_, this);
     canvas_->setObjectName(QStringLiteral("PreviewCanvas"));
     bar_ = new QWidget(this);
@@ -100,8 +104,9 @@ PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     connect(suggest_, &QPushButton::clicked, this, &PreviewWindow::suggestRequested);
     connect(smallest_, &QPushButton::clicked, this, &PreviewWindow::toSmallestSize);
     connect(copy_, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(boundsStatement_); });
-    connect(canvas_, &PreviewCanvas::placed, this, &PreviewWindow::showFigures);
+    connect(canvas_, &PreviewCanvas::placed, this, &PreviewWindow::findProblems);
     connect(search_, &LatestWins::busyChanged, this, &PreviewWindow::showFigures);
+    connect(problemSearch_, &LatestWins::busyChanged, this, &PreviewWindow::showFigures);
     connect(canvas_, &PreviewCanvas::gadgetClicked, this, &PreviewWindow::gadgetClicked);
 }
 
@@ -178,6 +183,21 @@ void PreviewWindow::showSmallestSize(const FormWindow& window, const WorkingSize
     copy_->setEnabled(true);
 }
 
+void PreviewWindow::findProblems() {
+    if (!scene_.problemsCurrent()) {
+        problemSearch_->request([this, input = scene_.problemInput()](std::stop_token) -> LatestWins::Handover {
+            std::vector<GadgetProblems> problems;
+            std::vector<ProblemOrder> order;
+            const std::int64_t count = FindProblems(input.now, input.designed, input.places, problems, order);
+            return [this, placement = input.placement, problems = std::move(problems), count] {
+                scene_.takeProblems(placement, problems, count);
+                canvas_->update();
+            };
+        });
+    }
+    showFigures();
+}
+
 void PreviewWindow::showFigures() {
     // Short texts: the bar is as narrow as the drawing may get.
     const std::int64_t count = scene_.problemCount();
@@ -185,7 +205,7 @@ void PreviewWindow::showFigures() {
                       texts::ProblemCount(count)};
     if (!note_.isEmpty())
         parts << note_;
-    if (search_->busy())
+    if (search_->busy() || problemSearch_->busy())
         parts << texts::Tr(texts::kComputing);
     static_cast<BarLine*>(barLine_)->setText(parts.join(QStringLiteral(" · ")));
 }

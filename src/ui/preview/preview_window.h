@@ -49,10 +49,13 @@ private:
     // Starts the search aside; the bar shows the last size found until it ends.
     void findSmallestSize(const Form& form);
     void showSmallestSize(const FormWindow& window, const WorkingSize& size);
+    // Finds the problems of the new placement aside; the drawing shows the last ones found meanwhile.
+    void findProblems();
     void resizeDrawing(std::int64_t width, std::int64_t height);
 
     PreviewScene scene_;
     LatestWins* search_ = nullptr;
+    LatestWins* problemSearch_ = nullptr;
     PreviewCanvas* canvas_ = nullptr;
     QWidget* bar_ = nullptr;
     QWidget* barLine_ = nullptr;
