@@ -170,9 +170,10 @@ qsizetype Document::suggestMarks(const QString& what) {
     for (const auto& [row, marks] : SuggestionsToTake(form_)) {
         const QString& name = form_.records[row].name;
         // Gadgets of one name have one suggestion: it is taken once.
-        if (!named.contains(AsciiFolded(name))) {
-            named.insert(AsciiFolded(name));
-            changes.push_back({name, marks_.of(name), marks});
+        const QString folded = AsciiFolded(name);
+        if (!named.contains(folded)) {
+            named.insert(folded);
+            changes.push_back({name, marks_.ofFolded(folded), marks});
         }
     }
     const auto taken = static_cast<qsizetype>(changes.size());

@@ -189,8 +189,9 @@ void PreviewWindow::findProblems() {
             std::vector<GadgetProblems> problems;
             std::vector<ProblemOrder> order;
             const std::int64_t count = FindProblems(input.now, input.designed, input.places, problems, order);
-            return [this, placement = input.placement, problems = std::move(problems), count] {
-                scene_.takeProblems(placement, problems, count);
+            // Handed over once: the problems move into the scene rather than being copied on the window's thread.
+            return [this, placement = input.placement, problems = std::move(problems), count]() mutable {
+                scene_.takeProblems(placement, std::move(problems), count);
                 canvas_->update();
             };
         });
