@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <spawn.h>
 #include <string>
@@ -208,23 +209,23 @@ void BM_SmallestSizeLongestWalk(benchmark::State& state) {
     state.counters["height"] = double(size.height);
 }
 
-QString CrowdedFormPath() {
-    return QString::fromStdString(inputs + "/crowded_1000.pbf");
+QString PilePath() {
+    return QString::fromStdString(inputs + "/pile_1000.pbf");
 }
 
-// The crowded form read alone: the baseline of the smallest size on it.
-void BM_ImportCrowded(benchmark::State& state) {
+// The pile read alone: the baseline of the smallest size on it.
+void BM_ImportPile(benchmark::State& state) {
     dw::FormImport imported;
     for (auto _ : state)
-        imported = dw::ImportFormFile(CrowdedFormPath());
+        imported = dw::ImportFormFile(PilePath());
     if (imported.read != dw::FormRead::Read || imported.form.records.size() != 1000)
-        state.SkipWithError("the crowded form did not give its 1,000 gadgets");
+        state.SkipWithError("the pile did not give its 1,000 gadgets");
 }
 
-// What `bounds` adds to reading the crowded form: 1,000 gadgets piled over each
-// other in a corner of a window of 4,000 x 3,000, none marked.
-void BM_SmallestSizeCrowded(benchmark::State& state) {
-    const dw::Form form = dw::ImportFormFile(CrowdedFormPath()).form;
+// What `bounds` adds to reading the pile: 1,000 gadgets piled over each other
+// in a corner of a window of 4,000 x 3,000, none marked.
+void BM_SmallestSizePile(benchmark::State& state) {
+    const dw::Form form = dw::ImportFormFile(PilePath()).form;
     dw::WorkingSize size;
     for (auto _ : state)
         size = dw::SmallestWorkingSize(form.records, form.window);
@@ -237,8 +238,56 @@ BENCHMARK(BM_OnePlacement)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SuggestMarks)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SmallestSize)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SmallestSizeLongestWalk)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportCrowded)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SmallestSizeCrowded)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportPile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallestSizePile)->Unit(benchmark::kMillisecond);
+
+// The forms laid out as people lay them out, by the second argument.
+const char* const kLayouts[] = {"layout", "crowded", "nested"};
+
+// The layout form of n gadgets of that kind, imported once; with the marks
+// the suggestion gives it where suggested.
+const dw::Form& LayoutForm(long n, long layout, bool suggested) {
+    static std::map<std::tuple<long, long, bool>, std::unique_ptr<dw::Form>> forms;
+    auto& slot = forms[{n, layout, suggested}];
+    if (!slot) {
+        const std::string path = inputs + "/" + kLayouts[layout] + "_" + std::to_string(n) + ".pbf";
+        slot = std::make_unique<dw::Form>(dw::ImportFormFile(QString::fromStdString(path)).form);
+        if (suggested)
+            dw::ApplySuggestedMarks(*slot);
+    }
+    return *slot;
+}
+
+// What `dehnwerk suggest` computes once the form is read.
+void BM_SuggestLayout(benchmark::State& state) {
+    const dw::Form& form = LayoutForm(state.range(0), state.range(1), false);
+    if (form.records.size() != state.range(0))
+        state.SkipWithError("the layout did not give its gadgets");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(dw::SuggestMarks(form));
+}
+
+// What `dehnwerk bounds` computes once the project is read, the project
+// holding the suggested marks: the smallest working size.
+void BM_BoundsLayout(benchmark::State& state) {
+    const dw::Form& form = LayoutForm(state.range(0), state.range(1), true);
+    if (form.records.size() != state.range(0))
+        state.SkipWithError("the layout did not give its gadgets");
+    dw::WorkingSize size;
+    for (auto _ : state)
+        size = dw::SmallestWorkingSize(form.records, form.window);
+    state.counters["width"] = double(size.width);
+    state.counters["height"] = double(size.height);
+}
+
+void LayoutArguments(benchmark::internal::Benchmark* b) {
+    for (long layout = 0; layout < 3; ++layout) {
+        for (long n : {1000, 10000, 100000})
+            b->Args({n, layout});
+    }
+}
+BENCHMARK(BM_SuggestLayout)->Apply(LayoutArguments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoundsLayout)->Apply(LayoutArguments)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteBaseline)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteCommands)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -477,8 +526,25 @@ int main(int argc, char** argv) {
     RatioRow("smallest size, 1k grid, window 1,600 x 1,500", t("BM_SmallestSizeLongestWalk"), "ms",
              "every rectangle at one size, 1k", t("BM_OnePlacement/1000"));
     // What `bounds` adds to reading a form whose every width and height down to its gadgets' counts.
-    FrameRow("smallest size, crowded 1k form, CPU", cpu("BM_SmallestSizeCrowded"), "form import, same form, CPU",
-             cpu("BM_ImportCrowded"));
+    FrameRow("smallest size, pile of 1k gadgets, CPU", cpu("BM_SmallestSizePile"), "form import, same form, CPU",
+             cpu("BM_ImportPile"));
+    // The assistant on forms laid out as people lay them out, plain, crowded
+    // (each gadget over about twenty others) and nested 100 containers deep:
+    // at 1k within a frame, at 10k within 100 ms, at 100k at most 20x the 10k figure.
+    const char* const layoutNames[] = {"plain", "crowded", "nested"};
+    for (const char* command : {"suggest", "bounds"}) {
+        const std::string benchmark = command == std::string("suggest") ? "BM_SuggestLayout/" : "BM_BoundsLayout/";
+        for (int layout = 0; layout < 3; ++layout) {
+            const std::string tail = "/" + std::to_string(layout);
+            const double at1k = t(benchmark + "1000" + tail), at10k = t(benchmark + "10000" + tail),
+                         at100k = t(benchmark + "100000" + tail);
+            const std::string name = std::string(command) + ", " + layoutNames[layout];
+            FrameRow((name + " 1k").c_str(), at1k);
+            AbsoluteRow((name + " 10k").c_str(), at10k, "ms", "<= 100 ms", 100);
+            Row((name + " 100k against 10k").c_str(), at100k, "ms", (name + " 10k").c_str(), at10k, "<= 20x", 20);
+        }
+    }
+    FrameRow("bounds, crowded 1k, CPU", cpu("BM_BoundsLayout/1000/1"));
 
     // The guard against work that grows faster than the form: 100k beside its
     // baseline and beside 10k (a quadratic step shows about 100x there).

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <numeric>
 #include <span>
 #include <utility>
 
@@ -44,30 +43,49 @@ std::int64_t LargestSideWhere(std::int64_t designed, Condition holds) {
     return low;
 }
 
+// Where a gadget can lie along one axis over a range of sides: every span it
+// takes there lies within [start, end), and none is longer than 0 where
+// longest is 0 or less.
+struct Reach {
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    std::int64_t longest = 0;
+};
+
 // The gadgets along the window's width, or along its height: the one side of
 // the window that moves them that way.
 class Axis {
 public:
     Axis(const SizeCheck& check, bool vertical, std::int64_t designed)
-        : check_(check), vertical_(vertical), designed_(designed) {
-        const std::size_t n = check.resizes().size();
-        atDesigned_.reserve(n);
-        areaAtOne_.reserve(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            atDesigned_.push_back(at(i, designed));
-            areaAtOne_.push_back(at(i, 1).area);
+        : check_(check), vertical_(vertical), designed_(designed), order_(HolderOrder(check.holding())) {
+        placeAll(designed, atDesigned_);
+        placeAll(1, atOne_);
+        const std::span<const Holding> holding = check.holding();
+        fractional_.resize(holding.size());
+        slope_.resize(holding.size());
+        for (std::size_t k : order_) {
+            const Holding& h = holding[k];
+            const GadgetResize& r = check.resizes()[k];
+            const bool divides = EntryOf(r.kind(startValue())).divides || EntryOf(r.kind(lengthValue())).divides;
+            fractional_[k] = divides || (h.holder >= 0 && fractional_[std::size_t(h.holder)]);
+            if (h.pane > 0 || EntryOf(r.kind(lengthValue())).divides)
+                slope_[k] = kCurved;
+            else if (!r.follows(lengthValue()))
+                slope_[k] = 0;
+            else
+                slope_[k] = h.holder < 0 ? 1 : slope_[std::size_t(h.holder)];
         }
     }
 
     // Do gadget i's marked values follow its area from side 1 to the designed
     // side without wrapping round at 32 bits?
-    bool straight(std::size_t i) {
+    bool straight(std::size_t i) const {
         const bool start = followsStart(i), length = followsLength(i);
         if (check_.holding()[i].pane > 0 || (!start && !length))
             return true;  // a pane is clipped, not wrapped
         const Along& top = atDesigned_[i];
-        const Along bottom = at(i, 1);
-        if (fractional(i)) {
+        const Along& bottom = atOne_[i];
+        if (fractional_[i]) {
             const auto safe = [](const Along& a) {
                 return std::abs(a.start) < kSafeMagnitude && std::abs(a.length) < kSafeMagnitude &&
                        std::abs(a.area) < kSafeMagnitude;
@@ -79,45 +97,65 @@ public:
                top.length - bottom.length == (length ? run : 0);
     }
 
-    // The largest side at which gadget i gets a length of 0 or less or reaches
-    // out of its area, where it did not as designed; 0 if it never does.
-    std::int64_t largestOwnProblem(std::size_t i) {
-        const std::uint8_t noLength = vertical_ ? kNoHeight : kNoWidth;
-        const std::uint8_t counted = (noLength | kOutside) & ~check_.alreadyThere(i);
-        const auto problem = [&](std::int64_t side) {
-            const Along a = at(i, side);
-            std::uint8_t kinds = 0;
-            if (a.length <= 0)
-                kinds |= noLength;
-            if (a.start < 0 || a.start + std::max<std::int64_t>(a.length, 0) > a.area)
-                kinds |= kOutside;
-            return (kinds & counted) != 0;
-        };
-        // Rounded halves and shares come and go with the side's last bit: a
-        // centred gadget may reach out at one side and fit at the next smaller.
-        if (fractional(i)) {
-            for (std::int64_t side = designed_; side >= 1; --side) {
-                if (problem(side))
-                    return side;
-            }
-            return 0;
-        }
+    // The largest side at which some gadget gets a length of 0 or less or
+    // reaches out of its area, where it did not as designed; 0 if none ever does.
+    std::int64_t largestOwnProblem(const std::stop_token& stop) {
+        const std::size_t n = atDesigned_.size();
         // As the side shrinks, a length only shrinks and a start only moves
         // towards the area's start or stands (a marked value moves with its
         // area, an unmarked one stands, a pane follows its splitter), and how
         // far the far edge reaches past the area's end only grows, but for a
         // gadget whose start and length both follow, whose far edge moves in
-        // faster than the area's and stays inside. So a problem the gadget did
-        // not have as designed, once come, stays at every smaller side.
-        return LargestSideWhere(designed_, problem);
+        // faster than the area's and stays inside. So a problem a gadget did
+        // not have as designed, once come, stays at every smaller side, and so
+        // does "some gadget has one": one search over all sides finds it.
+        std::int64_t largest = LargestSideWhere(designed_, [&](std::int64_t side) {
+            placeAll(side, scratch_);
+            for (std::size_t i = 0; i < n; ++i) {
+                if (!fractional_[i] && ownProblem(i, scratch_[i]))
+                    return true;
+            }
+            return false;
+        });
+        // Rounded halves and shares come and go with the side's last bit: a
+        // centred gadget may reach out at one side and fit at the next smaller,
+        // so those are tried side by side, down to the largest found so far.
+        for (std::size_t i = 0; i < n && !stop.stop_requested(); ++i) {
+            if (!fractional_[i])
+                continue;
+            for (std::int64_t side = designed_; side > largest; --side) {
+                if (ownProblem(i, at(i, side))) {
+                    largest = side;
+                    break;
+                }
+            }
+        }
+        return largest;
     }
 
-    // The largest side at which the spans of gadgets i and j, of one group and
-    // neither of them a splitter's, are both longer than 0 and meet; 0 if they
-    // never do.
-    std::int64_t largestMeeting(std::size_t i, std::size_t j) {
-        if (fractional(i) || fractional(j)) {
-            for (std::int64_t side = designed_; side >= 1; --side) {
+    // Where each gadget can lie at the sides from low up to the designed one.
+    // A value follows its area by a rule that only grows or only shrinks with
+    // it (a sum, a half, a share), and an area is its holder's length, so
+    // each start and each length is largest or smallest at one of the two ends.
+    std::vector<Reach> reach(std::int64_t low) {
+        placeAll(low, scratch_);
+        std::vector<Reach> reach(atDesigned_.size());
+        for (std::size_t i = 0; i < reach.size(); ++i) {
+            const Along& a = scratch_[i];
+            const Along& b = atDesigned_[i];
+            reach[i].longest = std::max(a.length, b.length);
+            reach[i].start = std::min(a.start, b.start);
+            reach[i].end = std::max(a.start, b.start) + std::max<std::int64_t>(reach[i].longest, 0);
+        }
+        return reach;
+    }
+
+    // The largest side above floor at which the spans of gadgets i and j, of
+    // one group and neither of them a splitter's, are both longer than 0 and
+    // meet; floor or less if they meet at none above it.
+    std::int64_t largestMeeting(std::size_t i, std::size_t j, std::int64_t floor) {
+        if (fractional_[i] || fractional_[j]) {
+            for (std::int64_t side = designed_; side > floor; --side) {
                 const Along a = at(i, side), b = at(j, side);
                 if (a.length > 0 && b.length > 0 && a.start < b.start + b.length && b.start < a.start + a.length)
                     return side;
@@ -133,7 +171,7 @@ public:
         const Along& b = atDesigned_[j];
         const std::int64_t aStart = followsStart(i), aLength = followsLength(i);
         const std::int64_t bStart = followsStart(j), bLength = followsLength(j);
-        std::int64_t low = areaAtOne_[i] - a.area, high = 0;
+        std::int64_t low = atOne_[i].area - a.area, high = 0;
         // Keeps the t at which value + slope * t > 0.
         const auto keep = [&](std::int64_t value, std::int64_t slope) {
             if (slope > 0)
@@ -153,23 +191,47 @@ public:
     }
 
 private:
-    bool followsStart(std::size_t i) const { return check_.resizes()[i].follows(vertical_ ? 1 : 0); }
-    bool followsLength(std::size_t i) const { return check_.resizes()[i].follows(vertical_ ? 3 : 2); }
-    // Does gadget i, or a gadget holding it, move along this axis by a rounded
-    // fraction of its area's change, where the meetings are no straight lines?
-    bool fractional(std::size_t i) const {
-        for (std::int64_t k = std::int64_t(i); k >= 0; k = check_.holding()[std::size_t(k)].holder) {
-            const GadgetResize& r = check_.resizes()[std::size_t(k)];
-            for (int v : {vertical_ ? 1 : 0, vertical_ ? 3 : 2}) {
-                if (EntryOf(r.kind(v)).divides)
-                    return true;
-            }
-        }
-        return false;
+    // How a gadget's length grows with the window's side: not at all, one for
+    // one, or by a rule that is no straight line (a share, a pane).
+    static constexpr std::int8_t kCurved = -1;
+
+    int startValue() const { return vertical_ ? 1 : 0; }
+    int lengthValue() const { return vertical_ ? 3 : 2; }
+    bool followsStart(std::size_t i) const { return check_.resizes()[i].follows(startValue()); }
+    bool followsLength(std::size_t i) const { return check_.resizes()[i].follows(lengthValue()); }
+
+    // Does gadget i, as a along this axis, have a problem it did not have as designed?
+    bool ownProblem(std::size_t i, const Along& a) const {
+        const std::uint8_t noLength = vertical_ ? kNoHeight : kNoWidth;
+        const std::uint8_t counted = (noLength | kOutside) & ~check_.alreadyThere(i);
+        std::uint8_t kinds = 0;
+        if (a.length <= 0)
+            kinds |= noLength;
+        if (a.start < 0 || a.start + std::max<std::int64_t>(a.length, 0) > a.area)
+            kinds |= kOutside;
+        return (kinds & counted) != 0;
     }
 
-    // Gadget i at a window whose side along this axis is side: its holders
-    // placed first, from the window in.
+    Along along(std::size_t k, std::int64_t area) const {
+        const Holding& h = check_.holding()[k];
+        // The other axis's values come out of the same call and are not looked at.
+        const GadgetRect r =
+            h.pane > 0 ? PaneRect(area, area, h.pane, h.sideBySide) : check_.resizes()[k].at(area, area);
+        return {vertical_ ? r.y : r.x, vertical_ ? r.height : r.width, area};
+    }
+
+    // Every gadget at a window whose side along this axis is side, holders first.
+    void placeAll(std::int64_t side, std::vector<Along>& placed) const {
+        const std::span<const Holding> holding = check_.holding();
+        placed.resize(holding.size());
+        for (std::size_t k : order_) {
+            const std::int32_t holder = holding[k].holder;
+            placed[k] = along(k, holder < 0 ? side : placed[std::size_t(holder)].length);
+        }
+    }
+
+    // Gadget i alone at a window whose side along this axis is side: its
+    // holders placed first, from the window in.
     Along at(std::size_t i, std::int64_t side) {
         const std::span<const Holding> holding = check_.holding();
         chain_.clear();
@@ -177,14 +239,10 @@ private:
             chain_.push_back(std::size_t(k));
         std::int64_t area = side;
         for (auto k = chain_.rbegin();;) {
-            const Holding& h = holding[*k];
-            // The other axis's values come out of the same call and are not looked at.
-            const GadgetRect r =
-                h.pane > 0 ? PaneRect(area, area, h.pane, h.sideBySide) : check_.resizes()[*k].at(area, area);
-            const std::int64_t start = vertical_ ? r.y : r.x, length = vertical_ ? r.height : r.width;
+            const Along a = along(*k, area);
             if (++k == chain_.rend())
-                return {start, length, area};
-            area = length;
+                return a;
+            area = a.length;
         }
     }
 
@@ -194,6 +252,15 @@ private:
         if (holder < 0)
             return high;
         const std::size_t h = std::size_t(holder);
+        const std::int64_t designedLength = atDesigned_[h].length;
+        // A holder whose length is fixed or follows the window one for one
+        // needs no search: the area is a straight line of the side.
+        if (slope_[h] == 0)
+            return designedLength >= low && designedLength <= high ? designed_ : 0;
+        if (slope_[h] == 1) {
+            const std::int64_t side = std::min(designed_, high - designedLength + designed_);
+            return side >= 1 && designedLength + side - designed_ >= low ? side : 0;
+        }
         const std::int64_t side = LargestSideWhere(designed_, [&](std::int64_t s) { return at(h, s).length <= high; });
         return side > 0 && at(h, side).length >= low ? side : 0;
     }
@@ -201,8 +268,10 @@ private:
     const SizeCheck& check_;
     const bool vertical_;
     const std::int64_t designed_;
-    std::vector<Along> atDesigned_;
-    std::vector<std::int64_t> areaAtOne_;
+    const std::vector<std::size_t> order_;
+    std::vector<Along> atDesigned_, atOne_, scratch_;
+    std::vector<std::uint8_t> fractional_;
+    std::vector<std::int8_t> slope_;
     std::vector<std::size_t> chain_;
 };
 
@@ -219,41 +288,73 @@ ProblemLimits LimitsOf(const SizeCheck& check, std::int64_t width, std::int64_t 
     const std::span<const Holding> holding = check.holding();
     const std::span<const GadgetRect> designed = check.designed();
     const std::size_t n = resizes.size();
-    for (std::size_t i = 0; i < n && !stop.stop_requested(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         if (!across.straight(i) || !down.straight(i)) {
             limits.exact = false;
             return limits;
         }
     }
-    for (std::size_t i = 0; i < n && !stop.stop_requested(); ++i) {
-        limits.width = std::max(limits.width, across.largestOwnProblem(i));
-        limits.height = std::max(limits.height, down.largestOwnProblem(i));
-    }
+    limits.width = across.largestOwnProblem(stop);
+    limits.height = down.largestOwnProblem(stop);
+    // Only overlaps at a width above limits.width and a height above
+    // limits.height count: the gadgets that can meet there are found by where
+    // they can lie at those sizes, not by trying every two.
+    if (limits.width >= width || limits.height >= height || stop.stop_requested())
+        return limits;
+    const std::vector<Reach> xs = across.reach(limits.width + 1), ys = down.reach(limits.height + 1);
 
     // Gadgets meet only those of their own group: the same holder and tab. A
     // splitter's two gadgets each stand alone in theirs, their pane being their tab.
-    std::vector<std::size_t> order(n);
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    const auto groupOf = [&](std::size_t i) { return std::pair(holding[i].holder, holding[i].tab); };
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return groupOf(a) < groupOf(b); });
-    for (std::size_t first = 0, last = 0; first < n; first = last) {
-        while (last < n && groupOf(order[last]) == groupOf(order[first]))
-            ++last;
-        for (std::size_t a = first; a < last; ++a) {
-            if (stop.stop_requested())
-                return limits;
-            for (std::size_t b = a + 1; b < last; ++b) {
-                const std::size_t i = order[a], j = order[b];
-                // Two gadgets that stand still meet at every size as they met as designed.
-                if ((!Moves(resizes[i]) && !Moves(resizes[j])) || Overlaps(designed[i], designed[j]))
-                    continue;
-                const std::int64_t w = across.largestMeeting(i, j);
-                if (w <= limits.width)
-                    continue;
-                const std::int64_t h = down.largestMeeting(i, j);
-                if (h > limits.height)
-                    limits.overlaps.push_back({w, h});
+    struct Entry {
+        std::int32_t holder, tab;
+        std::int64_t start;
+        std::size_t index;
+        auto operator<=>(const Entry&) const = default;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (xs[i].longest > 0 && ys[i].longest > 0)
+            entries.push_back({holding[i].holder, holding[i].tab, xs[i].start, i});
+    }
+    std::sort(entries.begin(), entries.end());
+    // Two gadgets that stand still meet at every size as they met as designed:
+    // a gadget is tried against the moving ones its reach meets, and a moving
+    // one against the still ones too.
+    std::vector<std::size_t> moving, still;
+    const auto tryAgainst = [&](std::size_t i, std::vector<std::size_t>& active) {
+        for (std::size_t k = 0; k < active.size();) {
+            const std::size_t j = active[k];
+            if (xs[j].end <= xs[i].start) {
+                active[k] = active.back();
+                active.pop_back();
+                continue;
             }
+            ++k;
+            if (ys[i].start >= ys[j].end || ys[j].start >= ys[i].end || Overlaps(designed[i], designed[j]))
+                continue;
+            const std::int64_t w = across.largestMeeting(i, j, limits.width);
+            if (w <= limits.width)
+                continue;
+            const std::int64_t h = down.largestMeeting(i, j, limits.height);
+            if (h > limits.height)
+                limits.overlaps.push_back({w, h, std::int32_t(std::min(i, j)), std::int32_t(std::max(i, j))});
+        }
+    };
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        if (e % 1024 == 0 && stop.stop_requested())
+            return limits;
+        if (e == 0 || entries[e].holder != entries[e - 1].holder || entries[e].tab != entries[e - 1].tab) {
+            moving.clear();
+            still.clear();
+        }
+        const std::size_t i = entries[e].index;
+        tryAgainst(i, moving);
+        if (Moves(resizes[i])) {
+            tryAgainst(i, still);
+            moving.push_back(i);
+        } else {
+            still.push_back(i);
         }
     }
     return limits;

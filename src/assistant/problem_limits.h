@@ -12,10 +12,12 @@ namespace dw {
 
 // Two gadgets that can come to overlap: the largest window width at which
 // their horizontal spans meet, and the largest height at which their vertical
-// spans meet.
+// spans meet; the two by their indexes, the lower first.
 struct OverlapLimit {
     std::int64_t width = 0;
     std::int64_t height = 0;
+    std::int32_t first = 0;
+    std::int32_t second = 0;
 };
 
 struct ProblemLimits {

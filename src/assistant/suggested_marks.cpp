@@ -7,8 +7,12 @@
 #include <QHash>
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <numeric>
+#include <span>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace dw {
@@ -62,9 +66,47 @@ bool InTheMiddle(std::int64_t start, std::int64_t end, std::int64_t area) {
     return area > 0 && before >= 0 && after >= 0 && std::abs(before - after) <= 2;
 }
 
-// The gadgets that share an area: the same holder and, in a panel, the same tab.
-bool SameArea(const GadgetRecord& a, const GadgetRecord& b) {
-    return a.parent == b.parent && a.tab == b.tab;
+// The area a gadget stands in (its holder and, in a panel, its tab), as a key
+// to sort and group by: gadgets of one area can run into each other.
+std::pair<std::int32_t, std::int32_t> AreaKey(const GadgetRecord& r) {
+    return {r.parent, r.tab};
+}
+
+// Joins the gadgets of one area that stand side by side (or, down, one above
+// the other) with a gap of 0 to kNeighbourGap between them, both at the same
+// height and as high (the same left edge and as wide), neither placed nor
+// large. Sorted by their start, each gadget looks only at those that start
+// within that gap after its end: of two such neighbours, one starts so.
+void JoinNeighbours(const RecordList& records, const std::vector<std::uint8_t>& placed,
+                    const std::vector<std::uint8_t>& large, bool down, Blocks& lines) {
+    struct Span {
+        std::int32_t parent, tab, across, thickness;
+        std::int64_t start, end;
+        std::size_t index;
+        auto key() const { return std::tuple(parent, tab, across, thickness); }
+    };
+    std::vector<Span> spans;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const GadgetRecord& r = records[qsizetype(i)];
+        if (placed[i] || large[i])
+            continue;
+        if (down)
+            spans.push_back({r.parent, r.tab, r.x, r.width, r.y, std::int64_t(r.y) + r.height, i});
+        else
+            spans.push_back({r.parent, r.tab, r.y, r.height, r.x, std::int64_t(r.x) + r.width, i});
+    }
+    const auto before = [](const Span& a, const Span& b) { return std::tuple(a.key(), a.start) < std::tuple(b.key(), b.start); };
+    std::sort(spans.begin(), spans.end(), before);
+    for (const Span& a : spans) {
+        Span from = a;
+        from.start = a.end;
+        for (auto b = std::lower_bound(spans.begin(), spans.end(), from, before);
+             b != spans.end() && b->key() == a.key() && b->start <= a.end + kNeighbourGap; ++b) {
+            const std::int64_t gap = Gap(a.start, a.end, b->start, b->end);
+            if (gap >= 0 && gap <= kNeighbourGap)
+                lines.join(a.index, b->index);
+        }
+    }
 }
 
 // Keeps in common what both mark the same way.
@@ -167,22 +209,8 @@ std::vector<Marks> LayoutMarks(const RecordList& records, const FormWindow& wind
 
     // Rows of small gadgets decide x together, columns decide y together.
     Blocks rows(n), columns(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const GadgetRecord& a = records[qsizetype(i)];
-        for (std::size_t j = i + 1; j < n; ++j) {
-            const GadgetRecord& b = records[qsizetype(j)];
-            if (placed[i] || placed[j] || !SameArea(a, b))
-                continue;
-            if (!wide[i] && !wide[j] && a.y == b.y && a.height == b.height &&
-                Gap(a.x, std::int64_t(a.x) + a.width, b.x, std::int64_t(b.x) + b.width) >= 0 &&
-                Gap(a.x, std::int64_t(a.x) + a.width, b.x, std::int64_t(b.x) + b.width) <= kNeighbourGap)
-                rows.join(i, j);
-            if (!tall[i] && !tall[j] && a.x == b.x && a.width == b.width &&
-                Gap(a.y, std::int64_t(a.y) + a.height, b.y, std::int64_t(b.y) + b.height) >= 0 &&
-                Gap(a.y, std::int64_t(a.y) + a.height, b.y, std::int64_t(b.y) + b.height) <= kNeighbourGap)
-                columns.join(i, j);
-        }
-    }
+    JoinNeighbours(records, placed, wide, false, rows);
+    JoinNeighbours(records, placed, tall, true, columns);
     lines.rowOf.resize(n);
     lines.columnOf.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -220,46 +248,77 @@ std::vector<Marks> LayoutMarks(const RecordList& records, const FormWindow& wind
             marks[i][kY] = 1;
     }
 
-    // Two wide gadgets side by side: the second moves along instead of being grown into.
+    // Two wide gadgets side by side: the second moves along instead of being
+    // grown into. Only gadgets whose size follows can take part, and those
+    // are few in any area: they take at least half of it.
+    std::vector<std::size_t> growing;
     for (std::size_t i = 0; i < n; ++i) {
-        const Box a = BoxOf(records[qsizetype(i)]);
-        for (std::size_t j = 0; j < n; ++j) {
-            if (i == j || placed[i] || placed[j] || !SameArea(records[qsizetype(i)], records[qsizetype(j)]))
-                continue;
-            const Box b = BoxOf(records[qsizetype(j)]);
-            if (marks[i][kWidth] && marks[j][kWidth] && b.left >= a.right && SpansMeet(a.top, a.bottom, b.top, b.bottom)) {
-                marks[j][kWidth] = 0;
-                marks[j][kX] = 1;
-            }
-            if (marks[i][kHeight] && marks[j][kHeight] && b.top >= a.bottom &&
-                SpansMeet(a.left, a.right, b.left, b.right)) {
-                marks[j][kHeight] = 0;
-                marks[j][kY] = 1;
+        if (!placed[i] && (marks[i][kWidth] || marks[i][kHeight]))
+            growing.push_back(i);
+    }
+    std::stable_sort(growing.begin(), growing.end(), [&](std::size_t a, std::size_t b) {
+        return AreaKey(records[qsizetype(a)]) < AreaKey(records[qsizetype(b)]);
+    });
+    for (std::size_t first = 0, last = 0; first < growing.size(); first = last) {
+        while (last < growing.size() &&
+               AreaKey(records[qsizetype(growing[last])]) == AreaKey(records[qsizetype(growing[first])]))
+            ++last;
+        for (std::size_t a = first; a < last; ++a) {
+            const std::size_t i = growing[a];
+            const Box boxA = BoxOf(records[qsizetype(i)]);
+            for (std::size_t b = first; b < last; ++b) {
+                const std::size_t j = growing[b];
+                if (i == j)
+                    continue;
+                const Box boxB = BoxOf(records[qsizetype(j)]);
+                if (marks[i][kWidth] && marks[j][kWidth] && boxB.left >= boxA.right &&
+                    SpansMeet(boxA.top, boxA.bottom, boxB.top, boxB.bottom)) {
+                    marks[j][kWidth] = 0;
+                    marks[j][kX] = 1;
+                }
+                if (marks[i][kHeight] && marks[j][kHeight] && boxB.top >= boxA.bottom &&
+                    SpansMeet(boxA.left, boxA.right, boxB.left, boxB.right)) {
+                    marks[j][kHeight] = 0;
+                    marks[j][kY] = 1;
+                }
             }
         }
     }
 
-    // A text right before another gadget is its label: it goes where that gadget goes.
+    // A text right before another gadget is its label: it goes where that
+    // gadget goes. The fields of each area by their left edge, so that a
+    // label looks only at those starting within the gap after it.
     std::vector<bool> labels(n);
     for (std::size_t i = 0; i < n; ++i)
         labels[i] = LabelsNext(records[qsizetype(i)].type);
+    std::vector<std::size_t> fields;
+    for (std::size_t j = 0; j < n; ++j) {
+        if (!placed[j] && !labels[j])
+            fields.push_back(j);
+    }
+    const auto fieldOrder = [&](std::size_t j) {
+        const GadgetRecord& r = records[qsizetype(j)];
+        return std::tuple(AreaKey(r), std::int64_t(r.x), j);
+    };
+    std::sort(fields.begin(), fields.end(), [&](std::size_t a, std::size_t b) { return fieldOrder(a) < fieldOrder(b); });
     for (std::size_t i = 0; i < n; ++i) {
         const GadgetRecord& label = records[qsizetype(i)];
         // A text that stretches with its area is a line of its own, no label.
         if (placed[i] || !labels[i] || wide[i] || tall[i])
             continue;
         const Box a = BoxOf(label);
-        std::int64_t nearest = kNeighbourGap + 1;
+        // The nearest field whose left edge is 0 to kNeighbourGap after the
+        // label's right one; of those equally near, the first in the form.
+        auto j = std::lower_bound(fields.begin(), fields.end(), std::tuple(AreaKey(label), a.right, std::size_t(0)),
+                                  [&](std::size_t f, const auto& key) { return fieldOrder(f) < key; });
         std::size_t named = n;
-        for (std::size_t j = 0; j < n; ++j) {
-            const GadgetRecord& field = records[qsizetype(j)];
-            if (j == i || placed[j] || labels[j] || !SameArea(label, field))
-                continue;
-            const Box b = BoxOf(field);
-            const std::int64_t gap = b.left - a.right;
-            if (gap >= 0 && gap < nearest && SpansMeet(a.top, a.bottom, b.top, b.bottom)) {
-                nearest = gap;
-                named = j;
+        for (; j != fields.end() && AreaKey(records[qsizetype(*j)]) == AreaKey(label) &&
+               records[qsizetype(*j)].x <= a.right + kNeighbourGap;
+             ++j) {
+            const Box b = BoxOf(records[qsizetype(*j)]);
+            if (SpansMeet(a.top, a.bottom, b.top, b.bottom)) {
+                named = *j;
+                break;
             }
         }
         if (named == n)
@@ -270,6 +329,59 @@ std::vector<Marks> LayoutMarks(const RecordList& records, const FormWindow& wind
         marks[i].setKind(kHeight, MarkKind::Fixed);
     }
     return marks;
+}
+
+constexpr std::size_t kNone = SIZE_MAX;
+
+// For each marked gadget, the first of the fixed ones (by index) of its area
+// that it overlaps now but did not as designed; kNone where there is none.
+// Sorted by their left edges now, a gadget is compared only with those whose
+// span across it meets.
+std::vector<std::size_t> FirstFixedMet(std::span<const Holding> holding, std::span<const GadgetRect> designed,
+                                       std::span<const GadgetRect> now, const std::vector<Marks>& marks,
+                                       const std::vector<std::size_t>& fixed) {
+    std::vector<std::size_t> firstMet(now.size(), kNone);
+    std::vector<std::uint8_t> isFixed(now.size());
+    for (std::size_t f : fixed)
+        isFixed[f] = 1;
+    struct Entry {
+        std::int32_t holder, tab, x;
+        std::size_t index;
+        auto operator<=>(const Entry&) const = default;
+    };
+    std::vector<Entry> entries;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if ((isFixed[i] || marks[i] != Marks{}) && !now[i].isEmpty())
+            entries.push_back({holding[i].holder, holding[i].tab, now[i].x, i});
+    }
+    std::sort(entries.begin(), entries.end());
+    std::vector<std::size_t> movingNow, fixedNow;
+    // Compares i with the gadgets of the other kind whose spans still reach past its left edge.
+    const auto meet = [&](std::size_t i, std::vector<std::size_t>& others) {
+        for (std::size_t k = 0; k < others.size();) {
+            const std::size_t j = others[k];
+            if (now[j].right() <= now[i].x) {
+                others[k] = others.back();
+                others.pop_back();
+                continue;
+            }
+            ++k;
+            if (!Overlaps(now[i], now[j]) || Overlaps(designed[i], designed[j]))
+                continue;
+            const std::size_t g = isFixed[i] ? j : i, f = isFixed[i] ? i : j;
+            firstMet[g] = std::min(firstMet[g], f);
+        }
+    };
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        if (e == 0 || entries[e].holder != entries[e - 1].holder || entries[e].tab != entries[e - 1].tab) {
+            movingNow.clear();
+            fixedNow.clear();
+        }
+        const std::size_t i = entries[e].index;
+        meet(i, isFixed[i] ? movingNow : fixedNow);
+        (isFixed[i] ? fixedNow : movingNow).push_back(i);
+    }
+    return firstMet;
 }
 
 // A gadget whose marks cannot move it stands where the form puts it at every
@@ -300,29 +412,24 @@ void KeepClearOfFixedGadgets(const RecordList& records, const FormWindow& window
         PlaceAll(resizes, holding, width, height, designed, true);
         for (const auto& [num, den] : {std::pair{3, 2}, std::pair{2, 1}, std::pair{3, 1}}) {
             PlaceAll(resizes, holding, width * num / den, height * num / den, now);
+            const std::vector<std::size_t> firstMet = FirstFixedMet(holding, designed, now, marks, fixed);
             for (std::size_t g = 0; g < now.size(); ++g) {
-                if (marks[g] == Marks{})
+                if (marks[g] == Marks{} || firstMet[g] == kNone)
                     continue;
-                for (std::size_t f : fixed) {
-                    if (holding[f].holder != holding[g].holder || holding[f].tab != holding[g].tab ||
-                        !Overlaps(now[g], now[f]) || Overlaps(designed[g], designed[f]))
-                        continue;
-                    // Side by side as designed, only its way across brought it there; one
-                    // above the other, only its way down; otherwise both.
-                    const GadgetRect& a = designed[g];
-                    const GadgetRect& b = designed[f];
-                    const Marks before = marks[g];
-                    if (!SpansMeet(a.y, a.bottom(), b.y, b.bottom())) {
-                        marks[g].setKind(kY, MarkKind::Fixed);
-                        marks[g].setKind(kHeight, MarkKind::Fixed);
-                    }
-                    if (!SpansMeet(a.x, a.right(), b.x, b.right())) {
-                        marks[g].setKind(kX, MarkKind::Fixed);
-                        marks[g].setKind(kWidth, MarkKind::Fixed);
-                    }
-                    dropped = dropped || marks[g] != before;
-                    break;
+                // Side by side as designed, only its way across brought it there; one
+                // above the other, only its way down; otherwise both.
+                const GadgetRect& a = designed[g];
+                const GadgetRect& b = designed[firstMet[g]];
+                const Marks before = marks[g];
+                if (!SpansMeet(a.y, a.bottom(), b.y, b.bottom())) {
+                    marks[g].setKind(kY, MarkKind::Fixed);
+                    marks[g].setKind(kHeight, MarkKind::Fixed);
                 }
+                if (!SpansMeet(a.x, a.right(), b.x, b.right())) {
+                    marks[g].setKind(kX, MarkKind::Fixed);
+                    marks[g].setKind(kWidth, MarkKind::Fixed);
+                }
+                dropped = dropped || marks[g] != before;
             }
         }
     }

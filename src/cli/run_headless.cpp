@@ -4,6 +4,7 @@
 #include "assistant/smallest_size.h"
 #include "assistant/suggested_marks.h"
 #include "cli/message_line.h"
+#include "cli/progress_line.h"
 #include "generate/resize_command.h"
 #include "generate/resize_commands_file.h"
 #include "import/form_import.h"
@@ -30,6 +31,10 @@ public:
     void tell(const QString& text) {
         Print(to_, MessageLine(text));
         std::fflush(to_);
+    }
+    // What is computing, on a terminal only and once it takes over a second.
+    ProgressLine progress(const char* command) const {
+        return ProgressLine(to_, QString::fromLatin1(command) + u' ' + texts::Tr(texts::kComputing));
     }
 
 private:
@@ -126,12 +131,23 @@ int Generate(const CommandLine& line, std::FILE* out, Errors& errors) {
     if (line.strict && !load.leftOverMarks.isEmpty())
         return kLeftOverMarks;
     if (line.output.value_or(load.output) == CommandsOutput::Handler) {
-        if (!ToStandardOutput(line))
-            return Written(WriteSizeHandlerFile(load.marked, load.formPath, line.openPath, line.outputPath),
-                           line.outputPath, errors);
+        // The progress line is wiped before any message comes.
+        if (!ToStandardOutput(line)) {
+            platform::WriteProblem problem;
+            {
+                const ProgressLine progress = errors.progress("generate");
+                problem = WriteSizeHandlerFile(load.marked, load.formPath, line.openPath, line.outputPath);
+            }
+            return Written(problem, line.outputPath, errors);
+        }
         // On standard output the include is named as the window would suggest it.
         const QString include = SuggestedFileName(load.formPath, u"_resize.pbi");
-        for (QString text : SizeHandlerFor(load.marked, load.formPath, line.openPath, include))
+        QStringList lines;
+        {
+            const ProgressLine progress = errors.progress("generate");
+            lines = SizeHandlerFor(load.marked, load.formPath, line.openPath, include);
+        }
+        for (QString text : lines)
             Print(out, EndLine(text));
         return Delivered(out, errors);
     }
@@ -166,7 +182,10 @@ int Suggest(const CommandLine& line, std::FILE* out, Errors& errors) {
         return clash;
     // The project names its form as a dialog would: wherever the project goes, it finds it.
     const QString formPath = QFileInfo(line.openPath).absoluteFilePath();
-    ApplySuggestedMarks(form);
+    {
+        const ProgressLine progress = errors.progress("suggest");
+        ApplySuggestedMarks(form);
+    }
     if (ToStandardOutput(line)) {
         const QByteArray bytes = ProjectBytes(form.records, formPath);
         std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out);
@@ -185,7 +204,12 @@ int Bounds(const CommandLine& line, std::FILE* out, Errors& errors) {
         return refused;
     TellLeftOverMarks(load, errors);
     const Form& form = load.marked;
-    const QString statement = WindowBoundsStatement(form.window, SmallestWorkingSize(form.records, form.window));
+    WorkingSize size;
+    {
+        const ProgressLine progress = errors.progress("bounds");
+        size = SmallestWorkingSize(form.records, form.window);
+    }
+    const QString statement = WindowBoundsStatement(form.window, size);
     Print(out, statement + u'\n');
     return Delivered(out, errors);
 }

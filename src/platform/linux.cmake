@@ -8,7 +8,8 @@ set(DW_PLATFORM_SOURCES
   ${dw_src}/platform/file_paths_posix.cpp
   ${dw_src}/platform/file_replacement_posix.cpp
   ${dw_src}/platform/input_file_posix.cpp
-  ${dw_src}/platform/process_end_posix.cpp)
+  ${dw_src}/platform/process_end_posix.cpp
+  ${dw_src}/platform/terminal_posix.cpp)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(UNWIND REQUIRED IMPORTED_TARGET libunwind)

@@ -11,7 +11,8 @@ set(DW_PLATFORM_SOURCES
   ${dw_src}/platform/file_paths_windows.cpp
   ${dw_src}/platform/file_replacement_windows.cpp
   ${dw_src}/platform/input_file_windows.cpp
-  ${dw_src}/platform/process_end_windows.cpp)
+  ${dw_src}/platform/process_end_windows.cpp
+  ${dw_src}/platform/terminal_windows.cpp)
 
 set(DW_CRASH_SOURCES
   ${dw_src}/crash/faulted_thread_windows.cpp

@@ -1,5 +1,6 @@
 // The layout assistant: the marks it suggests for typical layouts, and the
 // smallest window size at which the marks still work.
+#include "assistant/problem_limits.h"
 #include "assistant/size_check.h"
 #include "assistant/smallest_size.h"
 #include "assistant/suggested_marks.h"
@@ -11,6 +12,7 @@
 #include <QDirIterator>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <tuple>
@@ -367,6 +369,148 @@ TEST(SmallestWorkingSize, IsTheBoundABruteForceSearchFindsOnRandomForms) {
                       << MarksOf(r.form.records).join(u", ").toStdString();
         return;
     }
+}
+
+// The limits by their definition, from the whole form placed at every width
+// (and every height): the largest side at which some gadget has a problem of
+// its own it did not have as designed, and for every two gadgets of one group,
+// neither still and apart as designed, the largest width and height at which
+// their spans meet with both longer than 0. Every two are compared, as the
+// limits were found before the sweep; the overlaps kept are those that matter,
+// wider and higher than those limits.
+ProblemLimits PairwiseLimits(const Form& form) {
+    SizeCheck check(form.records, form.window);
+    const std::span<const GadgetResize> resizes = check.resizes();
+    const std::span<const Holding> holding = check.holding();
+    const std::int64_t width = std::max<std::int64_t>(check.designedWidth(), 1),
+                       height = std::max<std::int64_t>(check.designedHeight(), 1);
+    const std::size_t n = resizes.size();
+    // x and width follow only the window's width, y and height only its height.
+    std::vector<std::vector<GadgetRect>> atWidth(std::size_t(width) + 1), atHeight(std::size_t(height) + 1);
+    std::vector<GadgetPlace> places;
+    ProblemLimits limits;
+    const auto ownProblem = [&](const GadgetRect& r, const GadgetPlace& p, bool down, std::size_t i) {
+        const std::int64_t start = down ? r.y : r.x, length = down ? r.height : r.width;
+        const std::int64_t area = down ? p.areaHeight : p.areaWidth;
+        std::uint8_t kinds = length <= 0 ? (down ? kNoHeight : kNoWidth) : 0;
+        if (start < 0 || start + std::max<std::int64_t>(length, 0) > area)
+            kinds |= kOutside;
+        return (kinds & ~check.alreadyThere(i)) != 0;
+    };
+    for (std::int64_t w = 1; w <= width; ++w) {
+        PlaceAll(resizes, holding, w, height, atWidth[std::size_t(w)]);
+        PlacesAt(holding, atWidth[std::size_t(w)], w, height, places);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (ownProblem(atWidth[std::size_t(w)][i], places[i], false, i))
+                limits.width = std::max(limits.width, w);
+        }
+    }
+    for (std::int64_t h = 1; h <= height; ++h) {
+        PlaceAll(resizes, holding, width, h, atHeight[std::size_t(h)]);
+        PlacesAt(holding, atHeight[std::size_t(h)], width, h, places);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (ownProblem(atHeight[std::size_t(h)][i], places[i], true, i))
+                limits.height = std::max(limits.height, h);
+        }
+    }
+    const auto moves = [&](std::size_t i) {
+        return resizes[i].follows(0) || resizes[i].follows(1) || resizes[i].follows(2) || resizes[i].follows(3);
+    };
+    const auto spansMeet = [](std::int64_t aStart, std::int64_t aLength, std::int64_t bStart, std::int64_t bLength) {
+        return aLength > 0 && bLength > 0 && aStart < bStart + bLength && bStart < aStart + aLength;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (holding[i].holder != holding[j].holder || holding[i].tab != holding[j].tab ||
+                (!moves(i) && !moves(j)) || Overlaps(check.designed()[i], check.designed()[j]))
+                continue;
+            std::int64_t w = width, h = height;
+            while (w >= 1 && !spansMeet(atWidth[std::size_t(w)][i].x, atWidth[std::size_t(w)][i].width,
+                                        atWidth[std::size_t(w)][j].x, atWidth[std::size_t(w)][j].width))
+                --w;
+            while (h >= 1 && !spansMeet(atHeight[std::size_t(h)][i].y, atHeight[std::size_t(h)][i].height,
+                                        atHeight[std::size_t(h)][j].y, atHeight[std::size_t(h)][j].height))
+                --h;
+            if (w > limits.width && h > limits.height)
+                limits.overlaps.push_back({w, h, std::int32_t(i), std::int32_t(j)});
+        }
+    }
+    return limits;
+}
+
+using LimitsSeen = std::tuple<std::int64_t, std::int64_t, std::vector<std::tuple<std::int32_t, std::int32_t, std::int64_t, std::int64_t>>>;
+
+LimitsSeen Seen(const ProblemLimits& limits) {
+    std::vector<std::tuple<std::int32_t, std::int32_t, std::int64_t, std::int64_t>> pairs;
+    for (const OverlapLimit& o : limits.overlaps)
+        pairs.emplace_back(o.first, o.second, o.width, o.height);
+    std::sort(pairs.begin(), pairs.end());
+    return {limits.width, limits.height, pairs};
+}
+
+// The gadgets that can come to overlap are found by where each can lie over
+// the sizes that matter, not by trying every two: on random forms with
+// containers, panels' tabs, splitters, gadgets out of their area and of no,
+// zero or negative size, and (in the second half) many gadgets strewn over one
+// window, exactly the pairs every two compared give, with the same sizes.
+TEST(SmallestWorkingSize, TheSweepFindsThePairsEveryTwoComparedFind) {
+    std::mt19937 random(20261213);
+    const auto in = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::size_t overlapsSeen = 0;
+    for (int f = 0; f < 400; ++f) {
+        RandomForm r = MakeRandomForm(random);
+        if (f >= 200) {
+            // Strewn over the window: a gadget whose position follows lies in
+            // the far half, so that as the window shrinks most of them pass others.
+            const int width = in(20, 60), height = in(15, 40);
+            QList<QByteArray> lines;
+            QStringList marks;
+            for (int g = 0; g < 40; ++g) {
+                const QByteArray name = "S" + QByteArray::number(g);
+                QString letters;
+                int place[4];
+                for (int v = 0; v < 2; ++v) {
+                    const int side = v == 0 ? width : height, kind = in(0, 9);
+                    const int length = in(0, side / 3);
+                    const bool follows = kind >= 6, lengthFollows = in(0, 9) == 0;
+                    place[v] = follows ? in(side / 2, side - length) : in(-3, side / 2);
+                    place[v + 2] = length;
+                    letters += !follows ? u'-' : kind < 9 ? QStringLiteral("xy")[v] : kind == 9 && in(0, 1) ? u'm' : u'a';
+                    letters.append(QChar(lengthFollows ? QStringLiteral("wh")[v] : u'-'));
+                }
+                lines << "  " + name + " = ButtonGadget(#PB_Any, " + QByteArray::number(place[0]) + ", " +
+                             QByteArray::number(place[1]) + ", " + QByteArray::number(place[2]) + ", " +
+                             QByteArray::number(place[3]) + ", \"\")";
+                // xwyh as made, in the order x, y, width, height
+                marks << QString::fromLatin1(name) + u' ' + letters[0] + letters[2] + letters[1] + letters[3];
+            }
+            r.lines = lines;
+            r.form = FormOf(width, height, lines);
+            Mark(r.form, marks);
+        }
+        // Now and then a size below zero, as a hand-edited form may hold.
+        for (GadgetRecord& g : r.form.records) {
+            if (in(0, 9) == 0)
+                (in(0, 1) ? g.width : g.height) = -in(1, 6);
+        }
+        SizeCheck check(r.form.records, r.form.window);
+        const ProblemLimits found = LimitsOf(check, std::max<std::int64_t>(check.designedWidth(), 1),
+                                             std::max<std::int64_t>(check.designedHeight(), 1));
+        if (!found.exact)
+            continue;
+        const ProblemLimits expected = PairwiseLimits(r.form);
+        overlapsSeen += expected.overlaps.size();
+        if (Seen(found) == Seen(expected))
+            continue;
+        ADD_FAILURE() << "form " << f << ": limits " << found.width << " x " << found.height << " with "
+                      << found.overlaps.size() << " overlaps, expected " << expected.width << " x " << expected.height
+                      << " with " << expected.overlaps.size() << "\n"
+                      << r.lines.join('\n').toStdString() << "\nmarks: "
+                      << MarksOf(r.form.records).join(u", ").toStdString();
+        return;
+    }
+    // The forms are built so that gadgets come to meet: a sweep that found none would pass unseen.
+    EXPECT_GT(overlapsSeen, 1000u);
 }
 
 // Past 32 bits the statements' arithmetic wraps round: a gadget far to the

@@ -475,26 +475,26 @@ private slots:
         QVERIFY(t.scene().problemCount() > 0);
     }
 
-    // A form whose smallest size takes long to find (2,000 gadgets strewn over
-    // the window, most of them marked): a box answers at once while the bar
-    // says the size is being computed, and the size it then shows is that of
-    // the newest marks.
+    // A form whose smallest size takes long to find (20,000 gadgets, each over
+    // about twenty others, most of them marked): a box answers at once while
+    // the bar says the size is being computed, and the size it then shows is
+    // that of the newest marks.
     void aLongSearchForTheSmallestSizeRunsAsideOfTheWindow() {
         test::Scratch scratch;
+        constexpr int kGadgets = 20000, kAcross = 140;
         QByteArray text = "; Form Designer for Purebasic - 5.22\r\n"
-                          "Procedure OpenWindow_0(x = 0, y = 0, width = 1200, height = 900)\r\n"
+                          "Procedure OpenWindow_0(x = 0, y = 0, width = 4300, height = 2930)\r\n"
                           "  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"\")\r\n";
         std::mt19937 random(42);
-        constexpr int kGadgets = 2000;
         for (int i = 0; i < kGadgets; ++i) {
-            const unsigned x = random() % 1200, y = random() % 900, w = 10 + random() % 300, h = 10 + random() % 100;
-            text += QStringLiteral("  Gadget_%1 = ButtonGadget(#PB_Any, %2, %3, %4, %5, \"\")\r\n")
-                        .arg(i).arg(x).arg(y).arg(w).arg(h).toUtf8();
+            const unsigned x = i % kAcross * 30 + random() % 5, y = i / kAcross * 20 + random() % 5;
+            text += QStringLiteral("  Gadget_%1 = ButtonGadget(#PB_Any, %2, %3, 80, 50, \"\")\r\n")
+                        .arg(i).arg(x).arg(y).toUtf8();
         }
         text += "EndProcedure\r\n";
-        test::WriteBytes(scratch.path("strewn.pbf"), text);
+        test::WriteBytes(scratch.path("crowded.pbf"), text);
         PreviewTool t;
-        t.importForm(scratch.path("strewn.pbf"));
+        t.importForm(scratch.path("crowded.pbf"));
         QCOMPARE(t.form.records.size(), kGadgets);
         t.byHand([](Form& made) {
             std::mt19937 marks(7);
