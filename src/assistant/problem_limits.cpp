@@ -1,5 +1,7 @@
 #include "assistant/problem_limits.h"
 
+#include "preview/meeting_pairs.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <span>
@@ -43,15 +45,6 @@ std::int64_t LargestSideWhere(std::int64_t designed, Condition holds) {
     return low;
 }
 
-// Where a gadget can lie along one axis over a range of sides: every span it
-// takes there lies within [start, end), and none is longer than 0 where
-// longest is 0 or less.
-struct Reach {
-    std::int64_t start = 0;
-    std::int64_t end = 0;
-    std::int64_t longest = 0;
-};
-
 // The gadgets along the window's width, or along its height: the one side of
 // the window that moves them that way.
 class Axis {
@@ -62,12 +55,22 @@ public:
         placeAll(1, atOne_);
         const std::span<const Holding> holding = check.holding();
         fractional_.resize(holding.size());
+        rises_.resize(holding.size());
+        areaRises_.resize(holding.size());
         slope_.resize(holding.size());
         for (std::size_t k : order_) {
             const Holding& h = holding[k];
             const GadgetResize& r = check.resizes()[k];
             const bool divides = EntryOf(r.kind(startValue())).divides || EntryOf(r.kind(lengthValue())).divides;
-            fractional_[k] = divides || (h.holder >= 0 && fractional_[std::size_t(h.holder)]);
+            // Every rule keeps to one direction as its area grows, so a length
+            // grows with the side wherever it is no longer at side 1 than as
+            // designed and its area grows with the side too. Only where some
+            // holder's length shrinks as the window grows (a share of a
+            // negative length) is a gadget's area no longer on its side.
+            const bool areaRises = h.holder < 0 || rises_[std::size_t(h.holder)];
+            areaRises_[k] = areaRises;
+            rises_[k] = areaRises && atOne_[k].length <= atDesigned_[k].length;
+            fractional_[k] = divides || !areaRises;
             if (h.pane > 0 || EntryOf(r.kind(lengthValue())).divides)
                 slope_[k] = kCurved;
             else if (!r.follows(lengthValue()))
@@ -97,9 +100,10 @@ public:
                top.length - bottom.length == (length ? run : 0);
     }
 
-    // The largest side at which some gadget gets a length of 0 or less or
-    // reaches out of its area, where it did not as designed; 0 if none ever does.
-    std::int64_t largestOwnProblem(const std::stop_token& stop) {
+    // The largest side at which some gadget whose values keep to straight
+    // lines gets a length of 0 or less or reaches out of its area, where it
+    // did not as designed; 0 if none ever does.
+    std::int64_t largestStraightProblem() {
         const std::size_t n = atDesigned_.size();
         // As the side shrinks, a length only shrinks and a start only moves
         // towards the area's start or stands (a marked value moves with its
@@ -109,7 +113,7 @@ public:
         // faster than the area's and stays inside. So a problem a gadget did
         // not have as designed, once come, stays at every smaller side, and so
         // does "some gadget has one": one search over all sides finds it.
-        std::int64_t largest = LargestSideWhere(designed_, [&](std::int64_t side) {
+        return LargestSideWhere(designed_, [&](std::int64_t side) {
             placeAll(side, scratch_);
             for (std::size_t i = 0; i < n; ++i) {
                 if (!fractional_[i] && ownProblem(i, scratch_[i]))
@@ -117,10 +121,15 @@ public:
             }
             return false;
         });
+    }
+
+    // The same for the other gadgets, above floor; floor if none has one there.
+    std::int64_t largestRoundedProblem(std::int64_t floor, const std::stop_token& stop) {
         // Rounded halves and shares come and go with the side's last bit: a
         // centred gadget may reach out at one side and fit at the next smaller,
-        // so those are tried side by side, down to the largest found so far.
-        for (std::size_t i = 0; i < n && !stop.stop_requested(); ++i) {
+        // so these are tried side by side, down to the largest found so far.
+        std::int64_t largest = floor;
+        for (std::size_t i = 0; i < atDesigned_.size() && !stop.stop_requested(); ++i) {
             if (!fractional_[i])
                 continue;
             for (std::int64_t side = designed_; side > largest; --side) {
@@ -150,10 +159,32 @@ public:
         return reach;
     }
 
+    // Where each gadget lies at the designed side.
+    std::vector<Reach> designedReach() const {
+        std::vector<Reach> reach(atDesigned_.size());
+        for (std::size_t i = 0; i < reach.size(); ++i)
+            reach[i] = ReachOf(atDesigned_[i].start, atDesigned_[i].length);
+        return reach;
+    }
+
     // The largest side above floor at which the spans of gadgets i and j, of
     // one group and neither of them a splitter's, are both longer than 0 and
     // meet; floor or less if they meet at none above it.
     std::int64_t largestMeeting(std::size_t i, std::size_t j, std::int64_t floor) {
+        // Two whose starts move alike and whose lengths do too keep their
+        // distance, while their lengths stand or shrink with the area: apart
+        // as designed, they meet at no smaller side. Rounded halves of the
+        // same change are the same: nothing is tried side by side.
+        const GadgetResize& ri = check_.resizes()[i];
+        const GadgetResize& rj = check_.resizes()[j];
+        if (areaRises_[i] && check_.holding()[i].pane == 0 && check_.holding()[j].pane == 0 &&
+            ri.kind(startValue()) == rj.kind(startValue()) && ri.kind(lengthValue()) == rj.kind(lengthValue()) &&
+            EntryOf(ri.kind(startValue())).movesAlike && EntryOf(ri.kind(lengthValue())).movesAlike) {
+            const Along& a = atDesigned_[i];
+            const Along& b = atDesigned_[j];
+            const bool meet = a.length > 0 && b.length > 0 && a.start < b.start + b.length && b.start < a.start + a.length;
+            return meet ? designed_ : 0;
+        }
         if (fractional_[i] || fractional_[j]) {
             for (std::int64_t side = designed_; side > floor; --side) {
                 const Along a = at(i, side), b = at(j, side);
@@ -270,7 +301,12 @@ private:
     const std::int64_t designed_;
     const std::vector<std::size_t> order_;
     std::vector<Along> atDesigned_, atOne_, scratch_;
+    // Does gadget i move by a rounded fraction of its area's change, or stand
+    // in an area that shrinks as the window grows? Then neither its problems
+    // nor its meetings keep to a straight line.
     std::vector<std::uint8_t> fractional_;
+    std::vector<std::uint8_t> rises_;      // does gadget i's length grow (or stand) as the side grows?
+    std::vector<std::uint8_t> areaRises_;  // and its area's?
     std::vector<std::int8_t> slope_;
     std::vector<std::size_t> chain_;
 };
@@ -294,69 +330,60 @@ ProblemLimits LimitsOf(const SizeCheck& check, std::int64_t width, std::int64_t 
             return limits;
         }
     }
-    limits.width = across.largestOwnProblem(stop);
-    limits.height = down.largestOwnProblem(stop);
-    // Only overlaps at a width above limits.width and a height above
-    // limits.height count: the gadgets that can meet there are found by where
-    // they can lie at those sizes, not by trying every two.
-    if (limits.width >= width || limits.height >= height || stop.stop_requested())
-        return limits;
-    const std::vector<Reach> xs = across.reach(limits.width + 1), ys = down.reach(limits.height + 1);
+    limits.width = across.largestStraightProblem();
+    limits.height = down.largestStraightProblem();
 
     // Gadgets meet only those of their own group: the same holder and tab. A
     // splitter's two gadgets each stand alone in theirs, their pane being their tab.
-    struct Entry {
-        std::int32_t holder, tab;
-        std::int64_t start;
-        std::size_t index;
-        auto operator<=>(const Entry&) const = default;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(n);
+    std::vector<std::int64_t> groups(n);
+    std::vector<Part> parts(n);
     for (std::size_t i = 0; i < n; ++i) {
-        if (xs[i].longest > 0 && ys[i].longest > 0)
-            entries.push_back({holding[i].holder, holding[i].tab, xs[i].start, i});
+        groups[i] = GroupOf(holding[i]);
+        parts[i] = Moves(resizes[i]) ? Part::Moving : Part::Still;
     }
-    std::sort(entries.begin(), entries.end());
-    // Two gadgets that stand still meet at every size as they met as designed:
-    // a gadget is tried against the moving ones its reach meets, and a moving
-    // one against the still ones too.
-    std::vector<std::size_t> moving, still;
-    const auto tryAgainst = [&](std::size_t i, std::vector<std::size_t>& active) {
-        for (std::size_t k = 0; k < active.size();) {
-            const std::size_t j = active[k];
-            if (xs[j].end <= xs[i].start) {
-                active[k] = active.back();
-                active.pop_back();
-                continue;
-            }
-            ++k;
-            if (ys[i].start >= ys[j].end || ys[j].start >= ys[i].end || Overlaps(designed[i], designed[j]))
-                continue;
-            const std::int64_t w = across.largestMeeting(i, j, limits.width);
-            if (w <= limits.width)
-                continue;
-            const std::int64_t h = down.largestMeeting(i, j, limits.height);
-            if (h > limits.height)
-                limits.overlaps.push_back({w, h, std::int32_t(std::min(i, j)), std::int32_t(std::max(i, j))});
+    // Two that meet at the designed height meet there at every width down to
+    // where their spans across part: no height helps below that width, just
+    // as for a gadget's own problem across. Found first, over a few widths
+    // below the designed one and then over more, these raise limits.width,
+    // and the sweep over all that is left looks at fewer sizes. Heights likewise.
+    const auto raise = [&](Axis& axis, const Axis& other, std::int64_t& limit, std::int64_t designedSide, bool vertical) {
+        const std::vector<Reach> atDesigned = other.designedReach();
+        for (std::int64_t span = 16;; span *= 4) {
+            const std::int64_t floor = std::max(limit, designedSide - span);
+            const std::vector<Reach> reach = axis.reach(floor + 1);
+            ForEachMeetingPair(groups, vertical ? atDesigned : reach, vertical ? reach : atDesigned, parts, true, stop,
+                               [&](std::size_t i, std::size_t j) {
+                                   if (!Overlaps(designed[i], designed[j]))
+                                       limit = std::max(limit, axis.largestMeeting(i, j, std::max(limit, floor)));
+                               });
+            // Above the band none meets; within it, the largest found is the largest of all.
+            if (limit >= floor || stop.stop_requested())
+                return;
         }
     };
-    for (std::size_t e = 0; e < entries.size(); ++e) {
-        if (e % 1024 == 0 && stop.stop_requested())
-            return limits;
-        if (e == 0 || entries[e].holder != entries[e - 1].holder || entries[e].tab != entries[e - 1].tab) {
-            moving.clear();
-            still.clear();
-        }
-        const std::size_t i = entries[e].index;
-        tryAgainst(i, moving);
-        if (Moves(resizes[i])) {
-            tryAgainst(i, still);
-            moving.push_back(i);
-        } else {
-            still.push_back(i);
-        }
-    }
+    if (limits.width < width && limits.height < height)
+        raise(across, down, limits.width, width, false);
+    if (limits.width < width && limits.height < height)
+        raise(down, across, limits.height, height, true);
+    // The rounded ones last: each is tried side by side, but only above what is already found.
+    limits.width = across.largestRoundedProblem(limits.width, stop);
+    limits.height = down.largestRoundedProblem(limits.height, stop);
+    // Only overlaps at a width above limits.width and a height above
+    // limits.height count: the gadgets that can meet there are found by where
+    // they can lie at those sizes.
+    if (limits.width >= width || limits.height >= height || stop.stop_requested())
+        return limits;
+    const std::vector<Reach> xs = across.reach(limits.width + 1), ys = down.reach(limits.height + 1);
+    ForEachMeetingPair(groups, xs, ys, parts, true, stop, [&](std::size_t i, std::size_t j) {
+        if (Overlaps(designed[i], designed[j]))
+            return;
+        const std::int64_t w = across.largestMeeting(i, j, limits.width);
+        if (w <= limits.width)
+            return;
+        const std::int64_t h = down.largestMeeting(i, j, limits.height);
+        if (h > limits.height)
+            limits.overlaps.push_back({w, h, std::int32_t(std::min(i, j)), std::int32_t(std::max(i, j))});
+    });
     return limits;
 }
 

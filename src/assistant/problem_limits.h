@@ -21,9 +21,10 @@ struct OverlapLimit {
 };
 
 struct ProblemLimits {
-    // The largest width at which some gadget gets a width of 0 or less or
-    // reaches out sideways, and the largest height likewise up or down; 0 when
-    // none does.
+    // The largest width at which a problem holds at every height: some gadget
+    // gets a width of 0 or less or reaches out sideways, or two gadgets
+    // overlap that meet at the designed height; the largest height likewise;
+    // 0 when there is none.
     std::int64_t width = 0;
     std::int64_t height = 0;
     // Only the overlaps that still matter: wider than width and higher than height.

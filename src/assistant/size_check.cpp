@@ -21,7 +21,7 @@ SizeCheck::SizeCheck(const RecordList& records, const FormWindow& window)
 void SizeCheck::find(std::int64_t width, std::int64_t height) {
     PlaceAll(resizes_, holding_, width, height, now_);
     PlacesAt(holding_, now_, width, height, places_);
-    FindProblems(now_, designed_, places_, problems_, order_);
+    FindProblems(now_, designed_, places_, problems_);
 }
 
 bool SizeCheck::hasProblem(std::int64_t width, std::int64_t height) {

@@ -42,7 +42,6 @@ private:
     std::vector<GadgetRect> now_;
     std::vector<GadgetPlace> places_;
     std::vector<GadgetProblems> problems_;
-    std::vector<ProblemOrder> order_;
     std::int64_t width_ = 0;
     std::int64_t height_ = 0;
 };

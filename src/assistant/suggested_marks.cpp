@@ -2,6 +2,7 @@
 
 #include "generate/resize_geometry.h"
 #include "model/gadget_keywords.h"
+#include "preview/meeting_pairs.h"
 #include "preview/resize_problems.h"
 
 #include <QHash>
@@ -335,52 +336,31 @@ constexpr std::size_t kNone = SIZE_MAX;
 
 // For each marked gadget, the first of the fixed ones (by index) of its area
 // that it overlaps now but did not as designed; kNone where there is none.
-// Sorted by their left edges now, a gadget is compared only with those whose
-// span across it meets.
 std::vector<std::size_t> FirstFixedMet(std::span<const Holding> holding, std::span<const GadgetRect> designed,
                                        std::span<const GadgetRect> now, const std::vector<Marks>& marks,
                                        const std::vector<std::size_t>& fixed) {
-    std::vector<std::size_t> firstMet(now.size(), kNone);
-    std::vector<std::uint8_t> isFixed(now.size());
+    const std::size_t n = now.size();
+    std::vector<Part> parts(n, Part::None);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (marks[i] != Marks{})
+            parts[i] = Part::Moving;
+    }
     for (std::size_t f : fixed)
-        isFixed[f] = 1;
-    struct Entry {
-        std::int32_t holder, tab, x;
-        std::size_t index;
-        auto operator<=>(const Entry&) const = default;
-    };
-    std::vector<Entry> entries;
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        if ((isFixed[i] || marks[i] != Marks{}) && !now[i].isEmpty())
-            entries.push_back({holding[i].holder, holding[i].tab, now[i].x, i});
+        parts[f] = Part::Still;
+    std::vector<std::int64_t> groups(n);
+    std::vector<Reach> across(n), down(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        groups[i] = GroupOf(holding[i]);
+        across[i] = ReachOf(now[i].x, now[i].width);
+        down[i] = ReachOf(now[i].y, now[i].height);
     }
-    std::sort(entries.begin(), entries.end());
-    std::vector<std::size_t> movingNow, fixedNow;
-    // Compares i with the gadgets of the other kind whose spans still reach past its left edge.
-    const auto meet = [&](std::size_t i, std::vector<std::size_t>& others) {
-        for (std::size_t k = 0; k < others.size();) {
-            const std::size_t j = others[k];
-            if (now[j].right() <= now[i].x) {
-                others[k] = others.back();
-                others.pop_back();
-                continue;
-            }
-            ++k;
-            if (!Overlaps(now[i], now[j]) || Overlaps(designed[i], designed[j]))
-                continue;
-            const std::size_t g = isFixed[i] ? j : i, f = isFixed[i] ? i : j;
-            firstMet[g] = std::min(firstMet[g], f);
-        }
-    };
-    for (std::size_t e = 0; e < entries.size(); ++e) {
-        if (e == 0 || entries[e].holder != entries[e - 1].holder || entries[e].tab != entries[e - 1].tab) {
-            movingNow.clear();
-            fixedNow.clear();
-        }
-        const std::size_t i = entries[e].index;
-        meet(i, isFixed[i] ? movingNow : fixedNow);
-        (isFixed[i] ? fixedNow : movingNow).push_back(i);
-    }
+    std::vector<std::size_t> firstMet(n, kNone);
+    ForEachMeetingPair(groups, across, down, parts, false, {}, [&](std::size_t i, std::size_t j) {
+        if (Overlaps(designed[i], designed[j]))
+            return;
+        const std::size_t g = parts[i] == Part::Moving ? i : j, f = parts[i] == Part::Moving ? j : i;
+        firstMet[g] = std::min(firstMet[g], f);
+    });
     return firstMet;
 }
 

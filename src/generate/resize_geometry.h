@@ -88,6 +88,11 @@ struct Holding {
     std::int32_t tab = 0;
 };
 
+// The gadgets a gadget can run into share its group, its holder and tab, here as one number.
+inline std::int64_t GroupOf(const Holding& h) {
+    return (std::int64_t(h.holder) + 1) * (std::int64_t(1) << 32) + std::uint32_t(h.tab);
+}
+
 // How every record of the list follows its area, and what holds it.
 void ResizesOf(const RecordList& records, const FormWindow& window, std::vector<GadgetResize>& resizes,
                std::vector<Holding>& holding);

@@ -35,13 +35,16 @@ struct MarkKindEntry {
     bool sizes;
     // Whether the value moves by a rounded fraction of its area's change.
     bool divides;
+    // Whether every value of this kind in one area moves by the same amount
+    // (none, the change, half of it), whatever the value: two such keep their distance.
+    bool movesAlike;
 };
 
 inline constexpr MarkKindEntry kMarkKinds[] = {
-    {MarkKind::Fixed, {}, 0, true, false},
-    {MarkKind::Edge, {}, u'\u2192', true, false},
-    {MarkKind::Centred, QLatin1StringView("mitte"), u'\u2194', false, true},
-    {MarkKind::Proportional, QLatin1StringView("anteilig"), u'\u221D', true, true},
+    {MarkKind::Fixed, {}, 0, true, false, true},
+    {MarkKind::Edge, {}, u'\u2192', true, false, true},
+    {MarkKind::Centred, QLatin1StringView("mitte"), u'\u2194', false, true, true},
+    {MarkKind::Proportional, QLatin1StringView("anteilig"), u'\u221D', true, true, false},
 };
 static_assert(std::size(kMarkKinds) == kMarkKindCount);
 

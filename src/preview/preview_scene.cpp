@@ -150,7 +150,7 @@ void PreviewScene::layout(std::int32_t width, std::int32_t height) {
     PlacesAt(holding_, now_, width, height, places_);
     ++placement_;
     if (!aside_) {
-        problemCount_ = FindProblems(now_, designed_, places_, problems_, order_);
+        problemCount_ = FindProblems(now_, designed_, places_, problems_);
         problemsPlacement_ = placement_;
     } else if (problems_.size() != now_.size()) {
         problems_.assign(now_.size(), GadgetProblems{});

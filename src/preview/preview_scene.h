@@ -149,7 +149,6 @@ private:
     std::vector<GadgetProblems> problems_;
     std::vector<std::uint8_t> highlighted_;
     std::vector<std::uint8_t> markers_;
-    std::vector<ProblemOrder> order_;
     std::vector<qsizetype> drawOrder_;
     std::int32_t tabBarHeight_ = 22;
     QString highlightedName_;

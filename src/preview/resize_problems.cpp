@@ -1,5 +1,6 @@
 #include "preview/resize_problems.h"
 
+#include "preview/meeting_pairs.h"
 #include "user/texts.h"
 
 #include <QStringList>
@@ -31,16 +32,16 @@ void PlacesAt(std::span<const Holding> holding, std::span<const GadgetRect> now,
         const std::int32_t h = holding[i].holder;
         places[i].areaWidth = h < 0 ? width : now[std::size_t(h)].width;
         places[i].areaHeight = h < 0 ? height : now[std::size_t(h)].height;
-        places[i].group = (std::int64_t(h) + 1) * (std::int64_t(1) << 32) + std::uint32_t(holding[i].tab);
+        places[i].group = GroupOf(holding[i]);
     }
 }
 
 std::int64_t FindProblems(std::span<const GadgetRect> now, std::span<const GadgetRect> designed,
-                          std::span<const GadgetPlace> places, std::vector<GadgetProblems>& problems,
-                          std::vector<ProblemOrder>& order) {
+                          std::span<const GadgetPlace> places, std::vector<GadgetProblems>& problems) {
     const std::size_t n = now.size();
     problems.assign(n, GadgetProblems{});
-    order.clear();
+    std::vector<std::int64_t> groups(n);
+    std::vector<Reach> across(n), down(n);
     for (std::size_t i = 0; i < n; ++i) {
         const GadgetRect& r = now[i];
         GadgetProblems& p = problems[i];
@@ -52,35 +53,25 @@ std::int64_t FindProblems(std::span<const GadgetRect> now, std::span<const Gadge
         const std::int64_t bottom = std::int64_t(r.y) + std::max(r.height, 0);
         if (r.x < 0 || r.y < 0 || right > places[i].areaWidth || bottom > places[i].areaHeight)
             p.kinds |= kOutside;
-        if (!r.isEmpty())
-            order.push_back({places[i].group, r.x, static_cast<std::int32_t>(i)});
+        groups[i] = places[i].group;
+        across[i] = ReachOf(r.x, r.width);
+        down[i] = ReachOf(r.y, r.height);
     }
-    // Sorted by group and left edge, each gadget is compared only with those of
-    // its group that start before its right edge: with 5,000 gadgets all pairs
-    // would take longer than a frame.
-    std::sort(order.begin(), order.end());
-    for (std::size_t a = 0; a < order.size(); ++a) {
-        const std::int32_t i = order[a].index;
-        const GadgetRect& ri = now[static_cast<std::size_t>(i)];
-        const std::int64_t right = ri.right();
-        for (std::size_t b = a + 1; b < order.size() && order[b].group == order[a].group && order[b].x < right; ++b) {
-            const std::int32_t j = order[b].index;
-            const GadgetRect& rj = now[static_cast<std::size_t>(j)];
-            if (ri.y >= rj.bottom() || rj.y >= ri.bottom())
-                continue;
-            if (Overlaps(designed[static_cast<std::size_t>(i)], designed[static_cast<std::size_t>(j)]))
-                continue;
-            NoteOverlap(problems[static_cast<std::size_t>(i)], j);
-            NoteOverlap(problems[static_cast<std::size_t>(j)], i);
-        }
-    }
+    // Any two gadgets of a group can come to overlap here, whatever their marks.
+    const std::vector<Part> parts(n, Part::Moving);
+    ForEachMeetingPair(groups, across, down, parts, true, {}, [&](std::size_t i, std::size_t j) {
+        if (Overlaps(designed[i], designed[j]))
+            return;
+        NoteOverlap(problems[i], static_cast<std::int32_t>(j));
+        NoteOverlap(problems[j], static_cast<std::int32_t>(i));
+    });
     return std::count_if(problems.begin(), problems.end(), [](const GadgetProblems& p) { return p.kinds != 0; });
 }
 
 std::int64_t FindProblems(std::span<const GadgetRect> now, std::span<const GadgetRect> designed, std::int64_t width,
-                          std::int64_t height, std::vector<GadgetProblems>& problems, std::vector<ProblemOrder>& order) {
+                          std::int64_t height, std::vector<GadgetProblems>& problems) {
     const std::vector<GadgetPlace> places(now.size(), GadgetPlace{width, height, 0});
-    return FindProblems(now, designed, places, problems, order);
+    return FindProblems(now, designed, places, problems);
 }
 
 QString ProblemText(const GadgetProblems& p, const std::function<QString(std::int32_t)>& nameOf, bool inContainer) {

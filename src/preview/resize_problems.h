@@ -37,24 +37,15 @@ struct GadgetPlace {
 void PlacesAt(std::span<const Holding> holding, std::span<const GadgetRect> now, std::int64_t width,
               std::int64_t height, std::vector<GadgetPlace>& places);
 
-// Scratch space for FindProblems, kept by the caller between calls.
-struct ProblemOrder {
-    std::int64_t group;
-    std::int32_t x;
-    std::int32_t index;
-    auto operator<=>(const ProblemOrder&) const = default;
-};
-
 // The problems of every gadget at rectangles now, each in its place; designed
 // holds the same gadgets as the form places them. Gives the number of gadgets
 // with at least one problem.
 std::int64_t FindProblems(std::span<const GadgetRect> now, std::span<const GadgetRect> designed,
-                          std::span<const GadgetPlace> places, std::vector<GadgetProblems>& problems,
-                          std::vector<ProblemOrder>& order);
+                          std::span<const GadgetPlace> places, std::vector<GadgetProblems>& problems);
 
 // The same for gadgets that all stand in one window of width x height.
 std::int64_t FindProblems(std::span<const GadgetRect> now, std::span<const GadgetRect> designed, std::int64_t width,
-                          std::int64_t height, std::vector<GadgetProblems>& problems, std::vector<ProblemOrder>& order);
+                          std::int64_t height, std::vector<GadgetProblems>& problems);
 
 // Do the two rectangles share at least one pixel? Empty ones share none.
 bool Overlaps(const GadgetRect& a, const GadgetRect& b);

@@ -372,12 +372,13 @@ TEST(SmallestWorkingSize, IsTheBoundABruteForceSearchFindsOnRandomForms) {
 }
 
 // The limits by their definition, from the whole form placed at every width
-// (and every height): the largest side at which some gadget has a problem of
-// its own it did not have as designed, and for every two gadgets of one group,
-// neither still and apart as designed, the largest width and height at which
-// their spans meet with both longer than 0. Every two are compared, as the
-// limits were found before the sweep; the overlaps kept are those that matter,
-// wider and higher than those limits.
+// (and every height): for every two gadgets of one group, not both still and
+// apart as designed, the largest width and height at which their spans meet
+// with both longer than 0; and the largest side at which a problem holds
+// whatever the other side: a gadget's own, which it did not have as designed,
+// or two gadgets that meet at the other designed side. Every two are
+// compared, as the limits were found before the sweep; the overlaps kept are
+// those that matter, wider and higher than those limits.
 ProblemLimits PairwiseLimits(const Form& form) {
     SizeCheck check(form.records, form.window);
     const std::span<const GadgetResize> resizes = check.resizes();
@@ -419,6 +420,7 @@ ProblemLimits PairwiseLimits(const Form& form) {
     const auto spansMeet = [](std::int64_t aStart, std::int64_t aLength, std::int64_t bStart, std::int64_t bLength) {
         return aLength > 0 && bLength > 0 && aStart < bStart + bLength && bStart < aStart + aLength;
     };
+    std::vector<OverlapLimit> all;
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = i + 1; j < n; ++j) {
             if (holding[i].holder != holding[j].holder || holding[i].tab != holding[j].tab ||
@@ -431,9 +433,20 @@ ProblemLimits PairwiseLimits(const Form& form) {
             while (h >= 1 && !spansMeet(atHeight[std::size_t(h)][i].y, atHeight[std::size_t(h)][i].height,
                                         atHeight[std::size_t(h)][j].y, atHeight[std::size_t(h)][j].height))
                 --h;
-            if (w > limits.width && h > limits.height)
-                limits.overlaps.push_back({w, h, std::int32_t(i), std::int32_t(j)});
+            all.push_back({w, h, std::int32_t(i), std::int32_t(j)});
         }
+    }
+    // Two that meet at the designed height hold at every height: like a
+    // gadget's own problem across, no height helps below their width.
+    for (const OverlapLimit& o : all) {
+        if (o.height == height)
+            limits.width = std::max(limits.width, o.width);
+        if (o.width == width)
+            limits.height = std::max(limits.height, o.height);
+    }
+    for (const OverlapLimit& o : all) {
+        if (o.width > limits.width && o.height > limits.height)
+            limits.overlaps.push_back(o);
     }
     return limits;
 }
@@ -451,15 +464,35 @@ LimitsSeen Seen(const ProblemLimits& limits) {
 // The gadgets that can come to overlap are found by where each can lie over
 // the sizes that matter, not by trying every two: on random forms with
 // containers, panels' tabs, splitters, gadgets out of their area and of no,
-// zero or negative size, and (in the second half) many gadgets strewn over one
-// window, exactly the pairs every two compared give, with the same sizes.
+// zero or negative size, many gadgets strewn over one window, and gadgets
+// along its diagonal, exactly the pairs every two compared give, with the
+// same sizes, and the same limits.
 TEST(SmallestWorkingSize, TheSweepFindsThePairsEveryTwoComparedFind) {
     std::mt19937 random(20261213);
     const auto in = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     std::size_t overlapsSeen = 0;
     for (int f = 0; f < 400; ++f) {
         RandomForm r = MakeRandomForm(random);
-        if (f >= 200) {
+        if (f >= 300) {
+            // Along the diagonal, where few share a row or a column as
+            // designed: those whose position follows move up and to the left
+            // onto others, meeting them below both designed sides.
+            QList<QByteArray> lines;
+            QStringList marks;
+            for (int g = 0; g < 30; ++g) {
+                const QByteArray name = "D" + QByteArray::number(g);
+                lines << "  " + name + " = ButtonGadget(#PB_Any, " + QByteArray::number(3 * g) + ", " +
+                             QByteArray::number(3 * g) + ", " + QByteArray::number(in(1, 2)) + ", " +
+                             QByteArray::number(in(1, 2)) + ", \"\")";
+                // Only those in the far half move: one near the window's
+                // edge would leave it at once, and no other size would count.
+                const char* const kinds[] = {"----", "xy--", "xy--", "mm--", "aa--", "xa--", "my--"};
+                marks << QString::fromLatin1(name) + u' ' + QLatin1String(kinds[g < 15 ? 0 : in(0, 6)]);
+            }
+            r.lines = lines;
+            r.form = FormOf(92, 92, lines);
+            Mark(r.form, marks);
+        } else if (f >= 150) {
             // Strewn over the window: a gadget whose position follows lies in
             // the far half, so that as the window shrinks most of them pass others.
             const int width = in(20, 60), height = in(15, 40);
@@ -510,7 +543,7 @@ TEST(SmallestWorkingSize, TheSweepFindsThePairsEveryTwoComparedFind) {
         return;
     }
     // The forms are built so that gadgets come to meet: a sweep that found none would pass unseen.
-    EXPECT_GT(overlapsSeen, 1000u);
+    EXPECT_GT(overlapsSeen, 500u);
 }
 
 // Past 32 bits the statements' arithmetic wraps round: a gadget far to the

@@ -54,10 +54,9 @@ TEST(ResizeProblems, EachFaultIsFoundAndToldInGerman) {
          "Breite ist 0 oder negativ\nHöhe ist 0 oder negativ\nRagt aus dem Fenster heraus"},
     };
     std::vector<GadgetProblems> problems;
-    std::vector<ProblemOrder> order;
     for (const Case& c : cases) {
         const GadgetRect rects[] = {c.rect};
-        const std::int64_t count = FindProblems(rects, rects, 600, 400, problems, order);
+        const std::int64_t count = FindProblems(rects, rects, 600, 400, problems);
         EXPECT_EQ(ProblemText(problems[0], [](std::int32_t) { return QString(); }), c.text) << c.what;
         EXPECT_EQ(count, c.text.isEmpty() ? 0 : 1) << c.what;
     }
@@ -115,8 +114,7 @@ TEST(ResizeProblems, TheSweepFindsWhatEveryPairOfAGroupFinds) {
                 now[std::size_t(i)].x += value(300);
         }
         std::vector<GadgetProblems> problems;
-        std::vector<ProblemOrder> order;
-        FindProblems(now, designed, places, problems, order);
+            FindProblems(now, designed, places, problems);
         for (int i = 0; i < n; ++i) {
             int count = 0;
             int first = -1;
@@ -355,9 +353,8 @@ TEST(PreviewScene, ProblemsFoundAsideCountOnlyForTheirOwnPlacement) {
     scene.layout(700, 400);  // Grows is now 200 wide and covers Stays
     const PreviewScene::ProblemInput wider = scene.problemInput();
     std::vector<GadgetProblems> problems;
-    std::vector<ProblemOrder> order;
     const auto found = [&](const PreviewScene::ProblemInput& input) {
-        const std::int64_t count = FindProblems(input.now, input.designed, input.places, problems, order);
+        const std::int64_t count = FindProblems(input.now, input.designed, input.places, problems);
         return std::pair(problems, count);
     };
     const auto [atWider, widerCount] = found(wider);

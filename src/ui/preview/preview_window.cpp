@@ -187,8 +187,7 @@ void PreviewWindow::findProblems() {
     if (!scene_.problemsCurrent()) {
         problemSearch_->request([this, input = scene_.problemInput()](std::stop_token) -> LatestWins::Handover {
             std::vector<GadgetProblems> problems;
-            std::vector<ProblemOrder> order;
-            const std::int64_t count = FindProblems(input.now, input.designed, input.places, problems, order);
+            const std::int64_t count = FindProblems(input.now, input.designed, input.places, problems);
             // Handed over once: the problems move into the scene rather than being copied on the window's thread.
             return [this, placement = input.placement, problems = std::move(problems), count]() mutable {
                 scene_.takeProblems(placement, std::move(problems), count);
