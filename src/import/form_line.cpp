@@ -5,7 +5,9 @@
 #include "model/gadget_keywords.h"
 #include "text/text_ops.h"
 
+#include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace dw {
 
@@ -65,12 +67,21 @@ std::int32_t NumberIn(QByteArrayView field) {
     return LowBits32(ParseInteger(TrimLeadingSpaces(field)));
 }
 
-QString WithoutBlanks(QByteArrayView bytes) {
-    return RemoveText(DecodeUtf8(bytes), u" ");
-}
-
+// Blanks and tabs are single bytes in UTF-8, never part of another
+// character: they go before the bytes are decoded, in one pass, and only
+// where there are any.
 QString WithoutBlanksAndTabs(QByteArrayView bytes) {
-    return RemoveText(WithoutBlanks(bytes), u"\t");
+    const auto blankOrTab = [](char c) { return c == ' ' || c == '\t'; };
+    bytes = TrimBlanksAndTabs(bytes);
+    if (std::none_of(bytes.begin(), bytes.end(), blankOrTab))
+        return DecodeUtf8(bytes);
+    QByteArray kept;
+    kept.reserve(bytes.size());
+    for (char c : bytes) {
+        if (!blankOrTab(c))
+            kept.append(c);
+    }
+    return DecodeUtf8(kept);
 }
 
 // The first argument of the call whose "(" stands at open: up to the first
@@ -101,26 +112,53 @@ QString TabText(QByteArrayView fromThirdArgument) {
     return DecodeUtf8(TrimBlanksAndTabs(FieldViewAt(FieldViewAt(text, 1, ","), 1, ")")));
 }
 
-void CutGadget(QByteArrayView line, GadgetRecord& record) {
+// The type as written: where it is a keyword, as the text every gadget of
+// that keyword shares, so that a large form does not hold it once a gadget.
+QString TypeText(QByteArrayView bytes, const GadgetKeyword* entry) {
+    static const std::vector<QString> shared = [] {
+        std::vector<QString> texts;
+        for (const GadgetKeyword& keyword : GadgetKeywords)
+            texts.push_back(QString(keyword.keyword));
+        return texts;
+    }();
+    return entry ? shared[std::size_t(entry - GadgetKeywords)] : DecodeUtf8(bytes);
+}
+
+// Cuts the gadget's name, type and designed place out of its line; gives the
+// type's keyword entry, or nullptr for a type that is none.
+const GadgetKeyword* CutGadget(QByteArrayView line, GadgetRecord& record) {
     const qsizetype open = IndexOf(line, "(", 0);
     const QByteArrayView beforeCall = open < 0 ? line : line.first(open);
+    // The first " = " of the line, and whether it stands before the call.
+    const qsizetype assigned = IndexOf(line, " = ", 0);
+    const bool assignedBeforeCall = assigned >= 0 && assigned + 3 <= beforeCall.size();
     record.name.clear();
+    const GadgetKeyword* entry = nullptr;
     bool called = false;
-    if (open >= 0 && IndexOf(beforeCall, " = ", 0) < 0) {
+    if (open >= 0 && !assignedBeforeCall) {
         // A gadget made with a constant, ButtonGadget(#Button_0, ...), or kept
         // in no variable, TextGadget(#PB_Any, ...): nothing can name the latter
         // in code, so it has no name.
         const QByteArray keyword = beforeCall.toByteArray().replace(' ', "").replace('\t', "");
-        if (FindKeyword(QLatin1StringView(keyword))) {
+        entry = FindKeyword(QLatin1StringView(keyword));
+        if (entry) {
             record.name = ConstantName(line, open);
-            record.type = QString::fromLatin1(keyword);
+            record.type = TypeText(keyword, entry);
             called = true;
         }
     }
     if (!called) {
         // Releases that indent with tabs leave them before the name.
-        record.name = WithoutBlanksAndTabs(FieldViewAt(line, 1, " = "));
-        record.type = DecodeUtf8(FieldViewAt(beforeCall, 2, " = "));
+        record.name = WithoutBlanksAndTabs(assigned < 0 ? line : line.first(assigned));
+        // Between the first " = " and the next one before the call.
+        QByteArrayView type;
+        if (assignedBeforeCall) {
+            type = beforeCall.sliced(assigned + 3);
+            if (const qsizetype next = IndexOf(type, " = ", 0); next >= 0)
+                type = type.first(next);
+        }
+        entry = FindKeyword(QLatin1StringView(type));
+        record.type = TypeText(type, entry);
     }
     // The comma fields 2 to 5 in one pass, each as FieldViewAt (line, k, ",") cuts it.
     std::int32_t* const numbers[] = {&record.x, &record.y, &record.width, &record.height};
@@ -132,6 +170,7 @@ void CutGadget(QByteArrayView line, GadgetRecord& record) {
         *number = NumberIn(line.sliced(start + 1, (end < 0 ? line.size() : end) - start - 1));
         start = end;
     }
+    return entry;
 }
 
 // Is candidate the splitter itself or a gadget that holds it? Placing that in
@@ -165,13 +204,13 @@ void PlaceInSplitter(QByteArrayView line, RecordList& records, std::int32_t spli
 
 void MakeRecord(QByteArrayView line, RecordList& records, FormReading& open) {
     GadgetRecord record;
-    CutGadget(line, record);
+    const GadgetKeyword* keyword = CutGadget(line, record);
     if (!open.containers.empty()) {
         record.parent = open.containers.back();
         record.tab = std::max<qsizetype>(records[record.parent].tabs.size() - 1, 0);
     }
     const auto index = static_cast<std::int32_t>(records.size());
-    const GadgetRole role = RoleOfType(record.type);
+    const GadgetRole role = keyword ? keyword->role : GadgetRole::Gadget;
     const bool opensList = OpensGadgetList(role);
     const bool splits = role == GadgetRole::Splitter;
     records.append(std::move(record));
@@ -253,15 +292,19 @@ void ProcessFormLine(QByteArrayView line, Form& form, FormReading& reading) {
     FormWindow& window = form.window;
     if (IsComment(line))
         return;
+    // Nearly every line makes a gadget and names no procedure and no window:
+    // one search for each word spares the tests that look for them.
+    const bool namesProcedure = IndexOf(line, "Procedure", 0) >= 0;
+    const bool namesWindow = IndexOf(line, "OpenWindow", 0) >= 0;
     const QByteArrayView trimmed = TrimBlanksAndTabs(line);
     if (trimmed.startsWith("Procedure ") || trimmed.startsWith("Procedure."))
         reading.inProcedure = true;
     else if (trimmed.startsWith("EndProcedure"))
         reading.inProcedure = false;
-    if (FindText(line, "Procedure ResizeGadgets") > 0) {
+    if (namesProcedure && FindText(line, "Procedure ResizeGadgets") > 0) {
         reading.inLocks = true;
         form.designerLocks.present = true;
-    } else if (reading.inLocks && FindText(line, "EndProcedure") > 0) {
+    } else if (reading.inLocks && namesProcedure && FindText(line, "EndProcedure") > 0) {
         reading.inLocks = false;
     } else if (reading.inLocks) {
         ReadLock(line, form.designerLocks);
@@ -271,17 +314,18 @@ void ProcessFormLine(QByteArrayView line, Form& form, FormReading& reading) {
     const QByteArrayView whole = line;
     if (window.openProcedure.isEmpty() && trimmed.startsWith("Procedure Open"))
         window.openProcedure = WithoutBlanksAndTabs(FieldViewAt(trimmed.sliced(10), 1, "("));
-    if (FindText(line, "Procedure Open") > 0 && FindText(line, "x = ") > 0) {
+    if (namesProcedure && FindText(line, "Procedure Open") > 0 && FindText(line, "x = ") > 0) {
         line = FieldViewAt(line, 2, "x = ");
         window.windowWidthText = DecodeUtf8(FieldViewAt(FieldViewAt(line, 3, ","), 4, " "));
         window.windowHeightText = TrimTrailing(DecodeUtf8(FieldViewAt(FieldViewAt(line, 4, ","), 4, " ")), u')');
         reading.sizeFromProcedure = true;
     }
-    ReadOpenWindowSize(whole, window, reading);
-    if (FindText(line, "= OpenWindow") > 0) {
+    if (namesWindow)
+        ReadOpenWindowSize(whole, window, reading);
+    if (namesWindow && FindText(line, "= OpenWindow") > 0) {
         line = FieldViewAt(line, 1, "=");
         window.windowVar = WithoutBlanksAndTabs(line);
-    } else if (TrimBlanksAndTabs(line).startsWith("OpenWindow(")) {
+    } else if (namesWindow && TrimBlanksAndTabs(line).startsWith("OpenWindow(")) {
         // A window made with a constant: OpenWindow(#Window_0, ...).
         const QString name = ConstantName(line, IndexOf(line, "(", 0));
         if (!name.isEmpty())

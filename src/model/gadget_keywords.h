@@ -80,8 +80,14 @@ inline constexpr GadgetKeyword GadgetKeywords[] = {
 // exactly where their UTF-8 does.
 template <class View>
 const GadgetKeyword* FindKeyword(View keyword) {
+    // Every gadget line asks this more than once: the length and the first
+    // letter rule out all entries but one or two before a whole comparison.
+    if (keyword.isEmpty())
+        return nullptr;
+    const auto first = keyword.front().unicode();
     for (const GadgetKeyword& entry : GadgetKeywords) {
-        if (entry.keyword == keyword)
+        if (entry.keyword.size() == keyword.size() && entry.keyword.front().unicode() == first &&
+            entry.keyword == keyword)
             return &entry;
     }
     return nullptr;

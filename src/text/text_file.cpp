@@ -53,6 +53,21 @@ void TextReader::passLine(Take take) {
 }
 
 QByteArrayView TextReader::readLine() {
+    // A line that ends within the block read is handed out where it stands;
+    // only one that runs on into the next block (or whose CR ends this one,
+    // an LF maybe to follow) is gathered.
+    if (haveByte()) {
+        const unsigned char* const start = buffer_ + next_;
+        const unsigned char* const end = buffer_ + used_;
+        const unsigned char* const stop =
+            std::find_if(start, end, [](unsigned char c) { return c == '\r' || c == '\n' || c == 0; });
+        if (stop != end && !(*stop == '\r' && stop + 1 == end)) {
+            next_ = static_cast<std::size_t>(stop - buffer_) + 1;
+            if (*stop == '\r' && buffer_[next_] == '\n')
+                ++next_;
+            return QByteArrayView(start, stop - start);
+        }
+    }
     line_.resize(0);
     passLine([this](QByteArrayView piece) { line_.append(piece); });
     return line_;
