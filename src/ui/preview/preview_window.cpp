@@ -3,7 +3,7 @@
 #include "user/texts.h"
 #include "text/text_ops.h"
 #include "user/display_text.h"
-#include "ui/preview/latest_wins.h"
+#include "ui/aside/latest_wins.h"
 #include "ui/preview/preview_canvas.h"
 
 #include <QBoxLayout>
