@@ -6,6 +6,7 @@
 
 #include "support/files.h"
 #include "support/running_tool.h"
+#include "support/strewn_form.h"
 
 #include "assistant/smallest_size.h"
 #include "user/texts.h"
@@ -430,7 +431,12 @@ private slots:
         t.open();
         const GadgetRect listBefore = t.scene().rect(0);
         // From the preview's bar, as from the menu.
-        QTest::mouseClick(test::ButtonOf(t.preview(), "SuggestButton"), Qt::LeftButton);
+        QPushButton* suggest = test::ButtonOf(t.preview(), "SuggestButton");
+        QTest::mouseClick(suggest, Qt::LeftButton);
+        // Found aside: the button, like the menu item, waits for it.
+        QVERIFY(!suggest->isEnabled() && !t.w().menuItem(6)->isEnabled());
+        QVERIFY(t.settled());
+        QVERIFY(suggest->isEnabled());
         const QStringList suggested = marks();
         QCOMPARE(suggested, (QStringList{"0011", "0100", "1000", "1000", "1100", "0110"}));
         QVERIFY(t.w().isTicked(Box::YPos) && !t.w().isTicked(Box::XPos));
@@ -440,6 +446,7 @@ private slots:
         QCOMPARE(t.w().menuItem(7)->text(), QStringLiteral("Rückgängig: Vorschlag"));
         // Twice changes nothing; then Ctrl+Z puts back every mark as it was before.
         t.w().menuItem(6)->trigger();
+        QVERIFY(t.settled());
         QCOMPARE(marks(), suggested);
         t.clickRow(0);
         QVERIFY(t.w().isTicked(Box::Width) && t.w().isTicked(Box::Height));
@@ -481,18 +488,8 @@ private slots:
     // the newest marks.
     void aLongSearchForTheSmallestSizeRunsAsideOfTheWindow() {
         test::Scratch scratch;
-        QByteArray text = "; Form Designer for Purebasic - 5.22\r\n"
-                          "Procedure OpenWindow_0(x = 0, y = 0, width = 1200, height = 900)\r\n"
-                          "  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"\")\r\n";
-        std::mt19937 random(42);
         constexpr int kGadgets = 2000;
-        for (int i = 0; i < kGadgets; ++i) {
-            const unsigned x = random() % 1200, y = random() % 900, w = 10 + random() % 300, h = 10 + random() % 100;
-            text += QStringLiteral("  Gadget_%1 = ButtonGadget(#PB_Any, %2, %3, %4, %5, \"\")\r\n")
-                        .arg(i).arg(x).arg(y).arg(w).arg(h).toUtf8();
-        }
-        text += "EndProcedure\r\n";
-        test::WriteBytes(scratch.path("strewn.pbf"), text);
+        test::WriteBytes(scratch.path("strewn.pbf"), test::StrewnForm(kGadgets));
         PreviewTool t;
         t.importForm(scratch.path("strewn.pbf"));
         QCOMPARE(t.form.records.size(), kGadgets);

@@ -159,6 +159,10 @@ void PreviewWindow::toSmallestSize() {
     resizeDrawing(smallestSize_.width, smallestSize_.height);
 }
 
+void PreviewWindow::setSuggestEnabled(bool enabled) {
+    suggest_->setEnabled(enabled);
+}
+
 void PreviewWindow::resizeDrawing(std::int64_t width, std::int64_t height) {
     // The bar keeps its height; everything else of the window is drawing.
     const auto side = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 1, kLargestPreviewSide)); };
