@@ -89,7 +89,7 @@ void Document::adopt(Form form, const QString& path) {
     projectPath_.clear();
     history_.clear();
     take(std::move(form), path);
-    emit changed(ToolChange::Records);
+    announce(ToolChange::Records);
 }
 
 void Document::take(Form form, const QString& path) {
@@ -115,7 +115,7 @@ ProjectLoad Document::loadProject(const QString& path) {
         history_.clear();
     take(std::move(load.marked), load.formPath.isEmpty() ? formPath_ : load.formPath);
     push(std::move(changes), texts::Tr(texts::kStepProjectMarks), true);
-    emit changed(ToolChange::Records);
+    announce(ToolChange::Records);
     return load;
 }
 
@@ -123,15 +123,21 @@ platform::WriteProblem Document::saveProject(const QString& path) {
     const platform::WriteProblem problem = SaveProjectFile(form_.records, formPath_, path, output_);
     if (problem == platform::WriteProblem::None) {
         projectPath_ = path;
-        emit changed(ToolChange::Paths);
+        announce(ToolChange::Paths);
     }
     return problem;
 }
 
 FormReadAgain Document::readFormAgain() {
+    return *takeFormReadAgain(formPath_, ImportFormFile(formPath_));
+}
+
+std::optional<FormReadAgain> Document::takeFormReadAgain(const QString& path, FormImport imported) {
+    // Another form was taken while this one was read: its gadgets are not the loaded form's.
+    if (path != formPath_)
+        return std::nullopt;
     FormReadAgain result;
     result.path = formPath_;
-    FormImport imported = ImportFormFile(formPath_);
     result.read = imported.read;
     if (imported.read != FormRead::Read) {
         result.outcome = FormReadAgain::Outcome::Failed;
@@ -152,7 +158,7 @@ FormReadAgain Document::readFormAgain() {
     result.went = form_.records.size() - (now.size() - result.came);
     KeepWindowValuesItLacks(placed.form.window, form_.window);
     form_ = std::move(placed.form);
-    emit changed(ToolChange::Records);
+    announce(ToolChange::Records);
     return result;
 }
 
@@ -165,9 +171,18 @@ void Document::setMarks(const QString& name, const Marks& marks, const QString& 
 }
 
 qsizetype Document::suggestMarks(const QString& what) {
+    return *takeSuggestions(revision_, SuggestionsToTake(form_), what);
+}
+
+std::optional<qsizetype> Document::takeSuggestions(std::uint64_t at,
+                                                   const std::vector<std::pair<qsizetype, Marks>>& found,
+                                                   const QString& what) {
+    // Rows found on other records name other gadgets; marks found beside other marks may overwrite the user's.
+    if (at != revision_)
+        return std::nullopt;
     std::vector<MarkChange> changes;
     QSet<QString> named;
-    for (const auto& [row, marks] : SuggestionsToTake(form_)) {
+    for (const auto& [row, marks] : found) {
         const QString& name = form_.records[row].name;
         // Gadgets of one name have one suggestion: it is taken once.
         const QString folded = AsciiFolded(name);
@@ -185,7 +200,7 @@ void Document::setOutput(CommandsOutput output) {
     if (output == output_)
         return;
     output_ = output;
-    emit changed(ToolChange::Output);
+    announce(ToolChange::Output);
 }
 
 void Document::undo() {
@@ -208,7 +223,13 @@ void Document::putMarks(const std::vector<MarkChange>& changes, bool after) {
         form_.records.forEachNamed(change.name, [&](GadgetRecord& record) { record.marks = marks; });
     }
     if (!changes.empty())
-        emit changed(ToolChange::Marks);
+        announce(ToolChange::Marks);
+}
+
+void Document::announce(ToolChange change) {
+    if (change == ToolChange::Records || change == ToolChange::Marks)
+        ++revision_;
+    emit changed(change);
 }
 
 void Document::follow() {

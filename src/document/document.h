@@ -10,6 +10,7 @@
 // back, on a later read or through a step of the history, finds its marks
 // again. Every change of marks is one step of the history.
 #include "document/form_watch.h"
+#include "import/form_import.h"
 #include "import/form_read.h"
 #include "model/mark_book.h"
 #include "platform/file_replacement.h"
@@ -17,6 +18,9 @@
 
 #include <QObject>
 #include <QUndoStack>
+#include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace dw {
@@ -68,6 +72,9 @@ public:
     CommandsOutput output() const { return output_; }
     // What can be undone and redone, and their texts; its signals tell when that changes.
     const QUndoStack& history() const { return history_; }
+    // Counts the changes of the records and their marks: what was worked out
+    // from them at one count may not fit them at another.
+    std::uint64_t revision() const { return revision_; }
 
     // Reads the form at path. When it is read, it replaces the loaded one,
     // unmarked, with an empty history, and is followed on disk.
@@ -82,6 +89,10 @@ public:
     // history; a file that is gone, no form, cut short or without a gadget
     // changes nothing.
     FormReadAgain readFormAgain();
+    // The same in two halves, for a form so large that its reading runs aside:
+    // the reading is ImportFormFile(formPath()), and this takes what it read.
+    // A read of a file that is no longer the loaded form's is not taken: nothing.
+    std::optional<FormReadAgain> takeFormReadAgain(const QString& path, FormImport imported);
     // Takes a form read elsewhere, as loaded from path, with the marks its
     // records carry and an empty history.
     void adopt(Form form, const QString& path);
@@ -93,6 +104,11 @@ public:
     // Marks every gadget without a mark as the assistant suggests, as one step.
     // Gives how many names took a mark.
     qsizetype suggestMarks(const QString& what);
+    // The same with the rows and marks SuggestionsToTake found on a copy of
+    // the form at revision `at`: nothing is taken, and nothing given, when the
+    // records or their marks changed since.
+    std::optional<qsizetype> takeSuggestions(std::uint64_t at, const std::vector<std::pair<qsizetype, Marks>>& found,
+                                             const QString& what);
     void undo();
     void redo();
     // Chooses what the statements are written as: no mark changes, so no step.
@@ -111,6 +127,7 @@ private:
     void push(std::vector<MarkChange> changes, const QString& what, bool alreadyDone);
     void take(Form form, const QString& path);
     void follow();
+    void announce(ToolChange change);
 
     Form form_;
     MarkBook marks_;
@@ -119,6 +136,7 @@ private:
     CommandsOutput output_ = CommandsOutput::Lines;
     QUndoStack history_;
     FormWatch watch_;
+    std::uint64_t revision_ = 0;
 };
 
 } // namespace dw

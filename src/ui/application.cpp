@@ -2,6 +2,7 @@
 
 #include "assistant/suggested_marks.h"
 #include "crash/crash_handler.h"
+#include "import/form_import.h"
 #include "model/gadget_key.h"
 #include "ui/behaviour_panel.h"
 #include "ui/control_states.h"
@@ -109,6 +110,13 @@ void Application::run(std::function<void()> operation) {
     });
 }
 
+void Application::runResult(std::function<void()> result) {
+    queue_.runResult([this, result = std::move(result)] {
+        result();
+        updateControlStates();
+    });
+}
+
 void Application::start() {
     MainWindow& w = *window_;
     w.resize(kDesignedWidth, kDesignedHeight);
@@ -136,6 +144,16 @@ void Application::release() {
 }
 
 void Application::endProgram() {
+    // A file still being written is finished first, and a failure told: the
+    // tool ends after the last one, dropping whatever else is asked meanwhile.
+    ending_ = true;
+    queue_.setDropping(true);
+    endOnceSaved();
+}
+
+void Application::endOnceSaved() {
+    if (!ending_ || saving())
+        return;
     queue_.stopForGood();
     if (preview_)
         preview_->close();
@@ -188,7 +206,22 @@ void Application::importFormFile() {
 }
 
 void Application::saveResizeCommands() {
-    SaveResizeCommands(document_, user_);
+    std::optional<CommandsSave> save = AskCommandsSave(document_, user_);
+    if (!save)
+        return;
+    ++savesUnderWay_;
+    // The size handler finds the smallest working size first, seconds on a
+    // large form: written aside, one save after another in the order asked.
+    saves_.request([this, save = std::move(*save)]() -> InTurn::Handover {
+        const platform::WriteProblem problem = WriteCommands(save);
+        return [this, path = save.path, problem] { runResult([this, path, problem] { tellSaved(path, problem); }); };
+    });
+}
+
+void Application::tellSaved(const QString& path, platform::WriteProblem problem) {
+    ShowWriteProblem(user_, path, problem);
+    --savesUnderWay_;
+    endOnceSaved();
 }
 
 void Application::saveTicked() {
@@ -258,13 +291,43 @@ void Application::updateControlStates() {
     in.haveRecords = records.size() > 0;
     in.canUndo = document_.history().canUndo();
     in.canRedo = document_.history().canRedo();
+    in.suggesting = suggesting_;
     if (in.selectedRow >= 0 && in.selectedRow < records.size() && !MarksCanMove(records, in.selectedRow))
         in.selectedFixed = HasName(records[in.selectedRow]) ? FixedGadget::InNamelessContainer : FixedGadget::NoName;
     window_->applyControlStates(ComputeControlStates(in));
+    showWorkAside();
+}
+
+void Application::showWorkAside() {
+    const QString work = saving() ? texts::Tr(texts::kSaving) : suggesting_ ? texts::Tr(texts::kComputing) : QString();
+    if (work == shownWork_)
+        return;
+    if (work.isEmpty())
+        window_->clearStatus(shownWork_);
+    else
+        window_->showStatus(work);
+    shownWork_ = work;
 }
 
 void Application::suggestMarks() {
-    document_.suggestMarks(texts::Tr(texts::kStepSuggestion));
+    suggesting_ = true;
+    // On a form of thousands of gadgets finding the suggestion takes longer
+    // than a frame: it is found aside, on a copy of the form as it is now.
+    suggestion_.request(
+        [this, form = document_.form(), revision = document_.revision()](std::stop_token) -> LatestWins::Handover {
+            auto found = std::make_shared<const Suggestions>(SuggestionsToTake(form));
+            return [this, revision, found] { runResult([this, revision, found] { takeSuggestions(revision, *found); }); };
+        });
+}
+
+void Application::takeSuggestions(std::uint64_t revision, const Suggestions& found) {
+    // A box ticked, a step undone or the form read again meanwhile: what was
+    // found fits no longer, and the suggestion is found again for what is loaded now.
+    if (!document_.takeSuggestions(revision, found, texts::Tr(texts::kStepSuggestion))) {
+        suggestMarks();
+        return;
+    }
+    suggesting_ = false;
 }
 
 void Application::undo() {
@@ -276,13 +339,27 @@ void Application::redo() {
 }
 
 void Application::readFormAgain() {
+    // Reading a large form takes longer than a frame: it is read aside. A
+    // later change on disk reads it again, and only the newest read is taken.
+    formRead_.request([this, path = document_.formPath()](std::stop_token) -> LatestWins::Handover {
+        auto imported = std::make_shared<FormImport>(ImportFormFile(path));
+        return [this, path, imported] {
+            runResult([this, path, imported] { takeFormReadAgain(path, std::move(*imported)); });
+        };
+    });
+}
+
+void Application::takeFormReadAgain(const QString& path, FormImport imported) {
     const int row = window_->selectedRow();
     const std::optional<GadgetKey> selected =
         row >= 0 && row < document_.records().size() ? std::optional(KeyOf(document_.records(), row)) : std::nullopt;
-    const FormReadAgain again = document_.readFormAgain();
-    if (again.outcome == FormReadAgain::Outcome::Read && selected)
+    const std::optional<FormReadAgain> again = document_.takeFormReadAgain(path, std::move(imported));
+    // Another form was taken meanwhile: a read of the one before has nothing to say about it.
+    if (!again)
+        return;
+    if (again->outcome == FormReadAgain::Outcome::Read && selected)
         window_->selectRow(static_cast<int>(RowOf(document_.records(), *selected)));
-    window_->showStatus(ReadAgainStatus(again));
+    window_->showStatus(ReadAgainStatus(*again));
 }
 
 void Application::showPreview() {

@@ -2,14 +2,19 @@
 // The running tool: the document, the main window and the operations its
 // actions start, one at a time.
 #include "document/document.h"
+#include "ui/aside/in_turn.h"
+#include "ui/aside/latest_wins.h"
 #include "ui/help/help_viewer.h"
 #include "ui/main_window.h"
 #include "ui/operation_queue.h"
 #include "user/user_seam.h"
 
 #include <QObject>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace dw {
 
@@ -36,6 +41,11 @@ public:
     // Releases hooks, viewers and windows, in that order.
     void release();
 
+    // A suggestion is still being found aside.
+    bool suggesting() const { return suggesting_; }
+    // Files the user chose to save are still being written aside.
+    bool saving() const { return savesUnderWay_ > 0; }
+
 signals:
     // The user chose to end the tool; nothing runs afterwards.
     void ended();
@@ -44,6 +54,8 @@ private:
     void connectActions();
     // Runs an operation as the one under way, then brings the controls up to date.
     void run(std::function<void()> operation);
+    // The same for what work done aside hands over, which is never dropped.
+    void runResult(std::function<void()> result);
     void updateControlStates();
     void closeRequested();
 
@@ -70,7 +82,16 @@ private:
     // The loaded form changed on disk: it is read again, the selected gadget kept.
     void readFormAgain();
 
+    // What the work aside hands over.
+    using Suggestions = std::vector<std::pair<qsizetype, Marks>>;
+    void takeSuggestions(std::uint64_t revision, const Suggestions& found);
+    void takeFormReadAgain(const QString& path, FormImport imported);
+    void tellSaved(const QString& path, platform::WriteProblem problem);
+    // The status line says what is still under way aside.
+    void showWorkAside();
+
     void endProgram();
+    void endOnceSaved();
     void changed(ToolChange change);
     void showHistory();
 
@@ -83,6 +104,14 @@ private:
     InfoWindow* info_ = nullptr;            // while it is open
     // The form changed on disk while the info window held everything back.
     bool formChangedMeanwhile_ = false;
+    bool suggesting_ = false;  // from the request until a suggestion that fits is taken
+    int savesUnderWay_ = 0;    // from the question where until the user is told how it went
+    bool ending_ = false;      // the user chose to end: the tool ends once no save is under way
+    QString shownWork_;        // what the status line was last given by showWorkAside
+    // Last: going away, they hand nothing over any more while the rest is still there.
+    LatestWins suggestion_;
+    LatestWins formRead_;
+    InTurn saves_;
 };
 
 } // namespace dw

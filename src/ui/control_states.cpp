@@ -8,7 +8,7 @@ ControlStates ComputeControlStates(const ControlInputs& in) {
     s.gadgetList = s.checkSaveProject = s.checkSaveCommands = in.formLoaded;
     s.menuSaveProject = s.menuSaveCommands = in.formLoaded;
     s.buttonPreview = in.haveRecords;  // the preview draws the records, so it needs some
-    s.menuSuggestMarks = in.haveRecords;
+    s.menuSuggestMarks = in.haveRecords && !in.suggesting;  // one at a time: the one under way fits what is loaded
     s.menuUndo = in.canUndo;
     s.menuRedo = in.canRedo;
     // Step 2: the behaviour panel works on the selected row only, and only

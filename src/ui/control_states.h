@@ -16,6 +16,7 @@ struct ControlInputs {
     bool canUndo = false;      // the history has a step to take back
     bool canRedo = false;      // and one to do again
     FixedGadget selectedFixed = FixedGadget::No;
+    bool suggesting = false;  // a suggestion is being found aside
 };
 
 struct ControlStates {

@@ -62,14 +62,11 @@ void SaveProject(Document& document, UserSeam& user) {
     const QString suggested = SuggestedFileName(document.formPath(), u".dwkp");
     const QString path =
         AskSaveFile(user, texts::kSaveProjectTitle, suggested, texts::kSaveProjectPatterns, 0, document.formPath());
-    if (path.isEmpty())
-        return;
-    const platform::WriteProblem problem = document.saveProject(path);
-    if (problem != platform::WriteProblem::None)
-        Show(user, WriteFailedMessage(path, problem));
+    if (!path.isEmpty())
+        ShowWriteProblem(user, path, document.saveProject(path));
 }
 
-void SaveResizeCommands(const Document& document, UserSeam& user) {
+std::optional<CommandsSave> AskCommandsSave(const Document& document, UserSeam& user) {
     const bool handler = document.output() == CommandsOutput::Handler;
     const QString suggested = SuggestedFileName(document.formPath(), handler ? u"_resize.pbi" : u".txt");
     const QString path =
@@ -77,10 +74,17 @@ void SaveResizeCommands(const Document& document, UserSeam& user) {
                     handler ? texts::kSaveHandlerPatterns : texts::kSaveCommandsPatterns, 0, document.formPath(),
                     document.projectPath());
     if (path.isEmpty())
-        return;
-    const platform::WriteProblem problem =
-        handler ? WriteSizeHandlerFile(document.form(), document.formPath(), document.projectPath(), path)
-                : WriteResizeCommandsFile(document.form(), path);
+        return std::nullopt;
+    return CommandsSave{document.form(), document.formPath(), document.projectPath(), document.output(), path};
+}
+
+platform::WriteProblem WriteCommands(const CommandsSave& save) {
+    return save.output == CommandsOutput::Handler
+               ? WriteSizeHandlerFile(save.form, save.formPath, save.projectPath, save.path)
+               : WriteResizeCommandsFile(save.form, save.path);
+}
+
+void ShowWriteProblem(UserSeam& user, const QString& path, platform::WriteProblem problem) {
     if (problem != platform::WriteProblem::None)
         Show(user, WriteFailedMessage(path, problem));
 }

@@ -8,6 +8,7 @@
 #include "user/user_seam.h"
 
 #include <QString>
+#include <optional>
 
 namespace dw {
 
@@ -25,8 +26,24 @@ void OpenNamedFile(Document& document, UserSeam& user, const QString& path);
 // "Projekt speichern".
 void SaveProject(Document& document, UserSeam& user);
 
-// "Resize Befehle speichern".
-void SaveResizeCommands(const Document& document, UserSeam& user);
+// "Resize Befehle speichern", in two halves, so that the writing, which on a
+// large form takes long (the size handler finds the smallest working size
+// first), can run beside the window while the document moves on: what is to
+// be written, taken from the document when the user chose where,
+struct CommandsSave {
+    Form form;
+    QString formPath;
+    QString projectPath;
+    CommandsOutput output = CommandsOutput::Lines;
+    QString path;  // where it goes
+};
+// asked for (nothing when the dialog is cancelled),
+std::optional<CommandsSave> AskCommandsSave(const Document& document, UserSeam& user);
+// and written, on any thread.
+platform::WriteProblem WriteCommands(const CommandsSave& save);
+
+// Tells the user that the file at path could not be written, and why; nothing for WriteProblem::None.
+void ShowWriteProblem(UserSeam& user, const QString& path, platform::WriteProblem problem);
 
 // Whether the tool may end: asks first when data is loaded.
 bool MayQuit(const Document& document, UserSeam& user);

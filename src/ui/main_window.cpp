@@ -110,6 +110,11 @@ void MainWindow::showStatus(const QString& text) {
     statusBar()->showMessage(text);
 }
 
+void MainWindow::clearStatus(const QString& text) {
+    if (statusBar()->currentMessage() == text)
+        statusBar()->clearMessage();
+}
+
 void MainWindow::selectRow(int row) {
     if (row < 0 || row >= model_.rowCount()) {
         list_->clearSelection();

@@ -36,6 +36,8 @@ public:
     void showHistory(const QString& undoStep, const QString& redoStep);
     // A line at the window's foot that tells what happened without asking anything.
     void showStatus(const QString& text);
+    // Clears that line if it still shows this text: a newer one stays.
+    void clearStatus(const QString& text);
     // Chooses a row of the list, or none for -1; raises no event of its own
     // beyond the list's.
     void selectRow(int row);

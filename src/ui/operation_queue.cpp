@@ -3,7 +3,12 @@
 namespace dw {
 
 void OperationQueue::run(std::function<void()> operation) {
-    if (stopped_ || dropping_)
+    if (!dropping_)
+        runResult(std::move(operation));
+}
+
+void OperationQueue::runResult(std::function<void()> operation) {
+    if (stopped_)
         return;
     if (running_) {
         waiting_.push_back(std::move(operation));

@@ -22,8 +22,11 @@ void PreviewLink::open() {
     if (!preview_) {
         preview_ = new PreviewWindow(&main_);
         connect(preview_, &PreviewWindow::gadgetClicked, this, &PreviewLink::selectGadget);
-        // The same action as the menu item.
-        connect(preview_, &PreviewWindow::suggestRequested, main_.action(Operation::SuggestMarks), &QAction::trigger);
+        // The same action as the menu item, closed with it while a suggestion is being found.
+        QAction* suggest = main_.action(Operation::SuggestMarks);
+        connect(preview_, &PreviewWindow::suggestRequested, suggest, &QAction::trigger);
+        connect(suggest, &QAction::enabledChanged, preview_, &PreviewWindow::setSuggestEnabled);
+        preview_->setSuggestEnabled(suggest->isEnabled());
     }
     if (!preview_->isVisible()) {
         preview_->showForm(document_.form(), document_.formPath());

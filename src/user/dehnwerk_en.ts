@@ -725,5 +725,9 @@ Exit codes:
         <source>wird berechnet…</source>
         <translation>computing…</translation>
     </message>
+    <message>
+        <source>wird gespeichert…</source>
+        <translation>saving…</translation>
+    </message>
 </context>
 </TS>

@@ -298,8 +298,11 @@ inline constexpr QStringView kTipOriginalSize =
     u"" QT_TRANSLATE_NOOP("dw", "Die Vorschau wieder auf die Fenstergröße der Form setzen.");
 inline constexpr QStringView kNoWindowSize = u"" QT_TRANSLATE_NOOP(
     "dw", "Fenstergröße der Form fehlt oder ist keine Zahl größer als 0: Startgröße umfasst alle Gadgets");
-// In the preview's bar while a newer smallest size is being found: the size shown is the last one found.
+// In the preview's bar while a newer smallest size is being found: the size
+// shown is the last one found; in the status line while the suggestion is.
 inline constexpr QStringView kComputing = u"" QT_TRANSLATE_NOOP("dw", "wird berechnet…");
+// In the status line while files the user chose to save are still being written.
+inline constexpr QStringView kSaving = u"" QT_TRANSLATE_NOOP("dw", "wird gespeichert…");
 inline QString WindowSizeLimited(int side) {
     return QCoreApplication::translate("dw", "Fenstergröße der Form auf %1 begrenzt").arg(side);
 }

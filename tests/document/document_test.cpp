@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -116,13 +117,24 @@ TEST(Document, EveryOperationAnnouncesExactlyOneChangeAndANoOpNone) {
         {"a project", [&] { doc.loadProject(scratch.path("p.dwkp")); }, {ToolChange::Records}},
         {"a save", [&] { doc.saveProject(scratch.path("q.dwkp")); }, {ToolChange::Paths}},
         {"the form read again", [&] { doc.readFormAgain(); }, {ToolChange::Records}},
+        // Work done aside on what the document held before: it is not taken.
+        {"a suggestion found before the last change",
+         [&] { EXPECT_FALSE(doc.takeSuggestions(doc.revision() - 1, {{0, {1, 1, 1, 1}}}, "s")); }, {}},
+        {"a read of a file that is not the loaded form's",
+         [&] { EXPECT_FALSE(doc.takeFormReadAgain(scratch.path("other.pbf"), ImportFormFile(form))); }, {}},
         {"a form that is none", [&] { doc.importForm(scratch.path("no.pbf")); }, {}},
         {"a missing project", [&] { doc.loadProject(scratch.path("gone.dwkp")); }, {}},
     };
     for (const Step& step : steps) {
         a.seen.clear();
+        const std::uint64_t revision = doc.revision();
         step.run();
         EXPECT_EQ(a.seen, step.expected) << step.what;
+        // What was worked out from the records and marks before fits no longer exactly when they changed.
+        const bool recordsOrMarks = std::any_of(a.seen.begin(), a.seen.end(), [](ToolChange change) {
+            return change == ToolChange::Records || change == ToolChange::Marks;
+        });
+        EXPECT_EQ(doc.revision() != revision, recordsOrMarks) << step.what;
     }
 }
 

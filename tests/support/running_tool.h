@@ -46,12 +46,19 @@ struct RunningTool {
             qWarning("main window not exposed");
     }
     MainWindow& w() { return app.window(); }
+    // Waits until what the window does aside for the user (the suggestion,
+    // the saves) is done and handed over; false when it never is.
+    bool settled(int ms = 60000) {
+        return QTest::qWaitFor([this] { return !app.suggesting() && !app.saving(); }, ms);
+    }
     // The statements "Speichern" writes to path with "Resize Befehle speichern"
     // ticked: each line without its CR LF.
     QStringList savedStatements(const QString& path) {
         QFile::remove(path);
         user.saveAnswers.push_back(path);
         click(Source::ButtonSave);
+        if (!settled())
+            return {};
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return {};

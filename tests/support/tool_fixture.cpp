@@ -30,7 +30,9 @@ void ToolUnderTest::saveProject() {
 }
 
 void ToolUnderTest::saveCommands() {
-    SaveResizeCommands(doc, user);
+    // The window writes aside; here the write runs on the test's thread, with the same two halves.
+    if (const std::optional<CommandsSave> save = AskCommandsSave(doc, user))
+        ShowWriteProblem(user, save->path, WriteCommands(*save));
 }
 
 QStringList ToolUnderTest::rowTexts(qsizetype row) const {

@@ -118,7 +118,7 @@ TEST(ControlStates, TheThreeStepsGiveTheseStates) {
         ControlStates expected;
     };
     // Inputs: data loaded, selected row, save project box, save commands box, records in the list,
-    // a step to undo, a step to redo.
+    // a step to undo, a step to redo, why the selected gadget cannot move, a suggestion under way.
     // States: list, save project box, save commands box, menu 1, menu 3, behaviour boxes,
     // behaviour buttons, save button, preview, menu 6 (suggest), menu 7 (undo), menu 8 (redo).
     const Case cases[] = {
@@ -144,11 +144,15 @@ TEST(ControlStates, TheThreeStepsGiveTheseStates) {
           FixedGadget::InNamelessContainer}},
         {{true, -1, false, false, true, false, false, FixedGadget::NoName},
          {true, true, true, true, true, false, false, false, true, true, false, false, FixedGadget::No}},
+        // While a suggestion is being found aside, another cannot be asked for; the rest stays open.
+        {{true, 3, true, false, true, true, true, FixedGadget::No, true},
+         {true, true, true, true, true, true, true, true, true, false, true, true}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ComputeControlStates(c.in), c.expected) << c.in.formLoaded << c.in.selectedRow
                                                           << c.in.saveProjectTicked << c.in.saveCommandsTicked
-                                                          << c.in.haveRecords << c.in.canUndo << c.in.canRedo;
+                                                          << c.in.haveRecords << c.in.canUndo << c.in.canRedo
+                                                          << c.in.suggesting;
 }
 
 TEST(MainWindowLayout, AtTheDesignedSizeEveryAnchorGivesTheDesignedGeometry) {

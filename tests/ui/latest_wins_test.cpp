@@ -1,4 +1,4 @@
-#include "ui/preview/latest_wins.h"
+#include "ui/aside/latest_wins.h"
 
 #include <QSignalSpy>
 #include <QThread>

@@ -295,6 +295,7 @@ private slots:
         QCOMPARE(marks(1), QStringLiteral("0000"));
         QVERIFY(!t.w().menuItem(8)->isEnabled());
         t.w().menuItem(6)->trigger();
+        QVERIFY(t.settled());
         const QString suggested = marks(0) + marks(1);
         QVERIFY(suggested != QStringLiteral("00000000"));
         t.w().menuItem(7)->trigger();
@@ -464,6 +465,7 @@ private slots:
         }
         for (int i = 0; i < 25; ++i)
             QTest::mouseClick(t.w().control(Source::ButtonSave), Qt::LeftButton, {}, QPoint(5, 5), 0);
+        QVERIFY(t.settled());
         QVERIFY(t.user.saveAnswers.empty());
         QCOMPARE(t.user.messages(), QStringList());
         QVERIFY(test::ReadBytes(scratch.path("c.txt"))
@@ -589,6 +591,7 @@ private slots:
         QVERIFY(TabTo(w.control(Source::ButtonSave), Qt::ShiftModifier));
         TypeIntoNextDialog(QStringLiteral("resize.txt"));
         QTest::keyClick(w.control(Source::ButtonSave), Qt::Key_Space);
+        QTRY_VERIFY(!app.saving());
         QCOMPARE(test::ReadBytes(scratch.path("resize.txt")).split('\n').mid(0, 2),
                  (QList<QByteArray>{"ResizeGadget(OkButton,WindowWidth(MainWin)-680+100,WindowHeight(MainWin)-85+25,"
                                     "#PB_Ignore,#PB_Ignore)\r",
@@ -722,6 +725,7 @@ private slots:
         t.click(Source::CheckSaveCommands);
         t.user.saveAnswers.push_back(scratch.path("out.txt"));
         t.click(Source::ButtonSave);
+        QVERIFY(t.settled());
         QCOMPARE(test::ReadBytes(scratch.path("out.txt")),
                  QByteArray("ResizeGadget(OkButton,#PB_Ignore,WindowHeight(MainWin)-85+25,#PB_Ignore,#PB_Ignore)\r\n"
                             "ResizeGadget(InfoEdit,#PB_Ignore,#PB_Ignore,WindowWidth(MainWin)-20-20,"
@@ -908,6 +912,7 @@ private slots:
         const QString written = scratch.path("window/f_resize.pbi");
         t.user.saveAnswers.push_back(written);
         t.click(Source::ButtonSave);
+        QVERIFY(t.settled());
         QCOMPARE(t.user.dialogs.back().fileName, QStringLiteral("f_resize.pbi"));
         QCOMPARE(t.user.dialogs.back().patterns, QStringLiteral("PureBasic Include (*.pbi)|*.pbi|Alle Dateien (*.*)|*.*"));
         const QString generated = scratch.path("cli/f_resize.pbi");

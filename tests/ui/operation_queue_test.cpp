@@ -43,15 +43,36 @@ TEST(OperationQueue, WhileDroppingNothingIsKeptForLater) {
     EXPECT_EQ(ran, (QStringList{"info closed", "answered"}));
 }
 
+// A result of work done aside was asked for before the info window opened:
+// it waits for the window to close instead of being dropped, and follows in
+// order with what else waits.
+TEST(OperationQueue, ResultsAreKeptWhileDroppingAndFollowInOrder) {
+    OperationQueue queue;
+    QStringList ran;
+    queue.run([&] {
+        queue.runResult([&] { ran << "result before"; });
+        queue.setDropping(true);
+        queue.run([&] { ran << "dropped"; });
+        queue.runResult([&] { ran << "result while open"; });
+        ran << "info closed";
+        queue.setDropping(false);
+    });
+    queue.setDropping(true);
+    queue.runResult([&] { ran << "result while nothing runs"; });
+    EXPECT_EQ(ran, (QStringList{"info closed", "result before", "result while open", "result while nothing runs"}));
+}
+
 TEST(OperationQueue, AfterTheEndNothingRuns) {
     OperationQueue queue;
     QStringList ran;
     queue.run([&] {
         queue.run([&] { ran << "waiting"; });
+        queue.runResult([&] { ran << "result waiting"; });
         queue.stopForGood();
         ran << "ending";
     });
     queue.run([&] { ran << "after"; });
+    queue.runResult([&] { ran << "result after"; });
     EXPECT_EQ(ran, QStringList{"ending"});
 }
 

@@ -6,6 +6,7 @@
 
 #include "support/files.h"
 #include "support/running_tool.h"
+#include "support/strewn_form.h"
 
 #include "assistant/smallest_size.h"
 #include "user/texts.h"
@@ -430,7 +431,12 @@ private slots:
         t.open();
         const GadgetRect listBefore = t.scene().rect(0);
         // From the preview's bar, as from the menu.
-        QTest::mouseClick(test::ButtonOf(t.preview(), "SuggestButton"), Qt::LeftButton);
+        QPushButton* suggest = test::ButtonOf(t.preview(), "SuggestButton");
+        QTest::mouseClick(suggest, Qt::LeftButton);
+        // Found aside: the button, like the menu item, waits for it.
+        QVERIFY(!suggest->isEnabled() && !t.w().menuItem(6)->isEnabled());
+        QVERIFY(t.settled());
+        QVERIFY(suggest->isEnabled());
         const QStringList suggested = marks();
         QCOMPARE(suggested, (QStringList{"0011", "0100", "1000", "1000", "1100", "0110"}));
         QVERIFY(t.w().isTicked(Box::YPos) && !t.w().isTicked(Box::XPos));
@@ -440,6 +446,7 @@ private slots:
         QCOMPARE(t.w().menuItem(7)->text(), QStringLiteral("Rückgängig: Vorschlag"));
         // Twice changes nothing; then Ctrl+Z puts back every mark as it was before.
         t.w().menuItem(6)->trigger();
+        QVERIFY(t.settled());
         QCOMPARE(marks(), suggested);
         t.clickRow(0);
         QVERIFY(t.w().isTicked(Box::Width) && t.w().isTicked(Box::Height));

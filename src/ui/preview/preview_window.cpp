@@ -3,7 +3,7 @@
 #include "user/texts.h"
 #include "text/text_ops.h"
 #include "user/display_text.h"
-#include "ui/preview/latest_wins.h"
+#include "ui/aside/latest_wins.h"
 #include "ui/preview/preview_canvas.h"
 
 #include <QBoxLayout>
@@ -157,6 +157,10 @@ void PreviewWindow::toOriginalSize() {
 
 void PreviewWindow::toSmallestSize() {
     resizeDrawing(smallestSize_.width, smallestSize_.height);
+}
+
+void PreviewWindow::setSuggestEnabled(bool enabled) {
+    suggest_->setEnabled(enabled);
 }
 
 void PreviewWindow::resizeDrawing(std::int64_t width, std::int64_t height) {

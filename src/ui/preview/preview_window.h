@@ -39,6 +39,8 @@ public:
     const PreviewScene& scene() const { return scene_; }
     // The drawing area at the smallest working size.
     void toSmallestSize();
+    // Whether the suggestion can be asked for from the bar.
+    void setSuggestEnabled(bool enabled);
 
 signals:
     void gadgetClicked(qsizetype index);
