@@ -120,6 +120,27 @@ void BM_WriteBaseline(benchmark::State& state) {
     }
 }
 
+// The same bytes written beside the target, flushed to the disk and renamed
+// over it: what any safe replacement costs, whoever writes it.
+void BM_WriteFlushedBaseline(benchmark::State& state) {
+    dw::Form& form = ImportedForm(state.range(0));
+    QByteArray bytes;
+    dw::ForEachResizeCommandLine(form.records, form.window,
+                                 [&](const QString& line) { bytes += line.toUtf8() + "\r\n"; });
+    const std::string path = scratchFolder + "/flushed.txt", beside = path + ".new";
+    ::sync();
+    for (auto _ : state) {
+        const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        for (qsizetype at = 0; at < bytes.size(); at += 4096) {
+            const ssize_t put = ::write(fd, bytes.constData() + at, std::min<qsizetype>(4096, bytes.size() - at));
+            benchmark::DoNotOptimize(put);
+        }
+        ::fsync(fd);
+        ::close(fd);
+        ::rename(beside.c_str(), path.c_str());
+    }
+}
+
 void BM_WriteCommands(benchmark::State& state) {
     const dw::Form& form = ImportedForm(state.range(0));
     const QString path = QString::fromStdString(scratchFolder + "/commands.txt");
@@ -290,6 +311,7 @@ BENCHMARK(BM_SuggestLayout)->Apply(LayoutArguments)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_BoundsLayout)->Apply(LayoutArguments)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteBaseline)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFlushedBaseline)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteCommands)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProject)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProject)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -506,7 +528,7 @@ int main(int argc, char** argv) {
 
     // What a user feels: every operation on a form of 1,000 gadgets, within one frame.
     FrameRow("form import, 1k gadget lines", import1k, "read and count lines, 4 KiB buffer",
-             t("BM_ReadLinesBaseline/1000"));
+             t("BM_ReadLinesBaseline/1000"), 4);
     FrameRow("project load, 1k records", t("BM_LoadProject/1000"), "form import, 1k", import1k);
     FrameRow("project save, 1k records", t("BM_SaveProject/1000"), "form import, 1k", import1k);
     FrameRow("resize commands written, 1k records", t("BM_WriteCommands/1000"), "write the same bytes, 4 KiB buffer",
@@ -514,7 +536,7 @@ int main(int argc, char** argv) {
     FrameRow("gadget list filled, 1k rows (offscreen)", t("BM_FillList/1000"), "plain QTableView, same texts",
              t("BM_FillListBaseline/1000"));
     FrameRow("preview repaint, 1k gadgets at a new size", t("BM_PreviewRepaint"), "1k plain QPainter rectangles",
-             t("BM_PlainRectangles"), 3);
+             t("BM_PlainRectangles"), 1.5);
     FrameRow("preview dragged through 100 sizes, 1k, median", t("BM_PreviewDrag"));
     FrameRow("suggested marks, 1k gadgets", t("BM_SuggestMarks/1000"));
     RatioRow("suggested marks against one placement, 1k", t("BM_SuggestMarks/1000"), "ms",
@@ -549,9 +571,12 @@ int main(int argc, char** argv) {
     // The guard against work that grows faster than the form: 100k beside its
     // baseline and beside 10k (a quadratic step shows about 100x there).
     Row("form import, 100k gadget lines", import100k, "ms", "read and count lines, 4 KiB buffer",
-        t("BM_ReadLinesBaseline/100000"), "<= 8x", 8);
+        t("BM_ReadLinesBaseline/100000"), "<= 4x", 4);
     Row("resize commands written, 100k records", t("BM_WriteCommands/100000"), "ms",
         "write the same bytes, 4 KiB buffer", t("BM_WriteBaseline/100000"), "<= 3x", 3);
+    // What the flush to the disk and the rename take of that, written by the plainest code.
+    RatioRow("resize commands written, 100k, against a safe write", t("BM_WriteCommands/100000"), "ms",
+             "same bytes, flushed and renamed", t("BM_WriteFlushedBaseline/100000"));
     Row("project save, 100k records", t("BM_SaveProject/100000"), "ms", "form import, 100k", import100k, "<= 4x", 4);
     Row("project load, 100k records", t("BM_LoadProject/100000"), "ms", "form import, 100k", import100k, "<= 6x", 6);
     struct Growth {
@@ -572,11 +597,11 @@ int main(int argc, char** argv) {
     AbsoluteRow("gadget list filled with 100k rows (offscreen)", t("BM_FillList/100000"), "ms", "<= 500 ms", 500);
 
     Row("start-up to the shown window (median of 21)", Median(toolStart), "s", "bare QMainWindow with a menu bar",
-        Median(bareStart), "<= 1.3x", 1.3);
+        Median(bareStart), "<= 1.2x", 1.2);
     Row("resident memory after start (median of 21)", Median(toolRss), "KiB", "bare QMainWindow with a menu bar",
         Median(bareRss), "<= 1.3x", 1.3);
     Row("dehnwerk generate, a designer form (median of 21)", Median(generate), "s", "dehnwerk --version",
-        Median(version), "<= 1.5x", 1.5);
+        Median(version), "<= 1.2x", 1.2);
     Row("dehnwerk generate against the window", Median(generate), "s", "start-up to the shown window",
         Median(toolStart), "< 1x", 0.999);
     // What 10 s of waiting cost once the window is shown: nothing runs while no one acts.

@@ -67,21 +67,18 @@ std::int32_t NumberIn(QByteArrayView field) {
     return LowBits32(ParseInteger(TrimLeadingSpaces(field)));
 }
 
-// Blanks and tabs are single bytes in UTF-8, never part of another
-// character: they go before the bytes are decoded, in one pass, and only
-// where there are any.
+// A name stands without blanks or tabs in it nearly always: then the blanks
+// around it are cut off and it is decoded as it stands, one text made. Blanks
+// within are taken out of the decoded text, and so are those beside a byte of
+// a longer character, whose decoding they would change.
 QString WithoutBlanksAndTabs(QByteArrayView bytes) {
-    const auto blankOrTab = [](char c) { return c == ' ' || c == '\t'; };
-    bytes = TrimBlanksAndTabs(bytes);
-    if (std::none_of(bytes.begin(), bytes.end(), blankOrTab))
-        return DecodeUtf8(bytes);
-    QByteArray kept;
-    kept.reserve(bytes.size());
-    for (char c : bytes) {
-        if (!blankOrTab(c))
-            kept.append(c);
-    }
-    return DecodeUtf8(kept);
+    const QByteArrayView kept = TrimBlanksAndTabs(bytes);
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    const bool plainEdges = kept.isEmpty() || ((kept.data() == bytes.data() || ascii(kept.front())) &&
+                                               (kept.end() == bytes.end() || ascii(kept.back())));
+    if (plainEdges && std::none_of(kept.begin(), kept.end(), [](char c) { return c == ' ' || c == '\t'; }))
+        return DecodeUtf8(kept);
+    return RemoveText(RemoveText(DecodeUtf8(bytes), u" "), u"\t");
 }
 
 // The first argument of the call whose "(" stands at open: up to the first
