@@ -103,38 +103,41 @@ dw::Form& ImportedForm(long n) {
     return *slot;
 }
 
-// The same bytes as the command writer's, written through a 4096-byte buffer.
-void BM_WriteBaseline(benchmark::State& state) {
-    dw::Form& form = ImportedForm(state.range(0));
+// The bytes the command writer writes for that form.
+QByteArray CommandBytes(const dw::Form& form) {
     QByteArray bytes;
     dw::ForEachResizeCommandLine(form.records, form.window,
                                  [&](const QString& line) { bytes += line.toUtf8() + "\r\n"; });
-    const std::string path = scratchFolder + "/baseline.txt";
-    for (auto _ : state) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        for (qsizetype at = 0; at < bytes.size(); at += 4096) {
-            const ssize_t put = ::write(fd, bytes.constData() + at, std::min<qsizetype>(4096, bytes.size() - at));
-            benchmark::DoNotOptimize(put);
-        }
-        ::close(fd);
+    return bytes;
+}
+
+// Writes bytes to a new file at path through a 4096-byte buffer and gives
+// its descriptor, still open.
+int WriteInBlocks(const std::string& path, const QByteArray& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    for (qsizetype at = 0; at < bytes.size(); at += 4096) {
+        const ssize_t put = ::write(fd, bytes.constData() + at, std::min<qsizetype>(4096, bytes.size() - at));
+        benchmark::DoNotOptimize(put);
     }
+    return fd;
+}
+
+// The same bytes as the command writer's, written through a 4096-byte buffer.
+void BM_WriteBaseline(benchmark::State& state) {
+    const QByteArray bytes = CommandBytes(ImportedForm(state.range(0)));
+    const std::string path = scratchFolder + "/baseline.txt";
+    for (auto _ : state)
+        ::close(WriteInBlocks(path, bytes));
 }
 
 // The same bytes written beside the target, flushed to the disk and renamed
 // over it: what any safe replacement costs, whoever writes it.
 void BM_WriteFlushedBaseline(benchmark::State& state) {
-    dw::Form& form = ImportedForm(state.range(0));
-    QByteArray bytes;
-    dw::ForEachResizeCommandLine(form.records, form.window,
-                                 [&](const QString& line) { bytes += line.toUtf8() + "\r\n"; });
+    const QByteArray bytes = CommandBytes(ImportedForm(state.range(0)));
     const std::string path = scratchFolder + "/flushed.txt", beside = path + ".new";
     ::sync();
     for (auto _ : state) {
-        const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        for (qsizetype at = 0; at < bytes.size(); at += 4096) {
-            const ssize_t put = ::write(fd, bytes.constData() + at, std::min<qsizetype>(4096, bytes.size() - at));
-            benchmark::DoNotOptimize(put);
-        }
+        const int fd = WriteInBlocks(beside, bytes);
         ::fsync(fd);
         ::close(fd);
         ::rename(beside.c_str(), path.c_str());
