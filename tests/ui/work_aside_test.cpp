@@ -129,8 +129,11 @@ private slots:
         };
         const Case cases[] = {
             {"nothing", nullptr, nullptr, "0011"},
-            // Taken as found, the user's x would be overwritten.
-            {"a box ticked", nullptr, tickListX, "1000"},
+            // Taken as found, the user's x would be overwritten. The row is chosen
+            // first: choosing it lets the view lay out, which would hand over a
+            // suggestion already found before the box is ticked.
+            {"a box ticked", [](AsideTool& t, test::Scratch&) { t.clickRow(0); },
+             [](AsideTool& t, test::Scratch&) { t.click(Source::CheckXPos); }, "1000"},
             // Taken as found, the list would keep no mark: the x it had was undone.
             {"a step undone", tickListX,
              [](AsideTool& t, test::Scratch&) { QTest::keyClick(&t.w(), Qt::Key_Z, Qt::ControlModifier); }, "0011"},
