@@ -11,6 +11,7 @@
 #include "assistant/suggested_marks.h"
 #include "import/form_import.h"
 #include "project/project_file.h"
+#include "platform/vector_state.h"
 #include "project/project_load.h"
 
 #include <QApplication>
@@ -492,6 +493,7 @@ int main(int argc, char** argv) {
     int benchArgc = static_cast<int>(benchArgs.size()) - 1;
     char** benchArgv = benchArgs.data();
     QApplication qt(benchArgc, benchArgv);
+    dw::platform::ClearVectorState();  // as the tool does once its GUI has started
     benchmark::Initialize(&benchArgc, benchArgv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);

@@ -2,6 +2,7 @@
 
 #include "crash/crash_handler.h"
 #include "platform/process_end.h"
+#include "platform/vector_state.h"
 #include "ui/application.h"
 #include "ui/qt_user_seam.h"
 #include "user/language.h"
@@ -16,6 +17,7 @@ namespace dw {
 
 int RunTool(int argc, char** argv, const RunHooks& hooks) {
     QApplication qt(argc, argv);
+    platform::ClearVectorState();
     // The standard buttons and the file dialogs speak the tool's language: Qt's own
     // texts are English, so only German needs Qt's translation (where installed).
     QTranslator qtTexts;
