@@ -2,6 +2,7 @@
 #include "model/gadget_record.h"
 #include "model/record_list.h"
 #include "model/form.h"
+#include "platform/vector_state.h"
 
 #include <QString>
 
@@ -24,6 +25,9 @@ QString ResizeCommandLine(const RecordList& records, qsizetype i, const FormWind
 // Every statement of the list, in list order: one per record that has a name.
 template <typename Take>
 void ForEachResizeCommandLine(const RecordList& records, const FormWindow& window, Take take) {
+    // The lines are built by many short appends, each slowed down fivefold
+    // where string hashing left the vector registers in use.
+    platform::ClearVectorState();
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (HasName(records[i]))
             take(ResizeCommandLine(records, i, window));
