@@ -1,12 +1,12 @@
 #pragma once
 // The processor's vector registers before a run of string work. Filling a
-// QHash keyed by strings (Qt 6.4 hashes them with wide vector code) and the
-// start of Qt's GUI leave the upper halves of the x86-64 vector registers in use, and from
-// then on every narrower vector instruction, which Qt's string code and the
-// C library's copies are full of, waits on them: the same 100k lines of
-// QString appends took 27 ms before a QHash was filled and 146 ms after it.
-// Clearing them where such a run starts gives that back; on other
-// processors, and where nothing left them in use, this does nothing.
+// QHash keyed by strings, and starting Qt's GUI, leave the upper halves of
+// the x86-64 vector registers in use, and from then on every narrower
+// vector instruction, which Qt's string code and the C library's copies are
+// full of, waits on them: the same 100k lines of QString appends took 27 ms
+// before a QHash was filled and 146 ms after it. Clearing them where such a
+// run starts gives that back; on other processors, and where nothing left
+// them in use, this does nothing.
 
 namespace dw::platform {
 
