@@ -1,6 +1,7 @@
 #include "assistant/suggested_marks.h"
 
 #include "generate/resize_geometry.h"
+#include "model/folded_key.h"
 #include "model/gadget_keywords.h"
 #include "preview/meeting_pairs.h"
 #include "preview/resize_problems.h"
@@ -119,9 +120,9 @@ void KeepCommon(Marks& kept, const Marks& other) {
 // Gadgets of one name share one mark set: a value is marked only where it is
 // marked for each of them, so none is moved by what suits another.
 void OneSetPerName(const RecordList& records, std::vector<Marks>& marks) {
-    QHash<QString, Marks> common;
+    QHash<FoldedKey, Marks> common;
     for (qsizetype i = 0; i < records.size(); ++i) {
-        const QString key = AsciiFolded(records[i].name);
+        const FoldedKey key{AsciiFolded(records[i].name)};
         const auto found = common.find(key);
         if (found == common.end())
             common.insert(key, marks[std::size_t(i)]);
@@ -129,14 +130,14 @@ void OneSetPerName(const RecordList& records, std::vector<Marks>& marks) {
             KeepCommon(*found, marks[std::size_t(i)]);
     }
     for (qsizetype i = 0; i < records.size(); ++i)
-        marks[std::size_t(i)] = common.value(AsciiFolded(records[i].name));
+        marks[std::size_t(i)] = common.value(FoldedKey{AsciiFolded(records[i].name)});
 }
 
 // The locks the user set in the designer, by name; none for a gadget they do not name.
 std::vector<Marks> DesignerLockMarks(const RecordList& records, const DesignerLocks& locks) {
-    QHash<QString, Marks> byName;
+    QHash<FoldedKey, Marks> byName;
     for (const DesignerLock& lock : locks.locks) {
-        const QString key = AsciiFolded(lock.name);
+        const FoldedKey key{AsciiFolded(lock.name)};
         const auto found = byName.find(key);
         if (found == byName.end())
             byName.insert(key, lock.marks);
@@ -145,7 +146,7 @@ std::vector<Marks> DesignerLockMarks(const RecordList& records, const DesignerLo
     }
     std::vector<Marks> marks(static_cast<std::size_t>(records.size()), Marks{});
     for (qsizetype i = 0; i < records.size(); ++i)
-        marks[std::size_t(i)] = byName.value(AsciiFolded(records[i].name));
+        marks[std::size_t(i)] = byName.value(FoldedKey{AsciiFolded(records[i].name)});
     return marks;
 }
 

@@ -9,18 +9,18 @@ Marks MarkBook::of(const QString& name) const {
 }
 
 Marks MarkBook::ofFolded(const QString& folded) const {
-    const auto found = byFoldedName_.constFind(folded);
+    const auto found = byFoldedName_.constFind(FoldedKey{folded});
     return found == byFoldedName_.constEnd() ? Marks{} : entries_[*found].marks;
 }
 
 void MarkBook::set(const QString& name, const Marks& marks) {
     const QString folded = AsciiFolded(name);
-    const auto found = byFoldedName_.constFind(folded);
+    const auto found = byFoldedName_.constFind(FoldedKey{folded});
     if (found != byFoldedName_.constEnd()) {
         entries_[*found].marks = marks;
         return;
     }
-    byFoldedName_.insert(folded, entries_.size());
+    byFoldedName_.insert(FoldedKey{folded}, entries_.size());
     entries_.push_back({name, folded, marks});
 }
 

@@ -3,6 +3,7 @@
 // ASCII case are one name, as they are one variable to the target language
 // and one group to a project. A name keeps its marks while its gadget is
 // away from the form, so that it finds them again when it comes back.
+#include "model/folded_key.h"
 #include "model/form.h"
 #include "model/marks.h"
 
@@ -23,7 +24,7 @@ public:
 
     // The marks of a name already folded (AsciiFolded), and whether the book has it.
     Marks ofFolded(const QString& folded) const;
-    bool holdsFolded(const QString& folded) const { return byFoldedName_.contains(folded); }
+    bool holdsFolded(const QString& folded) const { return byFoldedName_.contains(FoldedKey{folded}); }
 
     // Calls visit with every name, its folded form and its marks, in the order
     // they were first set.
@@ -40,7 +41,7 @@ private:
         Marks marks;
     };
     std::vector<Entry> entries_;
-    QHash<QString, std::size_t> byFoldedName_;
+    QHash<FoldedKey, std::size_t> byFoldedName_;
 };
 
 // The form with every named gadget carrying the book's marks for its name

@@ -3,6 +3,7 @@
 // so that every record of a name is found without walking the list. Names
 // that differ only in ASCII case are one name, as they are one variable to the
 // target language and one group to a project.
+#include "model/folded_key.h"
 #include "model/gadget_record.h"
 #include "text/text_ops.h"
 
@@ -36,7 +37,7 @@ public:
     template <typename Visit>
     void forEachRowNamed(const QString& name, Visit visit) const {
         index();
-        const auto found = chains_.constFind(AsciiFolded(name));
+        const auto found = chains_.constFind(FoldedKey{AsciiFolded(name)});
         if (found == chains_.constEnd())
             return;
         for (qsizetype at = found->first; at >= 0; at = nextSameName_[static_cast<std::size_t>(at)])
@@ -46,7 +47,7 @@ public:
     // Whether a record has this name, given folded (AsciiFolded).
     bool holdsFolded(const QString& folded) const {
         index();
-        return chains_.contains(folded);
+        return chains_.contains(FoldedKey{folded});
     }
 
     // Calls visit for every record of that name, first to last.
@@ -64,7 +65,7 @@ private:
     // read: an import into the window needs no lookup until the user clicks.
     void index() const {
         for (; indexed_ < size(); ++indexed_) {
-            Chain& chain = chains_[AsciiFolded(records_[static_cast<std::size_t>(indexed_)].name)];
+            Chain& chain = chains_[FoldedKey{AsciiFolded(records_[static_cast<std::size_t>(indexed_)].name)}];
             if (chain.first < 0)
                 chain.first = indexed_;
             else
@@ -83,7 +84,7 @@ private:
     std::vector<GadgetRecord> records_;
     // The index is a cache of the records, built by lookups, so const ones too.
     mutable std::vector<qsizetype> nextSameName_;
-    mutable QHash<QString, Chain> chains_;
+    mutable QHash<FoldedKey, Chain> chains_;
     mutable qsizetype indexed_ = 0;  // the records before this one are in the chains
 };
 
