@@ -1,6 +1,5 @@
 #include "preview/resize_problems.h"
 
-#include "preview/meeting_pairs.h"
 #include "user/texts.h"
 
 #include <QStringList>
@@ -40,8 +39,14 @@ std::int64_t FindProblems(std::span<const GadgetRect> now, std::span<const Gadge
                           std::span<const GadgetPlace> places, std::vector<GadgetProblems>& problems) {
     const std::size_t n = now.size();
     problems.assign(n, GadgetProblems{});
-    std::vector<std::int64_t> groups(n);
-    std::vector<Reach> across(n), down(n);
+    struct Entry {
+        std::int64_t group;
+        std::int32_t x;
+        std::int32_t index;
+        auto operator<=>(const Entry&) const = default;
+    };
+    std::vector<Entry> order;
+    order.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const GadgetRect& r = now[i];
         GadgetProblems& p = problems[i];
@@ -53,18 +58,29 @@ std::int64_t FindProblems(std::span<const GadgetRect> now, std::span<const Gadge
         const std::int64_t bottom = std::int64_t(r.y) + std::max(r.height, 0);
         if (r.x < 0 || r.y < 0 || right > places[i].areaWidth || bottom > places[i].areaHeight)
             p.kinds |= kOutside;
-        groups[i] = places[i].group;
-        across[i] = ReachOf(r.x, r.width);
-        down[i] = ReachOf(r.y, r.height);
+        if (!r.isEmpty())
+            order.push_back({places[i].group, r.x, static_cast<std::int32_t>(i)});
     }
-    // Any two gadgets of a group can come to overlap here, whatever their marks.
-    const std::vector<Part> parts(n, Part::Moving);
-    ForEachMeetingPair(groups, across, down, parts, true, {}, [&](std::size_t i, std::size_t j) {
-        if (Overlaps(designed[i], designed[j]))
-            return;
-        NoteOverlap(problems[i], static_cast<std::int32_t>(j));
-        NoteOverlap(problems[j], static_cast<std::int32_t>(i));
-    });
+    // At one size the sweep needs no bands: sorted by group and left edge,
+    // each gadget is compared only with those of its group that start before
+    // its right edge. In the repaint of a crowded form this plain walk is
+    // faster than the banded sweep that the sizes over a range need.
+    std::sort(order.begin(), order.end());
+    for (std::size_t a = 0; a < order.size(); ++a) {
+        const std::int32_t i = order[a].index;
+        const GadgetRect& ri = now[static_cast<std::size_t>(i)];
+        const std::int64_t right = ri.right();
+        for (std::size_t b = a + 1; b < order.size() && order[b].group == order[a].group && order[b].x < right; ++b) {
+            const std::int32_t j = order[b].index;
+            const GadgetRect& rj = now[static_cast<std::size_t>(j)];
+            if (ri.y >= rj.bottom() || rj.y >= ri.bottom())
+                continue;
+            if (Overlaps(designed[static_cast<std::size_t>(i)], designed[static_cast<std::size_t>(j)]))
+                continue;
+            NoteOverlap(problems[static_cast<std::size_t>(i)], j);
+            NoteOverlap(problems[static_cast<std::size_t>(j)], i);
+        }
+    }
     return std::count_if(problems.begin(), problems.end(), [](const GadgetProblems& p) { return p.kinds != 0; });
 }
 
