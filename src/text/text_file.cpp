@@ -33,13 +33,22 @@ bool TextReader::atEnd() {
     return !haveByte();
 }
 
+namespace {
+
+// Where the line that starts at start ends within [start, end): its CR, LF or
+// zero byte, or end when it runs on.
+const unsigned char* LineEndIn(const unsigned char* start, const unsigned char* end) {
+    return std::find_if(start, end, [](unsigned char c) { return c == '\r' || c == '\n' || c == 0; });
+}
+
+} // namespace
+
 template <typename Take>
 void TextReader::passLine(Take take) {
     while (haveByte()) {
         const unsigned char* const start = buffer_ + next_;
         const unsigned char* const end = buffer_ + used_;
-        const unsigned char* const stop =
-            std::find_if(start, end, [](unsigned char c) { return c == '\r' || c == '\n' || c == 0; });
+        const unsigned char* const stop = LineEndIn(start, end);
         take(QByteArrayView(start, stop - start));
         next_ = static_cast<std::size_t>(stop - buffer_);
         if (stop == end)
@@ -59,8 +68,7 @@ QByteArrayView TextReader::readLine() {
     if (haveByte()) {
         const unsigned char* const start = buffer_ + next_;
         const unsigned char* const end = buffer_ + used_;
-        const unsigned char* const stop =
-            std::find_if(start, end, [](unsigned char c) { return c == '\r' || c == '\n' || c == 0; });
+        const unsigned char* const stop = LineEndIn(start, end);
         if (stop != end && !(*stop == '\r' && stop + 1 == end)) {
             next_ = static_cast<std::size_t>(stop - buffer_) + 1;
             if (*stop == '\r' && buffer_[next_] == '\n')
