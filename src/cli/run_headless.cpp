@@ -32,9 +32,12 @@ public:
         Print(to_, MessageLine(text));
         std::fflush(to_);
     }
-    // What is computing, on a terminal only and once it takes over a second.
-    ProgressLine progress(const char* command) const {
-        return ProgressLine(to_, QString::fromLatin1(command) + u' ' + texts::Tr(texts::kComputing));
+    // What work gives, a progress line of the command beside it on a
+    // terminal once it takes over a second; wiped before any message comes.
+    template <typename Work>
+    auto computed(const char* command, Work work) const {
+        const ProgressLine progress(to_, QString::fromLatin1(command) + u' ' + texts::Tr(texts::kComputing));
+        return work();
     }
 
 private:
@@ -131,22 +134,17 @@ int Generate(const CommandLine& line, std::FILE* out, Errors& errors) {
     if (line.strict && !load.leftOverMarks.isEmpty())
         return kLeftOverMarks;
     if (line.output.value_or(load.output) == CommandsOutput::Handler) {
-        // The progress line is wiped before any message comes.
-        if (!ToStandardOutput(line)) {
-            platform::WriteProblem problem;
-            {
-                const ProgressLine progress = errors.progress("generate");
-                problem = WriteSizeHandlerFile(load.marked, load.formPath, line.openPath, line.outputPath);
-            }
-            return Written(problem, line.outputPath, errors);
-        }
+        if (!ToStandardOutput(line))
+            return Written(errors.computed("generate",
+                                           [&] {
+                                               return WriteSizeHandlerFile(load.marked, load.formPath, line.openPath,
+                                                                           line.outputPath);
+                                           }),
+                           line.outputPath, errors);
         // On standard output the include is named as the window would suggest it.
         const QString include = SuggestedFileName(load.formPath, u"_resize.pbi");
-        QStringList lines;
-        {
-            const ProgressLine progress = errors.progress("generate");
-            lines = SizeHandlerFor(load.marked, load.formPath, line.openPath, include);
-        }
+        const QStringList lines = errors.computed(
+            "generate", [&] { return SizeHandlerFor(load.marked, load.formPath, line.openPath, include); });
         for (QString text : lines)
             Print(out, EndLine(text));
         return Delivered(out, errors);
@@ -182,10 +180,7 @@ int Suggest(const CommandLine& line, std::FILE* out, Errors& errors) {
         return clash;
     // The project names its form as a dialog would: wherever the project goes, it finds it.
     const QString formPath = QFileInfo(line.openPath).absoluteFilePath();
-    {
-        const ProgressLine progress = errors.progress("suggest");
-        ApplySuggestedMarks(form);
-    }
+    errors.computed("suggest", [&] { return ApplySuggestedMarks(form); });
     if (ToStandardOutput(line)) {
         const QByteArray bytes = ProjectBytes(form.records, formPath);
         std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out);
@@ -204,11 +199,7 @@ int Bounds(const CommandLine& line, std::FILE* out, Errors& errors) {
         return refused;
     TellLeftOverMarks(load, errors);
     const Form& form = load.marked;
-    WorkingSize size;
-    {
-        const ProgressLine progress = errors.progress("bounds");
-        size = SmallestWorkingSize(form.records, form.window);
-    }
+    const WorkingSize size = errors.computed("bounds", [&] { return SmallestWorkingSize(form.records, form.window); });
     const QString statement = WindowBoundsStatement(form.window, size);
     Print(out, statement + u'\n');
     return Delivered(out, errors);
