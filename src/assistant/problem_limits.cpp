@@ -56,7 +56,6 @@ public:
         const std::span<const Holding> holding = check.holding();
         fractional_.resize(holding.size());
         rises_.resize(holding.size());
-        areaRises_.resize(holding.size());
         slope_.resize(holding.size());
         for (std::size_t k : order_) {
             const Holding& h = holding[k];
@@ -67,10 +66,9 @@ public:
             // designed and its area grows with the side too. Only where some
             // holder's length shrinks as the window grows (a share of a
             // negative length) is a gadget's area no longer on its side.
-            const bool areaRises = h.holder < 0 || rises_[std::size_t(h.holder)];
-            areaRises_[k] = areaRises;
-            rises_[k] = areaRises && atOne_[k].length <= atDesigned_[k].length;
-            fractional_[k] = divides || !areaRises;
+            const bool inRisingArea = areaRises(k);
+            rises_[k] = inRisingArea && atOne_[k].length <= atDesigned_[k].length;
+            fractional_[k] = divides || !inRisingArea;
             if (h.pane > 0 || EntryOf(r.kind(lengthValue())).divides)
                 slope_[k] = kCurved;
             else if (!r.follows(lengthValue()))
@@ -177,7 +175,7 @@ public:
         // same change are the same: nothing is tried side by side.
         const GadgetResize& ri = check_.resizes()[i];
         const GadgetResize& rj = check_.resizes()[j];
-        if (areaRises_[i] && check_.holding()[i].pane == 0 && check_.holding()[j].pane == 0 &&
+        if (areaRises(i) && check_.holding()[i].pane == 0 && check_.holding()[j].pane == 0 &&
             ri.kind(startValue()) == rj.kind(startValue()) && ri.kind(lengthValue()) == rj.kind(lengthValue()) &&
             EntryOf(ri.kind(startValue())).movesAlike && EntryOf(ri.kind(lengthValue())).movesAlike) {
             const Along& a = atDesigned_[i];
@@ -228,6 +226,11 @@ private:
 
     int startValue() const { return vertical_ ? 1 : 0; }
     int lengthValue() const { return vertical_ ? 3 : 2; }
+    // Does the area gadget i stands in grow (or stand) as the side grows?
+    bool areaRises(std::size_t i) const {
+        const std::int32_t holder = check_.holding()[i].holder;
+        return holder < 0 || rises_[std::size_t(holder)];
+    }
     bool followsStart(std::size_t i) const { return check_.resizes()[i].follows(startValue()); }
     bool followsLength(std::size_t i) const { return check_.resizes()[i].follows(lengthValue()); }
 
@@ -305,8 +308,7 @@ private:
     // in an area that shrinks as the window grows? Then neither its problems
     // nor its meetings keep to a straight line.
     std::vector<std::uint8_t> fractional_;
-    std::vector<std::uint8_t> rises_;      // does gadget i's length grow (or stand) as the side grows?
-    std::vector<std::uint8_t> areaRises_;  // and its area's?
+    std::vector<std::uint8_t> rises_;  // does gadget i's length grow (or stand) as the side grows?
     std::vector<std::int8_t> slope_;
     std::vector<std::size_t> chain_;
 };
