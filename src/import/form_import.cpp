@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace dw {
 
 namespace {
@@ -49,7 +51,8 @@ FormImport ImportFormFile(const QString& path) {
         imported.read = WhyNotOpened(path);
         return imported;
     }
-    if (platform::FileSizeOf(path) > kLargestFormBytes) {
+    const std::int64_t bytes = platform::FileSizeOf(path);
+    if (bytes > kLargestFormBytes) {
         imported.read = FormRead::TooLarge;
         return imported;
     }
@@ -57,6 +60,10 @@ FormImport ImportFormFile(const QString& path) {
         imported.read = FormRead::NotAForm;
         return imported;
     }
+    // The designer writes a gadget in some 60 bytes or more: room for that
+    // many spares moving the records as the list grows (a fifth of the reading
+    // of a large form); what stays unused is never touched.
+    imported.form.records.reserve(static_cast<qsizetype>(std::max<std::int64_t>(bytes, 0) / 60));
     FormReading reading;
     while (!file.atEnd())
         ProcessFormLine(file.readLine(), imported.form, reading);

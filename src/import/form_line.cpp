@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace dw {
@@ -22,14 +24,26 @@ bool IsWordByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// What a line does with gadgets, found in one pass over its "Gadget"s: every
-// keyword ends in "Gadget", and so do CloseGadgetList and AddGadgetItem but for
-// their tails.
-struct GadgetWords {
-    bool callsKeyword = false;
+// The words a line holds that the tests look for, found in one pass over its
+// bytes: whether it names a procedure or a window (nearly every line names
+// neither, and then needs none of their tests), and what it does with
+// gadgets, from its "Gadget"s: every keyword ends in "Gadget", and so do
+// CloseGadgetList and AddGadgetItem but for their tails.
+struct LineWords {
+    bool namesProcedure = false;
+    bool namesWindow = false;
+    // The keyword the line calls to make a gadget, or nullptr.
+    const GadgetKeyword* called = nullptr;
     bool closesList = false;
     qsizetype addsItemAt = -1;  // where "AddGadgetItem(" starts
 };
+
+// Does word stand in line at i? The word's length is known here, so the
+// comparison is made in place rather than by a call.
+template <std::size_t N>
+bool WordAt(QByteArrayView line, qsizetype i, const char (&word)[N]) {
+    return line.size() - i >= qsizetype(N - 1) && std::memcmp(line.data() + i, word, N - 1) == 0;
+}
 
 // A line creates a gadget only where a keyword is called: directly followed by
 // "(", and standing first on the line or right after an assignment. Lines that
@@ -37,34 +51,49 @@ struct GadgetWords {
 // create none.
 // A keyword is a whole word, so the word that ends at the "(" is the only
 // one that can be it.
-bool CallsKeywordEndingAt(QByteArrayView line, qsizetype end) {
+const GadgetKeyword* KeywordCalledAt(QByteArrayView line, qsizetype end) {
     qsizetype start = end;
     while (start > 0 && IsWordByte(line[start - 1]))
         --start;
-    if (!FindKeyword(QLatin1StringView(line.sliced(start, end - start))))
-        return false;
+    const GadgetKeyword* entry = FindKeyword(QLatin1StringView(line.sliced(start, end - start)));
+    if (!entry)
+        return nullptr;
     const QByteArrayView before = TrimBlanksAndTabs(line.first(start));
-    return before.isEmpty() || before.back() == '=';
+    return before.isEmpty() || before.back() == '=' ? entry : nullptr;
 }
 
-GadgetWords FindGadgetWords(QByteArrayView line) {
-    const QByteArrayView word("Gadget");
-    GadgetWords found;
-    for (qsizetype at = IndexOf(line, word, 0); at >= 0; at = IndexOf(line, word, at + 1)) {
-        const QByteArrayView after = line.sliced(at + word.size());
-        const QByteArrayView before = line.first(at);
-        if (after.startsWith('(') && !found.callsKeyword)
-            found.callsKeyword = CallsKeywordEndingAt(line, at + word.size());
-        else if (after.startsWith("List()") && before.endsWith("Close"))
-            found.closesList = true;
-        else if (after.startsWith("Item(") && before.endsWith("Add") && found.addsItemAt < 0)
-            found.addsItemAt = at - 3;
-    }
+LineWords FindWords(QByteArrayView line) {
+    LineWords found;
+    ForEachByteOf(line, 'P', 'O', 'G', [&](qsizetype at) {
+        switch (line[at]) {
+        case 'P':
+            found.namesProcedure = found.namesProcedure || WordAt(line, at, "Procedure");
+            break;
+        case 'O':
+            found.namesWindow = found.namesWindow || WordAt(line, at, "OpenWindow");
+            break;
+        case 'G': {
+            if (!WordAt(line, at, "Gadget"))
+                break;
+            const qsizetype after = at + 6;
+            if (WordAt(line, after, "(") && !found.called)
+                found.called = KeywordCalledAt(line, after);
+            else if (WordAt(line, after, "List()") && at >= 5 && WordAt(line, at - 5, "Close"))
+                found.closesList = true;
+            else if (WordAt(line, after, "Item(") && at >= 3 && WordAt(line, at - 3, "Add") && found.addsItemAt < 0)
+                found.addsItemAt = at - 3;
+            break;
+        }
+        default:
+            break;
+        }
+        return true;
+    });
     return found;
 }
 
 std::int32_t NumberIn(QByteArrayView field) {
-    return LowBits32(ParseInteger(TrimLeadingSpaces(field)));
+    return LowBits32(ParseInteger(field));
 }
 
 // A name stands without blanks or tabs in it nearly always: then the blanks
@@ -111,27 +140,92 @@ QString TabText(QByteArrayView fromThirdArgument) {
 
 // The type as written: where it is a keyword, as the text every gadget of
 // that keyword shares, so that a large form does not hold it once a gadget.
+// The shared texts are kept for the program's life and refer to it as raw
+// data: a record's copy counts no reference, which a large form would make a
+// hundred thousand times.
 QString TypeText(QByteArrayView bytes, const GadgetKeyword* entry) {
-    static const std::vector<QString> shared = [] {
-        std::vector<QString> texts;
+    static const auto* const kept = [] {
+        auto* texts = new std::vector<std::u16string>;
         for (const GadgetKeyword& keyword : GadgetKeywords)
-            texts.push_back(QString(keyword.keyword));
+            texts->push_back(QString(keyword.keyword).toStdU16String());
         return texts;
     }();
-    return entry ? shared[std::size_t(entry - GadgetKeywords)] : DecodeUtf8(bytes);
+    if (!entry)
+        return DecodeUtf8(bytes);
+    const std::u16string& text = (*kept)[std::size_t(entry - GadgetKeywords)];
+    return QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
+}
+
+// The run of word bytes that starts at from ends here.
+qsizetype WordEnd(QByteArrayView line, qsizetype from) {
+    while (from < line.size() && IsWordByte(line[from]))
+        ++from;
+    return from;
+}
+
+// The designer writes nearly every gadget as `  Name = Keyword(...`. On such
+// a line the name and the keyword are cut out where they stand, with what the
+// general way below would find: the " = " and the "(" are the line's first,
+// and neither word holds a blank. Gives the keyword's entry, or nullptr when
+// the line has another shape. called is the keyword the line calls: on such
+// a line, the one after the " = ", if that is a keyword at all. open tells
+// where the call's "(" stands.
+const GadgetKeyword* CutPlainGadget(QByteArrayView line, const GadgetKeyword* called, GadgetRecord& record,
+                                    qsizetype& open) {
+    qsizetype at = 0;
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t'))
+        ++at;
+    const qsizetype nameEnd = WordEnd(line, at);
+    if (nameEnd == at || !WordAt(line, nameEnd, " = "))
+        return nullptr;
+    const qsizetype keywordStart = nameEnd + 3;
+    const qsizetype keywordEnd = WordEnd(line, keywordStart);
+    if (!WordAt(line, keywordEnd, "("))
+        return nullptr;
+    const QByteArrayView keyword = line.sliced(keywordStart, keywordEnd - keywordStart);
+    if (QLatin1StringView(keyword) != called->keyword)
+        return nullptr;
+    record.name = QString::fromLatin1(line.sliced(at, nameEnd - at));
+    record.type = TypeText(keyword, called);
+    open = keywordEnd;
+    return called;
+}
+
+// The comma fields 2 to 5 of the line, each as FieldViewAt (line, k, ",")
+// cuts it, read as the gadget's designed place. No comma stands before from.
+void CutPlace(QByteArrayView line, qsizetype from, GadgetRecord& record) {
+    std::int32_t* const numbers[] = {&record.x, &record.y, &record.width, &record.height};
+    const auto commaFrom = [&](qsizetype from) {
+        while (from < line.size() && line[from] != ',')
+            ++from;
+        return from < line.size() ? from : qsizetype(-1);
+    };
+    qsizetype start = commaFrom(from);
+    for (std::int32_t* number : numbers) {
+        if (start < 0)
+            break;
+        const qsizetype end = commaFrom(start + 1);
+        *number = NumberIn(line.sliced(start + 1, (end < 0 ? line.size() : end) - start - 1));
+        start = end;
+    }
 }
 
 // Cuts the gadget's name, type and designed place out of its line; gives the
 // type's keyword entry, or nullptr for a type that is none.
-const GadgetKeyword* CutGadget(QByteArrayView line, GadgetRecord& record) {
-    const qsizetype open = IndexOf(line, "(", 0);
+const GadgetKeyword* CutGadget(QByteArrayView line, const GadgetKeyword* called, GadgetRecord& record) {
+    qsizetype open = -1;
+    if (const GadgetKeyword* entry = CutPlainGadget(line, called, record, open)) {
+        CutPlace(line, open, record);
+        return entry;
+    }
+    open = IndexOf(line, "(", 0);
     const QByteArrayView beforeCall = open < 0 ? line : line.first(open);
     // The first " = " of the line, and whether it stands before the call.
     const qsizetype assigned = IndexOf(line, " = ", 0);
     const bool assignedBeforeCall = assigned >= 0 && assigned + 3 <= beforeCall.size();
     record.name.clear();
     const GadgetKeyword* entry = nullptr;
-    bool called = false;
+    bool withConstant = false;
     if (open >= 0 && !assignedBeforeCall) {
         // A gadget made with a constant, ButtonGadget(#Button_0, ...), or kept
         // in no variable, TextGadget(#PB_Any, ...): nothing can name the latter
@@ -141,10 +235,10 @@ const GadgetKeyword* CutGadget(QByteArrayView line, GadgetRecord& record) {
         if (entry) {
             record.name = ConstantName(line, open);
             record.type = TypeText(keyword, entry);
-            called = true;
+            withConstant = true;
         }
     }
-    if (!called) {
+    if (!withConstant) {
         // Releases that indent with tabs leave them before the name.
         record.name = WithoutBlanksAndTabs(assigned < 0 ? line : line.first(assigned));
         // Between the first " = " and the next one before the call.
@@ -157,16 +251,7 @@ const GadgetKeyword* CutGadget(QByteArrayView line, GadgetRecord& record) {
         entry = FindKeyword(QLatin1StringView(type));
         record.type = TypeText(type, entry);
     }
-    // The comma fields 2 to 5 in one pass, each as FieldViewAt (line, k, ",") cuts it.
-    std::int32_t* const numbers[] = {&record.x, &record.y, &record.width, &record.height};
-    qsizetype start = IndexOf(line, ",", 0);
-    for (std::int32_t* number : numbers) {
-        if (start < 0)
-            break;
-        const qsizetype end = IndexOf(line, ",", start + 1);
-        *number = NumberIn(line.sliced(start + 1, (end < 0 ? line.size() : end) - start - 1));
-        start = end;
-    }
+    CutPlace(line, 0, record);
     return entry;
 }
 
@@ -199,21 +284,19 @@ void PlaceInSplitter(QByteArrayView line, RecordList& records, std::int32_t spli
     }
 }
 
-void MakeRecord(QByteArrayView line, RecordList& records, FormReading& open) {
-    GadgetRecord record;
-    const GadgetKeyword* keyword = CutGadget(line, record);
+void MakeRecord(QByteArrayView line, const GadgetKeyword* called, RecordList& records, FormReading& open) {
+    const auto index = static_cast<std::int32_t>(records.size());
+    // Made where it stays: a large form makes a hundred thousand.
+    GadgetRecord& record = records.appendNew();
+    const GadgetKeyword* keyword = CutGadget(line, called, record);
     if (!open.containers.empty()) {
         record.parent = open.containers.back();
         record.tab = std::max<qsizetype>(records[record.parent].tabs.size() - 1, 0);
     }
-    const auto index = static_cast<std::int32_t>(records.size());
     const GadgetRole role = keyword ? keyword->role : GadgetRole::Gadget;
-    const bool opensList = OpensGadgetList(role);
-    const bool splits = role == GadgetRole::Splitter;
-    records.append(std::move(record));
-    if (opensList)
+    if (OpensGadgetList(role))
         open.containers.push_back(index);
-    if (splits)
+    if (role == GadgetRole::Splitter)
         PlaceInSplitter(line, records, index);
 }
 
@@ -283,16 +366,14 @@ void ReadOpenWindowSize(QByteArrayView line, FormWindow& window, FormReading& re
     window.windowHeightText = arguments.size() > 4 ? WithoutBlanksAndTabs(arguments[4]) : QString();
 }
 
-} // namespace
-
-void ProcessFormLine(QByteArrayView line, Form& form, FormReading& reading) {
+// The lines that name a procedure or a window, and those of the designer's
+// procedure ResizeGadgets...(): the window's size and variable, the window
+// procedure, whether a procedure is open, and the locks. Each test sees the
+// line as the tests before it left it, and so do the gadget tests after
+// them: the line is handed back as they are to see it.
+QByteArrayView ReadProcedureAndWindow(QByteArrayView line, bool namesProcedure, bool namesWindow, Form& form,
+                                      FormReading& reading) {
     FormWindow& window = form.window;
-    if (IsComment(line))
-        return;
-    // Nearly every line makes a gadget and names no procedure and no window:
-    // one search for each word spares the tests that look for them.
-    const bool namesProcedure = IndexOf(line, "Procedure", 0) >= 0;
-    const bool namesWindow = IndexOf(line, "OpenWindow", 0) >= 0;
     const QByteArrayView trimmed = TrimBlanksAndTabs(line);
     if (trimmed.startsWith("Procedure ") || trimmed.startsWith("Procedure."))
         reading.inProcedure = true;
@@ -306,8 +387,7 @@ void ProcessFormLine(QByteArrayView line, Form& form, FormReading& reading) {
     } else if (reading.inLocks) {
         ReadLock(line, form.designerLocks);
     }
-    // Each test sees the line as the tests before it left it. A window
-    // procedure without parameters gives no size here.
+    // A window procedure without parameters gives no size here.
     const QByteArrayView whole = line;
     if (window.openProcedure.isEmpty() && trimmed.startsWith("Procedure Open"))
         window.openProcedure = WithoutBlanksAndTabs(FieldViewAt(trimmed.sliced(10), 1, "("));
@@ -328,9 +408,25 @@ void ProcessFormLine(QByteArrayView line, Form& form, FormReading& reading) {
         if (!name.isEmpty())
             window.windowVar = name;
     }
-    const GadgetWords words = FindGadgetWords(line);
-    if (words.callsKeyword)
-        MakeRecord(line, form.records, reading);
+    return line;
+}
+
+} // namespace
+
+void ProcessFormLine(QByteArrayView line, Form& form, FormReading& reading) {
+    if (IsComment(line))
+        return;
+    LineWords words = FindWords(line);
+    // Every test of a procedure or a window looks for a word the line would hold.
+    if (words.namesProcedure || words.namesWindow || reading.inLocks) {
+        const QByteArrayView seen = ReadProcedureAndWindow(line, words.namesProcedure, words.namesWindow, form, reading);
+        if (seen.data() != line.data() || seen.size() != line.size()) {
+            line = seen;
+            words = FindWords(line);
+        }
+    }
+    if (words.called)
+        MakeRecord(line, words.called, form.records, reading);
     if (words.closesList && !reading.containers.empty())
         reading.containers.pop_back();
     AddTab(line, words.addsItemAt, form.records, reading);

@@ -75,19 +75,44 @@ inline constexpr GadgetKeyword GadgetKeywords[] = {
     {"Frame3DGadget"_L1, GadgetRole::Frame, GadgetLook::Frame},
 };
 
+// The entries in the order of their first letters, and where each letter's
+// run starts: every gadget line asks for its keyword, and a lookup then
+// compares the few entries of its letter.
+struct KeywordsByLetter {
+    std::uint8_t order[std::size(GadgetKeywords)] = {};
+    std::uint8_t start[27] = {};  // the entries of letter 'A' + l stand from start[l] to start[l + 1]
+};
+
+constexpr KeywordsByLetter IndexKeywords() {
+    KeywordsByLetter index;
+    std::uint8_t placed = 0;
+    for (int letter = 0; letter < 26; ++letter) {
+        index.start[letter] = placed;
+        for (std::size_t k = 0; k < std::size(GadgetKeywords); ++k) {
+            if (GadgetKeywords[k].keyword.front().toLatin1() == 'A' + letter)
+                index.order[placed++] = static_cast<std::uint8_t>(k);
+        }
+    }
+    index.start[26] = placed;
+    return index;
+}
+
+inline constexpr KeywordsByLetter kKeywordsByLetter = IndexKeywords();
+static_assert(kKeywordsByLetter.start[26] == std::size(GadgetKeywords), "every keyword starts with a capital");
+
 // The entry of exactly that keyword, or nullptr. keyword is a text, or the
 // bytes of a form line as Latin-1: every keyword is ASCII, so bytes equal one
 // exactly where their UTF-8 does.
 template <class View>
 const GadgetKeyword* FindKeyword(View keyword) {
-    // Every gadget line asks this more than once: the length and the first
-    // letter rule out all entries but one or two before a whole comparison.
     if (keyword.isEmpty())
         return nullptr;
-    const auto first = keyword.front().unicode();
-    for (const GadgetKeyword& entry : GadgetKeywords) {
-        if (entry.keyword.size() == keyword.size() && entry.keyword.front().unicode() == first &&
-            entry.keyword == keyword)
+    const auto letter = keyword.front().unicode() - u'A';
+    if (letter < 0 || letter >= 26)
+        return nullptr;
+    for (int k = kKeywordsByLetter.start[letter]; k < kKeywordsByLetter.start[letter + 1]; ++k) {
+        const GadgetKeyword& entry = GadgetKeywords[kKeywordsByLetter.order[k]];
+        if (entry.keyword.size() == keyword.size() && entry.keyword == keyword)
             return &entry;
     }
     return nullptr;

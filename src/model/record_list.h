@@ -22,6 +22,9 @@ public:
         chains_.clear();
     }
     void append(GadgetRecord record) { records_.push_back(std::move(record)); }
+    // A new record at the end, unmarked and unplaced, for a reader to fill.
+    GadgetRecord& appendNew() { return records_.emplace_back(); }
+    void reserve(qsizetype count) { records_.reserve(static_cast<std::size_t>(count)); }
 
     qsizetype size() const { return static_cast<qsizetype>(records_.size()); }
     bool isEmpty() const { return records_.empty(); }

@@ -1,6 +1,7 @@
 #include "text/text_file.h"
 
 #include "text/line_end.h"
+#include "text/text_ops.h"
 
 #include <algorithm>
 #include <cstring>
@@ -38,7 +39,12 @@ namespace {
 // Where the line that starts at start ends within [start, end): its CR, LF or
 // zero byte, or end when it runs on.
 const unsigned char* LineEndIn(const unsigned char* start, const unsigned char* end) {
-    return std::find_if(start, end, [](unsigned char c) { return c == '\r' || c == '\n' || c == 0; });
+    const unsigned char* stop = end;
+    ForEachByteOf(QByteArrayView(start, end - start), '\r', '\n', '\0', [&](qsizetype at) {
+        stop = start + at;
+        return false;
+    });
+    return stop;
 }
 
 } // namespace

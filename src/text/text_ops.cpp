@@ -18,35 +18,29 @@ char16_t UnitAt(QByteArrayView bytes, qsizetype i) {
     return static_cast<unsigned char>(bytes[i]);
 }
 
-// The digits of radix at the start of text, read by std::from_chars a piece
-// at a time. A number past 64 bits wraps, as the designer's own integers do:
-// each piece is small enough that from_chars never reports it too large, and
-// the value so far moves up past it in unsigned arithmetic, which wraps
-// modulo 2^64 without undefined behaviour. digits tells how many it read.
+// The value of a digit in any radix up to 36 (a letter counts from 10, in
+// either case); 36 for a unit that is none.
+unsigned DigitValue(char16_t unit) {
+    if (unit >= u'0' && unit <= u'9')
+        return unit - u'0';
+    if (unit >= u'a' && unit <= u'z')
+        return unit - u'a' + 10;
+    if (unit >= u'A' && unit <= u'Z')
+        return unit - u'A' + 10;
+    return 36;
+}
+
+// The digits of radix at the start of text. A number past 64 bits wraps, as
+// the designer's own integers do: unsigned arithmetic wraps modulo 2^64
+// without undefined behaviour. digits tells how many it read.
 template <typename View>
 std::uint64_t DigitsIn(View text, unsigned radix, qsizetype& digits) {
-    // The most digits of the radix that always fit into 64 bits.
-    const qsizetype piece = radix == 10 ? 19 : radix == 16 ? 16 : 64;
-    char ascii[64];
     std::uint64_t value = 0;
-    digits = 0;
-    while (digits < text.size()) {
-        const qsizetype size = std::min(piece, text.size() - digits);
-        for (qsizetype k = 0; k < size; ++k) {
-            // A unit past ASCII is no digit; a zero byte ends from_chars there.
-            const char16_t unit = UnitAt(text, digits + k);
-            ascii[k] = unit < 0x80 ? static_cast<char>(unit) : '\0';
-        }
-        std::uint64_t part = 0;
-        const char* const end = std::from_chars(ascii, ascii + size, part, static_cast<int>(radix)).ptr;
-        const qsizetype read = end - ascii;
-        std::uint64_t scale = 1;
-        for (qsizetype k = 0; k < read; ++k)
-            scale *= radix;
-        value = value * scale + part;
-        digits += read;
-        if (read < size)
+    for (digits = 0; digits < text.size(); ++digits) {
+        const unsigned digit = DigitValue(UnitAt(text, digits));
+        if (digit >= radix)
             break;
+        value = value * radix + digit;
     }
     return value;
 }

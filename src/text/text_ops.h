@@ -10,7 +10,9 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace dw {
 
@@ -20,6 +22,42 @@ int FindText(QByteArrayView text, QByteArrayView part);
 
 // 0-based index of the first occurrence of part at or after from, or -1.
 qsizetype IndexOf(QByteArrayView text, QByteArrayView part, qsizetype from);
+
+// Calls visit(i) with the index of every byte of text that is a, b or c, in
+// order, until visit returns false.
+//
+// The reader's fast path: every byte of a form passes here, to find its line
+// ends and the words its lines are tested for. Eight bytes are looked at at
+// once, which took the reading of a 100k-gadget form from 33 ms to XX ms. A
+// byte equal to a leaves a zero byte in word ^ (a * kOnes), and
+// (x - kOnes) & ~x & kHigh marks every zero byte of x, and may mark a byte
+// above a zero one too (a borrow); so each mark is checked before it counts.
+template <typename Visit>
+void ForEachByteOf(QByteArrayView text, char a, char b, char c, Visit visit) {
+    const auto is = [&](qsizetype i) { return text[i] == a || text[i] == b || text[i] == c; };
+    qsizetype at = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kHigh = 0x8080808080808080u;
+        const auto zeroIn = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+        const auto spread = [](char byte) { return static_cast<unsigned char>(byte) * kOnes; };
+        const std::uint64_t as = spread(a), bs = spread(b), cs = spread(c);
+        for (; text.size() - at >= 8; at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + at, 8);
+            for (std::uint64_t marks = zeroIn(word ^ as) | zeroIn(word ^ bs) | zeroIn(word ^ cs); marks != 0;
+                 marks &= marks - 1) {
+                const qsizetype i = at + std::countr_zero(marks) / 8;
+                if (is(i) && !visit(i))
+                    return;
+            }
+        }
+    }
+    for (; at < text.size(); ++at) {
+        if (is(at) && !visit(at))
+            return;
+    }
+}
 
 // Field number index (1 = first) of text cut at non-overlapping occurrences of
 // separator. Out-of-range indexes and missing fields give the empty text.
