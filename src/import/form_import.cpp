@@ -61,8 +61,8 @@ FormImport ImportFormFile(const QString& path) {
         return imported;
     }
     // The designer writes a gadget in some 60 bytes or more: room for that
-    // many spares moving the records as the list grows (a fifth of the reading
-    // of a large form); what stays unused is never touched.
+    // many spares moving the records as the list grows (a tenth of the
+    // reading of a large form); what stays unused is never touched.
     imported.form.records.reserve(static_cast<qsizetype>(std::max<std::int64_t>(bytes, 0) / 60));
     FormReading reading;
     while (!file.atEnd())

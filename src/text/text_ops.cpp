@@ -108,13 +108,6 @@ QByteArrayView FieldViewAt(QByteArrayView text, int index, QByteArrayView separa
     return end < 0 ? text.sliced(start) : text.sliced(start, end - start);
 }
 
-QByteArrayView TrimLeadingSpaces(QByteArrayView text) {
-    qsizetype start = 0;
-    while (start < text.size() && text[start] == ' ')
-        ++start;
-    return text.sliced(start);
-}
-
 QByteArrayView TrimBlanksAndTabs(QByteArrayView text) {
     const auto blankOrTab = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.isEmpty() && blankOrTab(text.front()))

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -58,7 +59,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     DW_FUZZ_CHECK(RemoveText(text, part) == ReferenceRemoveText(text, part));
     DW_FUZZ_CHECK(part.isEmpty() || !TrimTrailing(text, part[0]).endsWith(part[0]));
-    DW_FUZZ_CHECK(!TrimLeadingSpaces(bytes).startsWith(' '));
+    // The reader's byte search, with three of the text's own bytes sought.
+    if (bytes.size() >= 3) {
+        const char a = bytes[0], b = bytes[bytes.size() / 2], c = bytes[bytes.size() - 1];
+        std::vector<qsizetype> visited, expected;
+        ForEachByteOf(bytes, a, b, c, [&](qsizetype at) {
+            visited.push_back(at);
+            return true;
+        });
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == a || bytes[i] == b || bytes[i] == c)
+                expected.push_back(i);
+        }
+        DW_FUZZ_CHECK(visited == expected);
+    }
     const std::int64_t value = ParseInteger(text);
     DW_FUZZ_CHECK(ParseInteger(FormatInteger(value)) == value);
     DW_FUZZ_CHECK(ParseInteger(QByteArrayView(bytes)) == value);

@@ -236,6 +236,58 @@ TEST(FormLine, EveryKeywordOfEveryReleaseMakesAGadgetOfItsType) {
     EXPECT_EQ(std::size(GadgetKeywords), 36u) << "the 31 of 5.21 and 5.22, and five more";
 }
 
+TEST(FormLine, AGadgetLineInTheDesignersShapeStillActsOnEveryWordInIt) {
+    // Lines written `  Name = Keyword(...` take a shorter way; what else they
+    // hold counts as on any line.
+    struct Case {
+        const char* what;
+        std::initializer_list<QByteArray> lines;
+        QStringList records;  // as Nesting gives them
+        QString windowVar;
+        bool inProcedure;
+    };
+    const Case cases[] = {
+        {"a list closed after the call",
+         {"  Box = ContainerGadget(#PB_Any, 0, 0, 50, 50) : CloseGadgetList()", "  B = ButtonGadget(#PB_Any, 1, 2, 3, 4)"},
+         {"Box<|0", "B<|0"}, "<kept>", false},
+        {"a list closed in a text: the designer never writes one, and it counts",
+         {"  Box = ContainerGadget(#PB_Any, 0, 0, 50, 50)", "  T = TextGadget(#PB_Any, 1, 2, 3, 4, \"CloseGadgetList()\")",
+          "  B = ButtonGadget(#PB_Any, 1, 2, 3, 4)"},
+         {"Box<|0", "T<Box|0", "B<|0"}, "<kept>", false},
+        {"a tab added after the call",
+         {"  P = PanelGadget(#PB_Any, 0, 0, 50, 50) : AddGadgetItem(P, -1, \"Eins\")",
+          "  B = ButtonGadget(#PB_Any, 1, 2, 3, 4)"},
+         {"P<|0 tabs Eins", "B<P|0"}, "<kept>", false},
+        {"a second call after the first makes no second gadget",
+         {"  B = ButtonGadget(#PB_Any, 1, 2, 3, 4) : C = TextGadget(#PB_Any, 5, 6, 7, 8)"}, {"B<|0"}, "<kept>", false},
+        {"a window opened after the call: a window line, cut at its first \"=\" as ever",
+         {"  B = ButtonGadget(#PB_Any, 1, 2, 3, 4) : W = OpenWindow(#PB_Any, 0, 0, 300, 200)"}, {}, "B", false},
+        {"a name that opens a procedure",
+         {"  Procedure = ButtonGadget(#PB_Any, 1, 2, 3, 4)"}, {"Procedure<|0"}, "<kept>", true},
+        {"a name that only holds the word", {"  MyProcedure = ButtonGadget(#PB_Any, 1, 2, 3, 4)"},
+         {"MyProcedure<|0"}, "<kept>", false},
+        {"a name that names no keyword call", {"  x = MyGadget(ButtonGadget(#PB_Any, 1, 2, 3, 4))"}, {}, "<kept>", false},
+    };
+    for (const Case& c : cases) {
+        Form form;
+        form.window.windowVar = "<kept>";
+        FormReading reading;
+        for (const QByteArray& line : c.lines)
+            ProcessFormLine(line, form, reading);
+        QStringList records;
+        for (const GadgetRecord& r : form.records) {
+            QString text = r.name + u'<' + (r.parent < 0 ? QString() : form.records[r.parent].name) + u'|' +
+                           QString::number(r.tab);
+            if (!r.tabs.isEmpty())
+                text += QStringLiteral(" tabs ") + r.tabs.join(u',');
+            records << text;
+        }
+        EXPECT_EQ(records, c.records) << c.what;
+        EXPECT_EQ(form.window.windowVar, c.windowVar) << c.what;
+        EXPECT_EQ(reading.inProcedure, c.inProcedure) << c.what;
+    }
+}
+
 TEST(FormLine, BeforeRelease520TheSizeStandsInOpenWindowsCall) {
     struct Case {
         const char* what;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace dw {
 namespace {
 
@@ -20,7 +23,6 @@ struct TextCase {
 };
 
 TEST(TextOps, TextResultsFollowTheEdgeRules) {
-    const QString tab12 = QStringLiteral("\t12");
     const TextCase cases[] = {
         {"third field may be empty", Field("a,b,,c", 3, ","), ""},
         {"fourth field", Field("a,b,,c", 4, ","), "c"},
@@ -41,9 +43,6 @@ TEST(TextOps, TextResultsFollowTheEdgeRules) {
         {"trim a run", TrimTrailing(u"400))", u')'), "400"},
         {"trim only at the end", TrimTrailing(u"(400)x", u')'), "(400)x"},
         {"trim to empty", TrimTrailing(u")", u')'), ""},
-        {"leading blanks only", Text(TrimLeadingSpaces("   12 ")), "12 "},
-        {"a tab ends the run", Text(TrimLeadingSpaces("\t12")), tab12},
-        {"blanks only", Text(TrimLeadingSpaces("   ")), ""},
         {"format negative", FormatInteger(-7), "-7"},
         {"format zero", FormatInteger(0), "0"},
         {"format smallest 32-bit", FormatInteger(INT32_MIN), "-2147483648"},
@@ -65,6 +64,47 @@ TEST(TextOps, FindTextGivesOneBasedPositionsOrZero) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(FindText(c.text, c.part), c.expected) << c.text;
+}
+
+// Every index of a byte that is one of the three, the plain way.
+std::vector<qsizetype> IndexesOf(QByteArrayView text, QByteArrayView sought) {
+    std::vector<qsizetype> at;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (sought.contains(text[i]))
+            at.push_back(i);
+    }
+    return at;
+}
+
+TEST(TextOps, ForEachByteOfVisitsEverySoughtByteInOrderAndStopsWhenAsked) {
+    // Lengths around the blocks the search takes at once, with the bytes
+    // sought at the start, the end and where one block meets the next; the
+    // zero byte is one of them, as it ends a line.
+    const char sought[] = {'\r', '\n', '\0'};
+    for (qsizetype size = 0; size <= 50; ++size) {
+        for (qsizetype spacing : {1, 3, 7, 16, 17, 50}) {
+            QByteArray text(size, 'x');
+            for (qsizetype i = 0; i < size; i += spacing)
+                text[i] = sought[i % 3];
+            if (size > 0)
+                text[size - 1] = '\n';
+            const std::vector<qsizetype> expected = IndexesOf(text, QByteArrayView(sought, 3));
+            std::vector<qsizetype> visited;
+            ForEachByteOf(text, '\r', '\n', '\0', [&](qsizetype at) {
+                visited.push_back(at);
+                return true;
+            });
+            EXPECT_EQ(visited, expected) << "size " << size << ", every " << spacing;
+            // Asked to stop after the first two, it visits those two only.
+            visited.clear();
+            ForEachByteOf(text, '\r', '\n', '\0', [&](qsizetype at) {
+                visited.push_back(at);
+                return visited.size() < 2;
+            });
+            EXPECT_EQ(visited, std::vector<qsizetype>(expected.begin(), expected.begin() + std::min<std::size_t>(2, expected.size())))
+                << "size " << size << ", every " << spacing;
+        }
+    }
 }
 
 TEST(TextOps, ParseIntegerReadsTheStartOfATextAndWraps) {
