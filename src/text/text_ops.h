@@ -25,8 +25,8 @@ int FindText(QByteArrayView text, QByteArrayView part);
 // 0-based index of the first occurrence of part at or after from, or -1.
 qsizetype IndexOf(QByteArrayView text, QByteArrayView part, qsizetype from);
 
-// Calls visit(i) with the index of every byte of text that is a, b or c, in
-// order, until visit returns false.
+// Calls visit(i) with the 0-based index of every byte of text that is a, b
+// or c, in order, until visit returns false.
 //
 // The reader's fast path: every byte of a form passes here, to find its line
 // ends, the words its lines are tested for and a gadget's numbers. Sixteen
