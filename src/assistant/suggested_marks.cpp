@@ -440,10 +440,10 @@ std::vector<Marks> SuggestMarks(const Form& form) {
     return marks;
 }
 
-std::vector<std::pair<qsizetype, Marks>> SuggestionsToTake(const Form& form) {
+SuggestedRows SuggestionsToTake(const Form& form) {
     const RecordList& records = form.records;
     const std::vector<Marks> suggested = SuggestMarks(form);
-    std::vector<std::pair<qsizetype, Marks>> taken;
+    SuggestedRows taken;
     for (qsizetype i = 0; i < records.size(); ++i) {
         const Marks& m = suggested[std::size_t(i)];
         if (records[i].marks == Marks{} && m != Marks{})

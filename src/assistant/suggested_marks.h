@@ -26,10 +26,13 @@ namespace dw {
 // get one set: what is marked for each of them.
 std::vector<Marks> SuggestMarks(const Form& form);
 
+// Rows of the form's records, each with the marks suggested for it.
+using SuggestedRows = std::vector<std::pair<qsizetype, Marks>>;
+
 // The rows that take a suggestion, each with its marks: those with no mark
 // yet (all four 0, no kind) whose suggestion marks anything; the others keep
 // theirs, a hand-edited number too.
-std::vector<std::pair<qsizetype, Marks>> SuggestionsToTake(const Form& form);
+SuggestedRows SuggestionsToTake(const Form& form);
 
 // Puts the suggestion onto every record that has no mark yet; records with
 // any keep theirs. Gives how many records took a suggestion with

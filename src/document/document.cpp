@@ -174,9 +174,7 @@ qsizetype Document::suggestMarks(const QString& what) {
     return *takeSuggestions(revision_, SuggestionsToTake(form_), what);
 }
 
-std::optional<qsizetype> Document::takeSuggestions(std::uint64_t at,
-                                                   const std::vector<std::pair<qsizetype, Marks>>& found,
-                                                   const QString& what) {
+std::optional<qsizetype> Document::takeSuggestions(std::uint64_t at, const SuggestedRows& found, const QString& what) {
     // Rows found on other records name other gadgets; marks found beside other marks may overwrite the user's.
     if (at != revision_)
         return std::nullopt;

@@ -9,6 +9,7 @@
 // Marks belong to names, not rows: a gadget that leaves the form and comes
 // back, on a later read or through a step of the history, finds its marks
 // again. Every change of marks is one step of the history.
+#include "assistant/suggested_marks.h"
 #include "document/form_watch.h"
 #include "import/form_import.h"
 #include "import/form_read.h"
@@ -20,7 +21,6 @@
 #include <QUndoStack>
 #include <cstdint>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace dw {
@@ -107,8 +107,7 @@ public:
     // The same with the rows and marks SuggestionsToTake found on a copy of
     // the form at revision `at`: nothing is taken, and nothing given, when the
     // records or their marks changed since.
-    std::optional<qsizetype> takeSuggestions(std::uint64_t at, const std::vector<std::pair<qsizetype, Marks>>& found,
-                                             const QString& what);
+    std::optional<qsizetype> takeSuggestions(std::uint64_t at, const SuggestedRows& found, const QString& what);
     void undo();
     void redo();
     // Chooses what the statements are written as: no mark changes, so no step.

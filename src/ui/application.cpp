@@ -315,12 +315,12 @@ void Application::suggestMarks() {
     // than a frame: it is found aside, on a copy of the form as it is now.
     suggestion_.request(
         [this, form = document_.form(), revision = document_.revision()](std::stop_token) -> LatestWins::Handover {
-            auto found = std::make_shared<const Suggestions>(SuggestionsToTake(form));
+            auto found = std::make_shared<const SuggestedRows>(SuggestionsToTake(form));
             return [this, revision, found] { runResult([this, revision, found] { takeSuggestions(revision, *found); }); };
         });
 }
 
-void Application::takeSuggestions(std::uint64_t revision, const Suggestions& found) {
+void Application::takeSuggestions(std::uint64_t revision, const SuggestedRows& found) {
     // A box ticked, a step undone or the form read again meanwhile: what was
     // found fits no longer, and the suggestion is found again for what is loaded now.
     if (!document_.takeSuggestions(revision, found, texts::Tr(texts::kStepSuggestion))) {

@@ -13,8 +13,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <utility>
-#include <vector>
 
 namespace dw {
 
@@ -83,8 +81,7 @@ private:
     void readFormAgain();
 
     // What the work aside hands over.
-    using Suggestions = std::vector<std::pair<qsizetype, Marks>>;
-    void takeSuggestions(std::uint64_t revision, const Suggestions& found);
+    void takeSuggestions(std::uint64_t revision, const SuggestedRows& found);
     void takeFormReadAgain(const QString& path, FormImport imported);
     void tellSaved(const QString& path, platform::WriteProblem problem);
     // The status line says what is still under way aside.
