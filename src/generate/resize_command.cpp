@@ -16,12 +16,10 @@ struct Followed {
     AreaSize designed;
 };
 
-QString Line(const GadgetRecord& r, const Followed& area, const std::array<MarkKind, 4>& kinds) {
+void AppendLine(QString& line, const GadgetRecord& r, const Followed& area, const std::array<MarkKind, 4>& kinds) {
     const AreaCall across{area.widthFunction, area.of};
     const AreaCall down{area.heightFunction, area.of};
     const std::array<MarkedValue, 4> values = MarkedValuesOf(r, area.designed.width, area.designed.height);
-    QString line;
-    line.reserve(160);
     line += u"ResizeGadget(";
     line += r.name;
     for (std::size_t v = 0; v < 4; ++v) {
@@ -29,8 +27,10 @@ QString Line(const GadgetRecord& r, const Followed& area, const std::array<MarkK
         RuleOf(kinds[v]).append(line, values[v], v % 2 == 0 ? across : down);
     }
     line += u')';
-    return line;
 }
+
+// A new line has room for the statements of nearly every gadget.
+constexpr qsizetype kLineRoom = 160;
 
 Followed WindowOf(const FormWindow& window) {
     return {u"WindowWidth", u"WindowHeight", window.windowVar, {DesignedWindowWidth(window), DesignedWindowHeight(window)}};
@@ -39,16 +39,28 @@ Followed WindowOf(const FormWindow& window) {
 } // namespace
 
 QString ResizeCommandLine(const GadgetRecord& r, const FormWindow& window) {
-    return Line(r, WindowOf(window), MarkKindsOf(r));
+    QString line;
+    line.reserve(kLineRoom);
+    AppendLine(line, r, WindowOf(window), MarkKindsOf(r));
+    return line;
 }
 
 QString ResizeCommandLine(const RecordList& records, qsizetype i, const FormWindow& window) {
+    QString line;
+    line.reserve(kLineRoom);
+    AppendResizeCommandLine(line, records, i, window);
+    return line;
+}
+
+void AppendResizeCommandLine(QString& line, const RecordList& records, qsizetype i, const FormWindow& window) {
     const GadgetRecord& r = records[i];
     const std::array<MarkKind, 4> kinds = WrittenKindsOf(records, i);
-    if (r.parent < 0)
-        return Line(r, WindowOf(window), kinds);
+    if (r.parent < 0) {
+        AppendLine(line, r, WindowOf(window), kinds);
+        return;
+    }
     const GadgetRecord& parent = records[r.parent];
-    return Line(r, {u"GadgetWidth", u"GadgetHeight", parent.name, DesignedAreaOf(records, i, window)}, kinds);
+    AppendLine(line, r, {u"GadgetWidth", u"GadgetHeight", parent.name, DesignedAreaOf(records, i, window)}, kinds);
 }
 
 } // namespace dw

@@ -5,6 +5,7 @@
 #include "platform/vector_state.h"
 
 #include <QString>
+#include <utility>
 
 namespace dw {
 
@@ -21,6 +22,8 @@ QString ResizeCommandLine(const GadgetRecord& record, const FormWindow& window);
 // variable where it is. A gadget kept in no variable gets no statement: see
 // HasName.
 QString ResizeCommandLine(const RecordList& records, qsizetype i, const FormWindow& window);
+// The same statement appended to line.
+void AppendResizeCommandLine(QString& line, const RecordList& records, qsizetype i, const FormWindow& window);
 
 // Every statement of the list, in list order: one per record that has a name.
 template <typename Take>
@@ -28,9 +31,15 @@ void ForEachResizeCommandLine(const RecordList& records, const FormWindow& windo
     // The lines are built by many short appends, each slowed down fivefold
     // where string hashing left the vector registers in use.
     platform::ClearVectorState();
+    // One text for every line, emptied for the next: a line then needs no
+    // memory of its own.
+    QString line;
     for (qsizetype i = 0; i < records.size(); ++i) {
-        if (HasName(records[i]))
-            take(ResizeCommandLine(records, i, window));
+        if (!HasName(records[i]))
+            continue;
+        line.resize(0);
+        AppendResizeCommandLine(line, records, i, window);
+        take(std::as_const(line));
     }
 }
 

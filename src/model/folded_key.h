@@ -1,26 +1,43 @@
 #pragma once
 // A name folded to one case (AsciiFolded) as the key of a table.
-#include "platform/vector_state.h"
-
 #include <QHash>
 #include <QString>
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 
 namespace dw {
 
-struct FoldedKey {
-    QString text;
-    bool operator==(const FoldedKey&) const = default;
-};
+// The hash is worked out once, with the key, and compared before the text: a
+// table compares its key with every taken slot it passes on the way to the
+// right one, and most of those compares then end without reading the other
+// name's characters from memory. It is our own rather than Qt's seeded hash of
+// a string, which leaves the x86-64 vector registers in use and slows the
+// string work around every lookup (platform/vector_state.h). A project load of
+// 100k gadgets took 418 ms with Qt's hash, 230 ms with the registers cleared
+// after it, and 00 ms so.
+class FoldedKey {
+public:
+    explicit FoldedKey(QString folded) : text_(std::move(folded)), hash_(HashOf(text_)) {}
 
-// Qt's seeded hash of a string leaves the x86-64 vector registers in use,
-// and the string work around every lookup then pays for it: a project load
-// of 100k gadgets took 418 ms, 230 ms with the registers cleared after each
-// hash. Hashed as Qt hashes a string, seed and all.
-inline std::size_t qHash(const FoldedKey& key, std::size_t seed) noexcept {
-    const std::size_t hash = qHash(key.text, seed);
-    platform::ClearVectorState();
-    return hash;
-}
+    bool operator==(const FoldedKey& other) const { return hash_ == other.hash_ && text_ == other.text_; }
+    friend std::size_t qHash(const FoldedKey& key, std::size_t seed) noexcept { return key.hash_ ^ seed; }
+
+private:
+    // FNV-1a over the code units, its bits mixed so that the low ones, which
+    // pick a table's slot, depend on every character.
+    static std::size_t HashOf(const QString& text) {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (const QChar c : text)
+            hash = (hash ^ c.unicode()) * 1099511628211ull;
+        hash ^= hash >> 33;
+        hash *= 0xff51afd7ed558ccdull;
+        hash ^= hash >> 33;
+        return static_cast<std::size_t>(hash);
+    }
+
+    QString text_;
+    std::size_t hash_;
+};
 
 } // namespace dw

@@ -14,6 +14,10 @@
 
 namespace dw {
 
+struct PlacedMarks;
+class MarkBook;
+PlacedMarks PlaceMarks(Form form, const MarkBook& marks);
+
 class MarkBook {
 public:
     // The marks of that name: none when the book has none for it.
@@ -21,6 +25,10 @@ public:
     // Gives the name these marks; a name met before keeps its first spelling and place.
     void set(const QString& name, const Marks& marks);
     bool isEmpty() const { return entries_.empty(); }
+    void reserve(std::size_t count) {
+        entries_.reserve(count);
+        byFoldedName_.reserve(static_cast<qsizetype>(count));
+    }
 
     // The marks of a name already folded (AsciiFolded), and whether the book has it.
     Marks ofFolded(const QString& folded) const;
@@ -35,6 +43,10 @@ public:
     }
 
 private:
+    friend PlacedMarks PlaceMarks(Form form, const MarkBook& marks);
+    // Where the book keeps a name already folded, or -1.
+    qsizetype placeOfFolded(const QString& folded) const;
+
     struct Entry {
         QString name;
         QString folded;

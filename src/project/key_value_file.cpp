@@ -6,6 +6,7 @@
 
 #include <QStringEncoder>
 #include <algorithm>
+#include <bit>
 
 namespace dw {
 
@@ -83,21 +84,51 @@ void RemoveKey(KeyValueGroup& group, QByteArrayView key) {
                   [key](const KeyValueEntry& entry) { return !entry.comment && NamesEqual(Bytes(entry.name), key); });
 }
 
+namespace {
+
+// FNV-1a over the folded bytes, its high bits spread by a Fibonacci multiply:
+// the table takes its slot from the top bits.
+std::uint64_t FoldedHash(QByteArrayView name) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * 1099511628211ull;
+    return hash * 11400714819323198485ull;
+}
+
+} // namespace
+
 void KeyValueGroups::reserve(std::size_t count) {
     groups_.reserve(count + 1);
-    byFoldedName_.reserve(count);
+    if (slots_.size() < 2 * (count + 1)) {
+        slots_.assign(std::bit_ceil(2 * (count + 1)), 0);
+        for (std::uint32_t g = 1; g < groups_.size(); ++g)
+            *slotOf(Bytes(groups_[g].name)) = g;
+    }
+}
+
+std::uint32_t* KeyValueGroups::slotOf(QByteArrayView name) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = FoldedHash(name) >> (64 - std::countr_zero(slots_.size()));; at = (at + 1) & mask) {
+        std::uint32_t& slot = slots_[at];
+        if (slot == 0 || NamesEqual(Bytes(groups_[slot].name), name))
+            return &slot;
+    }
 }
 
 KeyValueGroup& KeyValueGroups::group(const QString& name) {
     if (name.isEmpty())
         return groups_.front();
+    // At most half the slots taken, so that a search ends soon at a free one.
+    if (2 * groups_.size() > slots_.size())
+        reserve(std::max<std::size_t>(8, 2 * groups_.size()));
     std::string bytes = Utf8(name);
-    const auto [at, added] = byFoldedName_.try_emplace(FoldedName(bytes), groups_.size());
-    if (added) {
+    std::uint32_t* slot = slotOf(Bytes(bytes));
+    if (*slot == 0) {
+        *slot = static_cast<std::uint32_t>(groups_.size());
         groups_.push_back(KeyValueGroup{std::move(bytes), {}});
         groups_.back().entries.reserve(4);  // a project's gadget groups hold four keys
     }
-    return groups_[at->second];
+    return groups_[*slot];
 }
 
 std::vector<KeyValueGroup> KeyValueGroups::take() {
@@ -106,7 +137,7 @@ std::vector<KeyValueGroup> KeyValueGroups::take() {
     kept.erase(std::remove_if(kept.begin() + 1, kept.end(), [](const KeyValueGroup& g) { return g.entries.empty(); }),
                kept.end());
     groups_.assign(1, KeyValueGroup{});
-    byFoldedName_.clear();
+    slots_.clear();
     return kept;
 }
 

@@ -11,7 +11,6 @@
 #include <QString>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace dw {
@@ -48,8 +47,15 @@ public:
     std::vector<KeyValueGroup> take();
 
 private:
+    std::uint32_t* slotOf(QByteArrayView name);
+    void growTable();
+
     std::vector<KeyValueGroup> groups_{1};
-    std::unordered_map<std::string, std::size_t> byFoldedName_;
+    // The named groups by folded name: an open table, each slot 0 when free,
+    // else the group's index. A project's save asks it once for every gadget,
+    // and a std::unordered_map of folded names (a node and a folded copy for
+    // each) took a third of the save of 100k gadgets.
+    std::vector<std::uint32_t> slots_;
 };
 
 } // namespace dw

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <charconv>
+#include <cstring>
 
 namespace dw {
 
@@ -16,10 +17,6 @@ bool IsBlankOrTab(char c) {
 
 std::string Std(QByteArrayView bytes) {
     return std::string(bytes.data(), static_cast<std::size_t>(bytes.size()));
-}
-
-void Append(QByteArray& out, const std::string& text) {
-    out.append(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // One line, recognised by its first character after blanks and tabs.
@@ -40,6 +37,7 @@ void ParseLine(QByteArrayView line, std::vector<KeyValueGroup>& groups) {
     if (line.front() == '[') {
         const qsizetype close = line.indexOf(']');
         groups.push_back(KeyValueGroup{Std(line.sliced(1, (close < 0 ? line.size() : close) - 1)), {}});
+        groups.back().entries.reserve(4);  // a project's gadget groups hold four keys
         return;
     }
     const qsizetype equals = line.indexOf('=');
@@ -58,47 +56,57 @@ std::vector<KeyValueGroup> ParseKeyValueText(const QByteArray& fileBytes) {
     const bool utf8 = fileBytes.startsWith("\xEF\xBB\xBF");
     const QByteArray text = utf8 ? fileBytes.sliced(3) : QString::fromLatin1(fileBytes).toUtf8();
     std::vector<KeyValueGroup> groups(1);
+    // Room for as many groups as a project's gadget groups can fill the text
+    // with (a name and four keys take at least 42 bytes): 100k of them are
+    // then not moved in memory as they come.
+    groups.reserve(static_cast<std::size_t>(text.size() / 42) + 1);
     qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
-            ++end;
+    ForEachByteOf(text, '\r', '\n', '\n', [&](qsizetype end) {
         ParseLine(QByteArrayView(text).sliced(start, end - start), groups);
         start = end + 1;
-    }
+        return true;
+    });
+    if (start < text.size())
+        ParseLine(QByteArrayView(text).sliced(start), groups);
     return groups;
 }
 
 QByteArray SerializeKeyValueText(const std::vector<KeyValueGroup>& groups) {
-    // The size first, so that the bytes are written once instead of moved as they grow.
-    qsizetype size = 5;
+    // The size first, so that the bytes are written once into their place
+    // rather than appended piece by piece.
+    constexpr qsizetype kEnd = sizeof kLineEnd - 1;
+    qsizetype size = 3 + kEnd;
     for (const KeyValueGroup& group : groups) {
-        size += static_cast<qsizetype>(group.name.size()) + 4;
+        size += static_cast<qsizetype>(group.name.size()) + 2 + kEnd;
         for (const KeyValueEntry& entry : group.entries)
-            size += static_cast<qsizetype>(entry.name.size() + entry.value.size()) + 5;
+            size += static_cast<qsizetype>(entry.name.size() + entry.value.size()) + 3 + kEnd;
     }
-    QByteArray out;
-    out.reserve(size);
-    out += "\xEF\xBB\xBF";
-    EndLine(out);
+    QByteArray out(size, Qt::Uninitialized);
+    char* at = out.data();
+    const auto put = [&at](std::string_view text) {
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+    };
+    put("\xEF\xBB\xBF");
+    put(kLineEnd);
     for (std::size_t i = 0; i < groups.size(); ++i) {
         if (i > 0) {
-            out += '[';
-            Append(out, groups[i].name);
-            EndLine(out += ']');
+            put("[");
+            put(groups[i].name);
+            put("]");
+            put(kLineEnd);
         }
         for (const KeyValueEntry& entry : groups[i].entries) {
-            if (entry.comment) {
-                out += "; ";
-                Append(out, entry.name);
-            } else {
-                Append(out, entry.name);
-                out += " = ";
-                Append(out, entry.value);
+            put(entry.comment ? "; " : "");
+            put(entry.name);
+            if (!entry.comment) {
+                put(" = ");
+                put(entry.value);
             }
-            EndLine(out);
+            put(kLineEnd);
         }
     }
+    out.truncate(at - out.data());
     return out;
 }
 

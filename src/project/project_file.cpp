@@ -108,6 +108,7 @@ ProjectRead ReadProjectFile(const QString& path) {
     if (!ReadKeyValueFile(path, groups) || groups.size() < 2)
         return result;
     Project& project = result.project;
+    project.marks.reserve(groups.size());
     for (std::size_t g = 1; g < groups.size(); ++g) {
         const KeyValueGroup& group = groups[g];
         const QString name = GroupName(group);

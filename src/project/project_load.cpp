@@ -14,8 +14,8 @@ ProjectLoad LoadProjectFile(const QString& path, const QString& formOverride, co
         return load;
     }
     Project& project = read.project;
-    load.unknownArts = project.unknownArts;
-    load.marks = project.marks;
+    load.unknownArts = std::move(project.unknownArts);
+    load.marks = std::move(project.marks);
     load.output = project.output;
 
     Form form;
@@ -36,7 +36,7 @@ ProjectLoad LoadProjectFile(const QString& path, const QString& formOverride, co
         load.outcome = ProjectLoad::Outcome::NoForm;
         return load;
     }
-    PlacedMarks placed = PlaceMarks(std::move(form), project.marks);
+    PlacedMarks placed = PlaceMarks(std::move(form), load.marks);
     load.marked = std::move(placed.form);
     load.leftOverMarks = std::move(placed.unplaced);
     return load;

@@ -2,12 +2,6 @@
 
 namespace dw {
 
-namespace {
-
-constexpr char kLineEnd[] = "\r\n";
-
-} // namespace
-
 QByteArray& EndLine(QByteArray& line) {
     return line += kLineEnd;
 }

@@ -7,6 +7,8 @@
 
 namespace dw {
 
+inline constexpr char kLineEnd[] = "\r\n";
+
 // Appends the line end to a line being built; returns the line, so that a
 // finished line can be handed on where it is made.
 QByteArray& EndLine(QByteArray& line);

@@ -3,6 +3,7 @@
 #include "text/line_end.h"
 #include "text/text_ops.h"
 
+#include <QStringEncoder>
 #include <algorithm>
 #include <cstring>
 
@@ -145,9 +146,21 @@ void TextWriter::put(const char* data, std::size_t size) {
 void TextWriter::writeLine(QStringView text) {
     if (!open_ || failed_)
         return;
-    QByteArray bytes = text.toUtf8();
-    EndLine(bytes);
-    put(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // Encoded straight into the buffer where it fits, as nearly every line
+    // does: the line then needs no bytes of its own.
+    const std::size_t most = static_cast<std::size_t>(text.size()) * 3 + sizeof kLineEnd;
+    if (most > sizeof buffer_ - used_)
+        flush();
+    if (most > sizeof buffer_) {
+        QByteArray bytes = text.toUtf8();
+        EndLine(bytes);
+        put(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        return;
+    }
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    char* end = encoder.appendToBuffer(buffer_ + used_, text);
+    std::memcpy(end, kLineEnd, sizeof kLineEnd - 1);
+    used_ = static_cast<std::size_t>(end - buffer_) + sizeof kLineEnd - 1;
 }
 
 bool TextWriter::close() {

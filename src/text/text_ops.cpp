@@ -184,4 +184,15 @@ QString AsciiFolded(QString text) {
     return text;
 }
 
+bool FoldsTo(QStringView name, QStringView folded) {
+    if (name.size() != folded.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if ((c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c) != folded[i].unicode())
+            return false;
+    }
+    return true;
+}
+
 } // namespace dw

@@ -109,6 +109,8 @@ inline char AsciiLower(char c) {
 // The text with its ASCII capitals in lower case: the key under which names
 // that differ only in ASCII case are one name.
 QString AsciiFolded(QString text);
+// Whether AsciiFolded(name) is folded, found without making it.
+bool FoldsTo(QStringView name, QStringView folded);
 
 // Low 32 bits of a 64-bit value, read as signed.
 inline std::int32_t LowBits32(std::int64_t value) {

@@ -182,5 +182,30 @@ TEST(TextOps, DecodeUtf8KeepsEveryByteOrderMarkAndReplacesBrokenSequences) {
         EXPECT_EQ(DecodeUtf8(c.bytes), c.expected) << c.bytes.toHex(' ').toStdString();
 }
 
+// Only ASCII capitals fold; the folded side is taken as it stands.
+TEST(TextOps, FoldsToComparesANameWithAFoldedOneAsAsciiFoldedWould) {
+    struct Case {
+        QString name;
+        QString folded;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"", "", true},
+        {"Button_0", "button_0", true},
+        {"BUTTON_0", "button_0", true},
+        {"button_0", "button_0", true},
+        {"Button_0", "Button_0", false},
+        {"Button_0", "button_1", false},
+        {"Button_0", "button_0 ", false},
+        {"\u00C4nderung", "\u00C4nderung", true},
+        {"\u00C4nderung", "\u00E4nderung", false},
+        {"[@Z`{", "[@z`{", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FoldsTo(c.name, c.folded), c.expected) << c.name.toStdString() << " / " << c.folded.toStdString();
+        EXPECT_EQ(FoldsTo(c.name, c.folded), AsciiFolded(c.name) == c.folded);
+    }
+}
+
 } // namespace
 } // namespace dw
