@@ -13,9 +13,9 @@ namespace dw {
 // right one, and most of those compares then end without reading the other
 // name's characters from memory. It is our own rather than Qt's seeded hash of
 // a string, which leaves the x86-64 vector registers in use and slows the
-// string work around every lookup (platform/vector_state.h). A project load of
-// 100k gadgets took 418 ms with Qt's hash, 230 ms with the registers cleared
-// after it, and 00 ms so.
+// string work around every lookup (platform/vector_state.h). Placing the marks
+// of a 100k-gadget project by lookups took 23 ms with Qt's hash and the
+// registers cleared after it, and 16 ms so.
 class FoldedKey {
 public:
     explicit FoldedKey(QString folded) : text_(std::move(folded)), hash_(HashOf(text_)) {}

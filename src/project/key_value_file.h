@@ -52,9 +52,9 @@ private:
 
     std::vector<KeyValueGroup> groups_{1};
     // The named groups by folded name: an open table, each slot 0 when free,
-    // else the group's index. A project's save asks it once for every gadget,
-    // and a std::unordered_map of folded names (a node and a folded copy for
-    // each) took a third of the save of 100k gadgets.
+    // else the group's index. A project's save asks it once for every gadget:
+    // the save of 100k gadgets took 88 ms with a std::unordered_map of folded
+    // names (a node and a folded copy for each) and 52 ms so.
     std::vector<std::uint32_t> slots_;
 };
 
