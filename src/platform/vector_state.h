@@ -1,12 +1,14 @@
 #pragma once
-// The processor's vector registers before a run of string work. Filling a
-// QHash keyed by strings, and starting Qt's GUI, leave the upper halves of
-// the x86-64 vector registers in use, and from then on every narrower
-// vector instruction, which Qt's string code and the C library's copies are
-// full of, waits on them: the same 100k lines of QString appends took 27 ms
-// before a QHash was filled and 146 ms after it. Clearing them where such a
-// run starts gives that back; on other processors, and where nothing left
-// them in use, this does nothing.
+// The processor's vector registers before a run of string or drawing work.
+// Filling a QHash keyed by strings, starting Qt's GUI and every solid fill
+// of Qt's raster painter (its AVX2 qt_memfill32 returns without clearing
+// them) leave the upper halves of the x86-64 vector registers in use, and
+// from then on every narrower vector instruction, which Qt's string and
+// drawing code and the C library's copies are full of, waits on them: the
+// same 100k lines of QString appends took 27 ms before a QHash was filled
+// and 146 ms after it. Clearing them where such a run starts gives that
+// back; on other processors, and where nothing left them in use, this does
+// nothing.
 
 namespace dw::platform {
 

@@ -54,7 +54,8 @@ void ParseLine(QByteArrayView line, std::vector<KeyValueGroup>& groups) {
 
 std::vector<KeyValueGroup> ParseKeyValueText(const QByteArray& fileBytes) {
     const bool utf8 = fileBytes.startsWith("\xEF\xBB\xBF");
-    const QByteArray text = utf8 ? fileBytes.sliced(3) : QString::fromLatin1(fileBytes).toUtf8();
+    const QByteArray latin1 = utf8 ? QByteArray() : QString::fromLatin1(fileBytes).toUtf8();
+    const QByteArrayView text = utf8 ? QByteArrayView(fileBytes).sliced(3) : QByteArrayView(latin1);
     std::vector<KeyValueGroup> groups(1);
     // Room for as many groups as a project's gadget groups can fill the text
     // with (a name and four keys take at least 42 bytes): 100k of them are
@@ -62,12 +63,12 @@ std::vector<KeyValueGroup> ParseKeyValueText(const QByteArray& fileBytes) {
     groups.reserve(static_cast<std::size_t>(text.size() / 42) + 1);
     qsizetype start = 0;
     ForEachByteOf(text, '\r', '\n', '\n', [&](qsizetype end) {
-        ParseLine(QByteArrayView(text).sliced(start, end - start), groups);
+        ParseLine(text.sliced(start, end - start), groups);
         start = end + 1;
         return true;
     });
     if (start < text.size())
-        ParseLine(QByteArrayView(text).sliced(start), groups);
+        ParseLine(text.sliced(start), groups);
     return groups;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/preview/gadget_looks.h"
 
+#include "ui/preview/solid_fill.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -248,7 +250,7 @@ void GadgetLooks::drawSliced(QPainter& painter, const Sliced& look, const QRect&
         if (hatched)
             drawHatch(painter, r);
         else if (look.fillsCentre)
-            painter.fillRect(r, look.centre);
+            FillSolid(painter, r, look.centre);
         painter.setPen(Qt::gray);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(r.adjusted(0, 0, -1, -1));
@@ -258,7 +260,7 @@ void GadgetLooks::drawSliced(QPainter& painter, const Sliced& look, const QRect&
     if (hatched)
         drawHatch(painter, inner);
     else if (look.fillsCentre)
-        painter.fillRect(inner, look.centre);
+        FillSolid(painter, inner, look.centre);
     const QPixmap& pm = look.pixmap;
     auto copy = [&](int x, int y, int w, int h, int sx, int sy) {
         painter.drawPixmap(QRect(x, y, w, h), pm, QRect(sx * s, sy * s, w * s, h * s));

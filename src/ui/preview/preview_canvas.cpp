@@ -1,5 +1,6 @@
 #include "ui/preview/preview_canvas.h"
 
+#include "ui/preview/solid_fill.h"
 #include "user/display_text.h"
 
 #include <QHelpEvent>
@@ -30,10 +31,10 @@ QRect Bounded(const GadgetRect& r, const QRect& bound) {
 
 // A line of thickness t around the inside of r.
 void Outline(QPainter& painter, const QRect& r, int t, const QColor& color) {
-    painter.fillRect(r.x(), r.y(), r.width(), t, color);
-    painter.fillRect(r.x(), r.y() + r.height() - t, r.width(), t, color);
-    painter.fillRect(r.x(), r.y() + t, t, r.height() - 2 * t, color);
-    painter.fillRect(r.x() + r.width() - t, r.y() + t, t, r.height() - 2 * t, color);
+    FillSolid(painter, QRect(r.x(), r.y(), r.width(), t), color);
+    FillSolid(painter, QRect(r.x(), r.y() + r.height() - t, r.width(), t), color);
+    FillSolid(painter, QRect(r.x(), r.y() + t, t, r.height() - 2 * t), color);
+    FillSolid(painter, QRect(r.x() + r.width() - t, r.y() + t, t, r.height() - 2 * t), color);
 }
 
 } // namespace
@@ -76,7 +77,7 @@ void PreviewCanvas::paintEvent(QPaintEvent* event) {
     place();
     QPainter painter(this);
     const QRect dirty = event->rect();
-    painter.fillRect(dirty, looks_.background());
+    FillSolid(painter, dirty, looks_.background());
     const QRect bound = rect().adjusted(-kSlack, -kSlack, kSlack, kSlack);
     const std::vector<qsizetype>& order = scene_.drawOrder();
     for (qsizetype i : order) {
@@ -111,7 +112,7 @@ void PreviewCanvas::paintEvent(QPaintEvent* event) {
             continue;
         const GadgetRect m = scene_.markerRect(i);
         const QRect r(m.x, m.y, m.width, m.height);
-        painter.fillRect(r, looks_.warning());
+        FillSolid(painter, r, looks_.warning());
         Outline(painter, r, 1, scene_.isHighlighted(i) ? looks_.highlight() : Qt::black);
     }
 }
@@ -142,7 +143,7 @@ void PreviewCanvas::drawTabs(QPainter& painter, qsizetype panel) {
         const bool current = t == scene_.currentTab(panel);
         const QRect shape = r.adjusted(0, current ? 0 : 2, -1, current ? 0 : -1);
         // The tab in front stands out; the others recede.
-        painter.fillRect(shape, current ? looks_.background() : palette().color(QPalette::Mid).lighter(125));
+        FillSolid(painter, shape, current ? looks_.background() : palette().color(QPalette::Mid).lighter(125));
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawRect(shape);
         painter.setPen(palette().color(current ? QPalette::WindowText : QPalette::PlaceholderText));
@@ -169,7 +170,7 @@ void PreviewCanvas::drawGadget(QPainter& painter, qsizetype i, const QRect& r) {
     if (scene_.isHighlighted(i) && !problem) {
         QColor tint = looks_.highlight();
         tint.setAlpha(48);
-        painter.fillRect(r, tint);
+        FillSolid(painter, r, tint);
     }
     drawName(painter, i, r);
     drawMarks(painter, i, r);
@@ -200,7 +201,7 @@ void PreviewCanvas::drawName(QPainter& painter, qsizetype i, const QRect& r) {
     case GadgetLook::Frame:
         // A group box's title, on the frame line.
         y = r.y();
-        painter.fillRect(QRect(x - 2, y, textWidth + 4, textHeight), looks_.background());
+        FillSolid(painter, QRect(x - 2, y, textWidth + 4, textHeight), looks_.background());
         break;
     case GadgetLook::List:
     case GadgetLook::Box:
