@@ -1,9 +1,10 @@
 #pragma once
 // A name folded to one case (AsciiFolded) as the key of a table.
+#include "text/text_ops.h"
+
 #include <QHash>
 #include <QString>
 #include <cstddef>
-#include <cstdint>
 #include <utility>
 
 namespace dw {
@@ -18,24 +19,12 @@ namespace dw {
 // registers cleared after it, and 16 ms so.
 class FoldedKey {
 public:
-    explicit FoldedKey(QString folded) : text_(std::move(folded)), hash_(HashOf(text_)) {}
+    explicit FoldedKey(QString folded) : text_(std::move(folded)), hash_(FoldedNameHash(text_)) {}
 
     bool operator==(const FoldedKey& other) const { return hash_ == other.hash_ && text_ == other.text_; }
     friend std::size_t qHash(const FoldedKey& key, std::size_t seed) noexcept { return key.hash_ ^ seed; }
 
 private:
-    // FNV-1a over the code units, its bits mixed so that the low ones, which
-    // pick a table's slot, depend on every character.
-    static std::size_t HashOf(const QString& text) {
-        std::uint64_t hash = 14695981039346656037ull;
-        for (const QChar c : text)
-            hash = (hash ^ c.unicode()) * 1099511628211ull;
-        hash ^= hash >> 33;
-        hash *= 0xff51afd7ed558ccdull;
-        hash ^= hash >> 33;
-        return static_cast<std::size_t>(hash);
-    }
-
     QString text_;
     std::size_t hash_;
 };

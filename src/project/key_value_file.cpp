@@ -84,19 +84,6 @@ void RemoveKey(KeyValueGroup& group, QByteArrayView key) {
                   [key](const KeyValueEntry& entry) { return !entry.comment && NamesEqual(Bytes(entry.name), key); });
 }
 
-namespace {
-
-// FNV-1a over the folded bytes, its high bits spread by a Fibonacci multiply:
-// the table takes its slot from the top bits.
-std::uint64_t FoldedHash(QByteArrayView name) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : name)
-        hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * 1099511628211ull;
-    return hash * 11400714819323198485ull;
-}
-
-} // namespace
-
 void KeyValueGroups::reserve(std::size_t count) {
     groups_.reserve(count + 1);
     if (slots_.size() < 2 * (count + 1)) {
@@ -108,7 +95,7 @@ void KeyValueGroups::reserve(std::size_t count) {
 
 std::uint32_t* KeyValueGroups::slotOf(QByteArrayView name) {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = FoldedHash(name) >> (64 - std::countr_zero(slots_.size()));; at = (at + 1) & mask) {
+    for (std::size_t at = FoldedNameHash(name) >> (64 - std::countr_zero(slots_.size()));; at = (at + 1) & mask) {
         std::uint32_t& slot = slots_[at];
         if (slot == 0 || NamesEqual(Bytes(groups_[slot].name), name))
             return &slot;

@@ -48,7 +48,6 @@ public:
 
 private:
     std::uint32_t* slotOf(QByteArrayView name);
-    void growTable();
 
     std::vector<KeyValueGroup> groups_{1};
     // The named groups by folded name: an open table, each slot 0 when free,

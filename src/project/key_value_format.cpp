@@ -111,13 +111,6 @@ QByteArray SerializeKeyValueText(const std::vector<KeyValueGroup>& groups) {
     return out;
 }
 
-std::string FoldedName(std::string_view name) {
-    std::string folded(name);
-    for (char& c : folded)
-        c = AsciiLower(c);
-    return folded;
-}
-
 bool NamesEqual(QByteArrayView a, QByteArrayView b) {
     if (a.size() != b.size())
         return false;

@@ -35,7 +35,6 @@ QByteArray SerializeKeyValueText(const std::vector<KeyValueGroup>& groups);
 
 // Group and key names match without regard to the case of ASCII letters; every
 // other byte stands for itself.
-std::string FoldedName(std::string_view name);
 bool NamesEqual(QByteArrayView a, QByteArrayView b);
 
 

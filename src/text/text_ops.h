@@ -112,6 +112,28 @@ QString AsciiFolded(QString text);
 // Whether AsciiFolded(name) is folded, found without making it.
 bool FoldsTo(QStringView name, QStringView folded);
 
+// A hash of a name's code units (or bytes) with ASCII capitals folded:
+// FNV-1a, its bits mixed so that the low ones and the high ones alike, which
+// tables take their slot from, depend on every unit.
+inline std::uint64_t UnitCode(QChar unit) {
+    return unit.unicode();
+}
+inline std::uint64_t UnitCode(char unit) {
+    return static_cast<unsigned char>(unit);
+}
+template <typename Units>
+std::uint64_t FoldedNameHash(const Units& units) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const auto unit : units) {
+        const std::uint64_t code = UnitCode(unit);
+        hash = (hash ^ (code >= 'A' && code <= 'Z' ? code - 'A' + 'a' : code)) * 1099511628211ull;
+    }
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdull;
+    hash ^= hash >> 33;
+    return hash;
+}
+
 // Low 32 bits of a 64-bit value, read as signed.
 inline std::int32_t LowBits32(std::int64_t value) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));

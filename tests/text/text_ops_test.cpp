@@ -182,8 +182,10 @@ TEST(TextOps, DecodeUtf8KeepsEveryByteOrderMarkAndReplacesBrokenSequences) {
         EXPECT_EQ(DecodeUtf8(c.bytes), c.expected) << c.bytes.toHex(' ').toStdString();
 }
 
-// Only ASCII capitals fold; the folded side is taken as it stands.
-TEST(TextOps, FoldsToComparesANameWithAFoldedOneAsAsciiFoldedWould) {
+// Only ASCII capitals fold; the folded side is taken as it stands. A name
+// hashes as its folded form does, in its UTF-16 units and its UTF-8 bytes
+// alike, so that a table finds it in any case.
+TEST(TextOps, FoldsToAndTheFoldedHashTreatANameAsAsciiFoldedWould) {
     struct Case {
         QString name;
         QString folded;
@@ -204,6 +206,10 @@ TEST(TextOps, FoldsToComparesANameWithAFoldedOneAsAsciiFoldedWould) {
     for (const Case& c : cases) {
         EXPECT_EQ(FoldsTo(c.name, c.folded), c.expected) << c.name.toStdString() << " / " << c.folded.toStdString();
         EXPECT_EQ(FoldsTo(c.name, c.folded), AsciiFolded(c.name) == c.folded);
+        EXPECT_EQ(FoldedNameHash(c.name), FoldedNameHash(AsciiFolded(c.name))) << c.name.toStdString();
+        EXPECT_EQ(FoldedNameHash(c.name.toUtf8()), FoldedNameHash(AsciiFolded(c.name).toUtf8()));
+        EXPECT_EQ(FoldedNameHash(c.name) == FoldedNameHash(c.folded), AsciiFolded(c.name) == AsciiFolded(c.folded))
+            << c.name.toStdString() << " / " << c.folded.toStdString();
     }
 }
 
