@@ -147,11 +147,13 @@ void TextWriter::writeLine(QStringView text) {
     if (!open_ || failed_)
         return;
     // Encoded straight into the buffer where it fits, as nearly every line
-    // does: the line then needs no bytes of its own.
+    // does: the line then needs no bytes of its own. The encoder gives a
+    // surrogate without its pair as U+FFFD where toUtf8, and so every other
+    // text the tool writes, gives "?": such a line goes that way too.
     const std::size_t most = static_cast<std::size_t>(text.size()) * 3 + sizeof kLineEnd;
     if (most > sizeof buffer_ - used_)
         flush();
-    if (most > sizeof buffer_) {
+    if (most > sizeof buffer_ || !text.isValidUtf16()) {
         QByteArray bytes = text.toUtf8();
         EndLine(bytes);
         put(bytes.constData(), static_cast<std::size_t>(bytes.size()));

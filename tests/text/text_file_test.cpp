@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdlib>
 #ifndef _WIN32
 #include "support/endless_sources.h"
@@ -147,16 +149,32 @@ TEST(TextFileLines, OnlyExistingRegularFilesOpenAndAnythingElseIsRefusedAtOnce) 
     EXPECT_FALSE(QFile::exists(scratch.path("missing")));
 }
 
+// Lines of every kind of length: short ones that fill the writer's buffer to
+// its end and past it, one that fits only in an empty buffer, and ones longer
+// than a buffer; with letters of two and three bytes and a lone surrogate.
 TEST(TextFileLines, WrittenLinesAreUtf8WithCrLf) {
     Scratch scratch;
+    QStringList lines = {QString::fromUtf8("Über"), QString(), QString(QChar(0xD800)) + u'x'};
+    for (int i = 0; i < 200; ++i)
+        lines << QString(i * 7, i % 2 ? u'\u00E4' : u'a') + QString::number(i);
+    for (qsizetype n : {21844, 21845, 30000, 70000})
+        lines << QString(n, u'\u20AC') << QStringLiteral("ResizeGadget(x)");
     TextWriter writer;
     ASSERT_TRUE(writer.create(scratch.path("out")));
-    writer.writeLine(QString::fromUtf8("Über"));
-    writer.writeLine(QString());
-    const QString longLine(5000, u'a');
-    writer.writeLine(longLine);
+    QByteArray expected;
+    for (const QString& line : lines) {
+        writer.writeLine(line);
+        expected += line.toUtf8() + "\r\n";
+    }
     EXPECT_TRUE(writer.close());
-    EXPECT_EQ(ReadBytes(scratch.path("out")), QByteArray("\xC3\x9C" "ber\r\n\r\n") + longLine.toUtf8() + "\r\n");
+    const QByteArray written = ReadBytes(scratch.path("out"));
+    const auto differ = std::mismatch(written.begin(), written.end(), expected.begin(), expected.end());
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(differ.first == written.end() && differ.second == expected.end())
+        << "first difference at byte " << (differ.first - written.begin()) << ": "
+        << written.mid(differ.first - written.begin() - 8, 16).toHex(' ').toStdString() << " against "
+        << expected.mid(differ.first - written.begin() - 8, 16).toHex(' ').toStdString();
+    EXPECT_TRUE(expected.startsWith("\xC3\x9C" "ber\r\n\r\n"));
 }
 
 TEST(TextFileLines, CreatingEmptiesAnExistingFileAndKeepsItsPermissions) {
