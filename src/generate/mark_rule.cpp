@@ -13,7 +13,7 @@ std::int64_t Wrapped(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
 }
 
-void AppendFixed(QString& line, const MarkedValue&, const AreaCall&) {
+void AppendFixed(StatementText& line, const MarkedValue&, const AreaCall&) {
     line += u"#PB_Ignore";
 }
 
@@ -29,14 +29,14 @@ std::int32_t EdgeDifference(const MarkedValue& v) {
     return LowBits32(Wrapped(Wrapped(v.designedArea, -std::int64_t(v.position)), last));
 }
 
-void AppendEdge(QString& line, const MarkedValue& v, const AreaCall& area) {
+void AppendEdge(StatementText& line, const MarkedValue& v, const AreaCall& area) {
     line += area.function;
     line += u'(';
     line += area.of;
     line += u")-";
-    AppendInteger(line, EdgeDifference(v));
+    line.appendInteger(EdgeDifference(v));
     line += v.isPosition ? u'+' : u'-';
-    AppendInteger(line, v.isPosition ? v.extent : v.position);
+    line.appendInteger(v.isPosition ? v.extent : v.position);
 }
 
 std::int32_t EvaluateEdge(const MarkedValue& v, std::int64_t areaNow) {
@@ -45,22 +45,22 @@ std::int32_t EvaluateEdge(const MarkedValue& v, std::int64_t areaNow) {
 }
 
 // A number written after another term: "+5", "-5".
-void AppendSigned(QString& line, std::int64_t value) {
+void AppendSigned(StatementText& line, std::int64_t value) {
     if (value >= 0)
         line += u'+';
-    AppendInteger(line, value);
+    line.appendInteger(value);
 }
 
 // A factor of a product or a divisor: negative ones stand in parentheses.
-void AppendFactor(QString& line, std::int64_t value) {
+void AppendFactor(StatementText& line, std::int64_t value) {
     if (value < 0)
         line += u'(';
-    AppendInteger(line, value);
+    line.appendInteger(value);
     if (value < 0)
         line += u')';
 }
 
-void AppendArea(QString& line, const AreaCall& area) {
+void AppendArea(StatementText& line, const AreaCall& area) {
     line += area.function;
     line += u'(';
     line += area.of;
@@ -74,7 +74,7 @@ std::int64_t WrittenArea(const MarkedValue& v) {
 
 // "(WindowWidth(W)-600)/2+250": the difference the area has grown by, half of
 // it, from the designed place; "WindowWidth(W)/2+250" where the designed area is 0.
-void AppendCentred(QString& line, const MarkedValue& v, const AreaCall& area) {
+void AppendCentred(StatementText& line, const MarkedValue& v, const AreaCall& area) {
     const std::int64_t designed = WrittenArea(v);
     if (designed != 0)
         line += u'(';
@@ -97,7 +97,7 @@ std::int32_t EvaluateCentred(const MarkedValue& v, std::int64_t areaNow) {
 // "WindowWidth(W)*250/600": the value scaled by how the area has grown,
 // multiplied first so that nothing is lost to the division before it. Fixed
 // where the area was designed without size, and 0 where the value is.
-void AppendProportional(QString& line, const MarkedValue& v, const AreaCall& area) {
+void AppendProportional(StatementText& line, const MarkedValue& v, const AreaCall& area) {
     const std::int64_t designed = WrittenArea(v);
     if (designed == 0) {
         AppendFixed(line, v, area);

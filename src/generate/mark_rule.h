@@ -3,6 +3,7 @@
 // value as its statement's argument and computes what that argument evaluates
 // to, so that the written statements, the preview and the layout assistant
 // cannot disagree. A new kind of value is one entry in the rule table.
+#include "generate/statement_text.h"
 #include "model/marks.h"
 
 #include <QString>
@@ -29,7 +30,7 @@ struct AreaCall {
 
 struct MarkRule {
     // Appends the statement's argument.
-    void (*append)(QString& line, const MarkedValue& value, const AreaCall& area);
+    void (*append)(StatementText& line, const MarkedValue& value, const AreaCall& area);
     // What that argument evaluates to with the area at areaNow: in 64 bits,
     // wrapping as the target language's integers do, kept to the low 32.
     std::int32_t (*evaluate)(const MarkedValue& value, std::int64_t areaNow);

@@ -16,7 +16,7 @@ struct Followed {
     AreaSize designed;
 };
 
-void AppendLine(QString& line, const GadgetRecord& r, const Followed& area, const std::array<MarkKind, 4>& kinds) {
+void AppendLine(StatementText& line, const GadgetRecord& r, const Followed& area, const std::array<MarkKind, 4>& kinds) {
     const AreaCall across{area.widthFunction, area.of};
     const AreaCall down{area.heightFunction, area.of};
     const std::array<MarkedValue, 4> values = MarkedValuesOf(r, area.designed.width, area.designed.height);
@@ -29,9 +29,6 @@ void AppendLine(QString& line, const GadgetRecord& r, const Followed& area, cons
     line += u')';
 }
 
-// A new line has room for the statements of nearly every gadget.
-constexpr qsizetype kLineRoom = 160;
-
 Followed WindowOf(const FormWindow& window) {
     return {u"WindowWidth", u"WindowHeight", window.windowVar, {DesignedWindowWidth(window), DesignedWindowHeight(window)}};
 }
@@ -39,20 +36,18 @@ Followed WindowOf(const FormWindow& window) {
 } // namespace
 
 QString ResizeCommandLine(const GadgetRecord& r, const FormWindow& window) {
-    QString line;
-    line.reserve(kLineRoom);
+    StatementText line;
     AppendLine(line, r, WindowOf(window), MarkKindsOf(r));
-    return line;
+    return line.view().toString();
 }
 
 QString ResizeCommandLine(const RecordList& records, qsizetype i, const FormWindow& window) {
-    QString line;
-    line.reserve(kLineRoom);
+    StatementText line;
     AppendResizeCommandLine(line, records, i, window);
-    return line;
+    return line.view().toString();
 }
 
-void AppendResizeCommandLine(QString& line, const RecordList& records, qsizetype i, const FormWindow& window) {
+void AppendResizeCommandLine(StatementText& line, const RecordList& records, qsizetype i, const FormWindow& window) {
     const GadgetRecord& r = records[i];
     const std::array<MarkKind, 4> kinds = WrittenKindsOf(records, i);
     if (r.parent < 0) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "generate/statement_text.h"
 #include "model/gadget_record.h"
 #include "model/record_list.h"
 #include "model/form.h"
@@ -23,7 +24,7 @@ QString ResizeCommandLine(const GadgetRecord& record, const FormWindow& window);
 // HasName.
 QString ResizeCommandLine(const RecordList& records, qsizetype i, const FormWindow& window);
 // The same statement appended to line.
-void AppendResizeCommandLine(QString& line, const RecordList& records, qsizetype i, const FormWindow& window);
+void AppendResizeCommandLine(StatementText& line, const RecordList& records, qsizetype i, const FormWindow& window);
 
 // Every statement of the list, in list order: one per record that has a name.
 template <typename Take>
@@ -33,12 +34,15 @@ void ForEachResizeCommandLine(const RecordList& records, const FormWindow& windo
     platform::ClearVectorState();
     // One text for every line, emptied for the next: a line then needs no
     // memory of its own.
+    StatementText built;
     QString line;
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (!HasName(records[i]))
             continue;
+        built.clear();
+        AppendResizeCommandLine(built, records, i, window);
         line.resize(0);
-        AppendResizeCommandLine(line, records, i, window);
+        line += built.view();
         take(std::as_const(line));
     }
 }

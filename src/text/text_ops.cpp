@@ -165,13 +165,7 @@ QString FormatInteger(std::int64_t value) {
 void AppendInteger(QString& text, std::int64_t value) {
     char digits[20];  // the smallest value's 19 digits and its sign
     const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    // Widened in place: the statements append four numbers a line, and
-    // going through Latin-1 text took a fifth of their building.
-    const qsizetype at = text.size();
-    text.resize(at + (end - digits));
-    QChar* out = text.data() + at;
-    for (const char* digit = digits; digit != end; ++digit)
-        *out++ = QLatin1Char(*digit);
+    text += QLatin1StringView(digits, end - digits);
 }
 
 QString DecodeUtf8(QByteArrayView bytes) {

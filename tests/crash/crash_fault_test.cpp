@@ -124,7 +124,8 @@ TEST(CrashFault, AFaultWhileWritingKeepsThePreviousFileWhole) {
     EXPECT_EQ(out.exitCode, 0);
     ASSERT_GE(out.report.size(), 8);
     EXPECT_EQ(out.report[3], "Error Code:      -1073741819");
-    EXPECT_EQ(out.report[7], QStringLiteral("Sourcecode file: " DW_PROJECT_DIR "/src/generate/resize_command.cpp"));
+    // Where the statement copies the name's text in.
+    EXPECT_EQ(out.report[7], QStringLiteral("Sourcecode file: " DW_PROJECT_DIR "/src/generate/statement_text.h"));
     EXPECT_EQ(test::ReadBytes(target), "previous content\r\n");
     EXPECT_EQ(QDir(scratch.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"commands.txt"})
         << "no temporary file left";
