@@ -84,20 +84,37 @@ void RemoveKey(KeyValueGroup& group, QByteArrayView key) {
                   [key](const KeyValueEntry& entry) { return !entry.comment && NamesEqual(Bytes(entry.name), key); });
 }
 
+namespace {
+
+// A slot holds a group's number in its low half and the low half of its
+// name's hash in its high half.
+constexpr std::uint64_t kNumberBits = 0xFFFFFFFFull;
+
+std::uint64_t SlotValue(std::uint64_t hash, std::size_t group) {
+    return (hash << 32) | group;
+}
+
+} // namespace
+
 void KeyValueGroups::reserve(std::size_t count) {
     groups_.reserve(count + 1);
     if (slots_.size() < 2 * (count + 1)) {
         slots_.assign(std::bit_ceil(2 * (count + 1)), 0);
-        for (std::uint32_t g = 1; g < groups_.size(); ++g)
-            *slotOf(Bytes(groups_[g].name)) = g;
+        for (std::size_t g = 1; g < groups_.size(); ++g) {
+            const std::uint64_t hash = FoldedNameHash(groups_[g].name);
+            *slotOf(Bytes(groups_[g].name), hash) = SlotValue(hash, g);
+        }
     }
 }
 
-std::uint32_t* KeyValueGroups::slotOf(QByteArrayView name) {
+std::uint64_t* KeyValueGroups::slotOf(QByteArrayView name, std::uint64_t hash) {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = FoldedNameHash(name) >> (64 - std::countr_zero(slots_.size()));; at = (at + 1) & mask) {
-        std::uint32_t& slot = slots_[at];
-        if (slot == 0 || NamesEqual(Bytes(groups_[slot].name), name))
+    // Only a slot whose half of the hash agrees has its name compared: the
+    // names lie elsewhere in memory, and each compare would fetch one.
+    const std::uint64_t tag = SlotValue(hash, 0);
+    for (std::size_t at = hash >> (64 - std::countr_zero(slots_.size()));; at = (at + 1) & mask) {
+        std::uint64_t& slot = slots_[at];
+        if (slot == 0 || ((slot & ~kNumberBits) == tag && NamesEqual(Bytes(groups_[slot & kNumberBits].name), name)))
             return &slot;
     }
 }
@@ -109,13 +126,14 @@ KeyValueGroup& KeyValueGroups::group(const QString& name) {
     if (2 * groups_.size() > slots_.size())
         reserve(std::max<std::size_t>(8, 2 * groups_.size()));
     std::string bytes = Utf8(name);
-    std::uint32_t* slot = slotOf(Bytes(bytes));
+    const std::uint64_t hash = FoldedNameHash(bytes);
+    std::uint64_t* slot = slotOf(Bytes(bytes), hash);
     if (*slot == 0) {
-        *slot = static_cast<std::uint32_t>(groups_.size());
+        *slot = SlotValue(hash, groups_.size());
         groups_.push_back(KeyValueGroup{std::move(bytes), {}});
         groups_.back().entries.reserve(4);  // a project's gadget groups hold four keys
     }
-    return groups_[*slot];
+    return groups_[*slot & kNumberBits];
 }
 
 std::vector<KeyValueGroup> KeyValueGroups::take() {

@@ -47,14 +47,14 @@ public:
     std::vector<KeyValueGroup> take();
 
 private:
-    std::uint32_t* slotOf(QByteArrayView name);
+    std::uint64_t* slotOf(QByteArrayView name, std::uint64_t hash);
 
     std::vector<KeyValueGroup> groups_{1};
     // The named groups by folded name: an open table, each slot 0 when free,
-    // else the group's index. A project's save asks it once for every gadget:
+    // else the group's number and part of its name's hash. A project's save asks it once for every gadget:
     // the save of 100k gadgets took 88 ms with a std::unordered_map of folded
     // names (a node and a folded copy for each) and 52 ms so.
-    std::vector<std::uint32_t> slots_;
+    std::vector<std::uint64_t> slots_;
 };
 
 } // namespace dw
