@@ -4,6 +4,7 @@
 #include "text/text_ops.h"
 
 #include <QString>
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -37,7 +38,6 @@ void ParseLine(QByteArrayView line, std::vector<KeyValueGroup>& groups) {
     if (line.front() == '[') {
         const qsizetype close = line.indexOf(']');
         groups.push_back(KeyValueGroup{Std(line.sliced(1, (close < 0 ? line.size() : close) - 1)), {}});
-        groups.back().entries.reserve(4);  // a project's gadget groups hold four keys
         return;
     }
     const qsizetype equals = line.indexOf('=');
@@ -47,7 +47,10 @@ void ParseLine(QByteArrayView line, std::vector<KeyValueGroup>& groups) {
     QByteArrayView value = equals < 0 ? QByteArrayView() : line.sliced(equals + 1);
     while (!value.isEmpty() && IsBlankOrTab(value.front()))
         value = value.sliced(1);
-    groups.back().entries.push_back(KeyValueEntry{Std(name), Std(value), false});
+    std::vector<KeyValueEntry>& entries = groups.back().entries;
+    if (entries.empty())
+        entries.reserve(4);  // a project's gadget groups hold four keys
+    entries.push_back(KeyValueEntry{Std(name), Std(value), false});
 }
 
 } // namespace
@@ -57,10 +60,10 @@ std::vector<KeyValueGroup> ParseKeyValueText(const QByteArray& fileBytes) {
     const QByteArray latin1 = utf8 ? QByteArray() : QString::fromLatin1(fileBytes).toUtf8();
     const QByteArrayView text = utf8 ? QByteArrayView(fileBytes).sliced(3) : QByteArrayView(latin1);
     std::vector<KeyValueGroup> groups(1);
-    // Room for as many groups as a project's gadget groups can fill the text
-    // with (a name and four keys take at least 42 bytes): 100k of them are
-    // then not moved in memory as they come.
-    groups.reserve(static_cast<std::size_t>(text.size() / 42) + 1);
+    // Room for every group at once, one at most for each "[": 100k of them
+    // are then not moved in memory as they come, and a file of other bytes
+    // asks for no more room than its groups need.
+    groups.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '[')) + 1);
     qsizetype start = 0;
     ForEachByteOf(text, '\r', '\n', '\n', [&](qsizetype end) {
         ParseLine(text.sliced(start, end - start), groups);
