@@ -15,8 +15,6 @@
 namespace dw {
 
 struct PlacedMarks;
-class MarkBook;
-PlacedMarks PlaceMarks(Form form, const MarkBook& marks);
 
 class MarkBook {
 public:

@@ -47,12 +47,6 @@ public:
             visit(at);
     }
 
-    // Whether a record has this name, given folded (AsciiFolded).
-    bool holdsFolded(const QString& folded) const {
-        index();
-        return chains_.contains(FoldedKey{folded});
-    }
-
     // Calls visit for every record of that name, first to last.
     template <typename Visit>
     void forEachNamed(const QString& name, Visit visit) {

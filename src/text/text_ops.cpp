@@ -177,10 +177,8 @@ QString DecodeUtf8(QByteArrayView bytes) {
 }
 
 QString AsciiFolded(QString text) {
-    for (QChar& c : text) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() - u'A' + u'a');
-    }
+    for (QChar& c : text)
+        c = QChar(AsciiLower(c.unicode()));
     return text;
 }
 
@@ -188,8 +186,7 @@ bool FoldsTo(QStringView name, QStringView folded) {
     if (name.size() != folded.size())
         return false;
     for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = name[i].unicode();
-        if ((c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c) != folded[i].unicode())
+        if (AsciiLower(name[i].unicode()) != folded[i].unicode())
             return false;
     }
     return true;

@@ -102,8 +102,11 @@ QString DecodeUtf8(QByteArrayView bytes);
 
 // The letter in lower case where it is an ASCII capital: names and phrases are
 // compared without regard to case only for ASCII letters, in every locale.
+inline char16_t AsciiLower(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
 inline char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return static_cast<char>(AsciiLower(static_cast<char16_t>(static_cast<unsigned char>(c))));
 }
 
 // The text with its ASCII capitals in lower case: the key under which names
@@ -115,19 +118,17 @@ bool FoldsTo(QStringView name, QStringView folded);
 // A hash of a name's code units (or bytes) with ASCII capitals folded:
 // FNV-1a, its bits mixed so that the low ones and the high ones alike, which
 // tables take their slot from, depend on every unit.
-inline std::uint64_t UnitCode(QChar unit) {
+inline char16_t UnitCode(QChar unit) {
     return unit.unicode();
 }
-inline std::uint64_t UnitCode(char unit) {
+inline char16_t UnitCode(char unit) {
     return static_cast<unsigned char>(unit);
 }
 template <typename Units>
 std::uint64_t FoldedNameHash(const Units& units) {
     std::uint64_t hash = 14695981039346656037ull;
-    for (const auto unit : units) {
-        const std::uint64_t code = UnitCode(unit);
-        hash = (hash ^ (code >= 'A' && code <= 'Z' ? code - 'A' + 'a' : code)) * 1099511628211ull;
-    }
+    for (const auto unit : units)
+        hash = (hash ^ AsciiLower(UnitCode(unit))) * 1099511628211ull;
     hash ^= hash >> 33;
     hash *= 0xff51afd7ed558ccdull;
     hash ^= hash >> 33;
