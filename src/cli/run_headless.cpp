@@ -5,6 +5,7 @@
 #include "assistant/suggested_marks.h"
 #include "cli/message_line.h"
 #include "cli/progress_line.h"
+#include "generate/program_notes.h"
 #include "generate/resize_command.h"
 #include "generate/resize_commands_file.h"
 #include "import/form_import.h"
@@ -104,6 +105,16 @@ bool ImportForCommand(Form& form, const QString& path, Errors& errors) {
     return true;
 }
 
+// What keeps the output from working in the program, one note a line; the
+// exit code stays that of the work. Only the window's size unless everything.
+void TellNotes(const Form& form, bool everything, Errors& errors) {
+    ProgramNotes notes = NotesOn(form);
+    if (!everything)
+        notes = ProgramNotes{notes.window, notes.sizing, {}, {}, 0};
+    for (const NoteText& note : ProgramNoteTexts(notes, everything))
+        errors.tell(texts::Tr(texts::kNotePrefix) + note.text);
+}
+
 bool ToStandardOutput(const CommandLine& line) {
     return line.outputPath.isEmpty() || line.outputPath == u"-";
 }
@@ -133,6 +144,7 @@ int Generate(const CommandLine& line, std::FILE* out, Errors& errors) {
     TellLeftOverMarks(load, errors);
     if (line.strict && !load.leftOverMarks.isEmpty())
         return kLeftOverMarks;
+    TellNotes(load.marked, true, errors);
     if (line.output.value_or(load.output) == CommandsOutput::Handler) {
         if (!ToStandardOutput(line))
             return Written(errors.computed("generate",
@@ -178,6 +190,7 @@ int Suggest(const CommandLine& line, std::FILE* out, Errors& errors) {
     }
     if (const int clash = RefuseOutputOverInput(line, QString(), line.openPath, errors); clash != kDone)
         return clash;
+    TellNotes(form, false, errors);
     // The project names its form as a dialog would: wherever the project goes, it finds it.
     const QString formPath = QFileInfo(line.openPath).absoluteFilePath();
     errors.computed("suggest", [&] { return ApplySuggestedMarks(form); });
@@ -199,6 +212,7 @@ int Bounds(const CommandLine& line, std::FILE* out, Errors& errors) {
         return refused;
     TellLeftOverMarks(load, errors);
     const Form& form = load.marked;
+    TellNotes(form, false, errors);
     const WorkingSize size = errors.computed("bounds", [&] { return SmallestWorkingSize(form.records, form.window); });
     const QString statement = WindowBoundsStatement(form.window, size);
     Print(out, statement + u'\n');

@@ -87,6 +87,7 @@ FormRead Document::importForm(const QString& path) {
 void Document::adopt(Form form, const QString& path) {
     marks_ = MarksOn(form.records);
     projectPath_.clear();
+    kept_ = {};
     history_.clear();
     take(std::move(form), path);
     announce(ToolChange::Records);
@@ -111,6 +112,7 @@ ProjectLoad Document::loadProject(const QString& path) {
     marks_ = load.marks;
     projectPath_ = path;
     output_ = load.output;
+    kept_ = load.kept;
     if (!sameForm)
         history_.clear();
     take(std::move(load.marked), load.formPath.isEmpty() ? formPath_ : load.formPath);
@@ -120,7 +122,7 @@ ProjectLoad Document::loadProject(const QString& path) {
 }
 
 platform::WriteProblem Document::saveProject(const QString& path) {
-    const platform::WriteProblem problem = SaveProjectFile(form_.records, formPath_, path, output_);
+    const platform::WriteProblem problem = SaveProjectFile(form_.records, formPath_, path, output_, kept_);
     if (problem == platform::WriteProblem::None) {
         projectPath_ = path;
         announce(ToolChange::Paths);
@@ -198,6 +200,20 @@ void Document::setOutput(CommandsOutput output) {
     if (output == output_)
         return;
     output_ = output;
+    announce(ToolChange::Output);
+}
+
+void Document::outputWritten(const QString& formPath, const QString& path) {
+    if (formPath != formPath_ || path == kept_.file)
+        return;
+    kept_.file = path;
+    announce(ToolChange::Output);
+}
+
+void Document::setKeepOutputCurrent(bool keep) {
+    if (keep == kept_.current)
+        return;
+    kept_.current = keep;
     announce(ToolChange::Output);
 }
 

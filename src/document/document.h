@@ -70,6 +70,9 @@ public:
     bool formLoaded() const { return !formPath_.isEmpty(); }
     // What "Resize Befehle speichern" writes; a project keeps it, a loaded one brings it.
     CommandsOutput output() const { return output_; }
+    // Where the statements were last written, and whether they are written
+    // there again after every read of the form on disk; a project keeps both.
+    const KeptOutput& keptOutput() const { return kept_; }
     // What can be undone and redone, and their texts; its signals tell when that changes.
     const QUndoStack& history() const { return history_; }
     // Counts the changes of the records and their marks: what was worked out
@@ -112,6 +115,10 @@ public:
     void redo();
     // Chooses what the statements are written as: no mark changes, so no step.
     void setOutput(CommandsOutput output);
+    // The statements of the form at formPath were written to path: the file
+    // kept current from now on, unless another form was taken meanwhile.
+    void outputWritten(const QString& formPath, const QString& path);
+    void setKeepOutputCurrent(bool keep);
 
 signals:
     void changed(dw::ToolChange change);
@@ -133,6 +140,7 @@ private:
     QString formPath_;
     QString projectPath_;
     CommandsOutput output_ = CommandsOutput::Lines;
+    KeptOutput kept_;
     QUndoStack history_;
     FormWatch watch_;
     std::uint64_t revision_ = 0;

@@ -67,7 +67,11 @@ void ResizesOf(const RecordList& records, const FormWindow& window, std::vector<
             resizes.emplace_back();
         } else {
             const AreaSize area = DesignedAreaOf(records, i, window);
-            resizes.emplace_back(r, area.width, area.height, WrittenKindsOf(records, i));
+            // Its statement is written, but runs on the gadget that took its variable.
+            const std::array<MarkKind, 4> kinds = VariableTakenLater(records, i)
+                                                      ? std::array{MarkKind::Fixed, MarkKind::Fixed, MarkKind::Fixed, MarkKind::Fixed}
+                                                      : WrittenKindsOf(records, i);
+            resizes.emplace_back(r, area.width, area.height, kinds);
         }
         holding.push_back(h);
     }

@@ -93,7 +93,9 @@ inline std::int64_t GroupOf(const Holding& h) {
     return (std::int64_t(h.holder) + 1) * (std::int64_t(1) << 32) + std::uint32_t(h.tab);
 }
 
-// How every record of the list follows its area, and what holds it.
+// How every record of the list follows its area in the running program, and
+// what holds it: as its statement says, but a gadget whose variable a later
+// one took stays where it was made.
 void ResizesOf(const RecordList& records, const FormWindow& window, std::vector<GadgetResize>& resizes,
                std::vector<Holding>& holding);
 

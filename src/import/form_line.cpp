@@ -361,6 +361,38 @@ void ReadLock(QByteArrayView line, DesignerLocks& designerLocks) {
     designerLocks.locks.push_back(std::move(lock));
 }
 
+// What OpenWindow's flags (its seventh argument) let the window do. Only a
+// list of the target language's constants is judged: a variable or an
+// expression may hold any flags, and then nothing is said.
+WindowSizing SizingOf(const std::vector<QByteArrayView>& arguments) {
+    if (arguments.size() < 5)
+        return WindowSizing::Unknown;
+    // Without flags the window has a title and a close box, nothing more.
+    if (arguments.size() < 7 || TrimBlanksAndTabs(arguments[6]).isEmpty())
+        return WindowSizing::Fixed;
+    bool sizing = false;
+    bool maximising = false;
+    qsizetype from = 0;
+    const QByteArrayView flags = arguments[6];
+    while (from <= flags.size()) {
+        qsizetype bar = IndexOf(flags, "|", from);
+        if (bar < 0)
+            bar = flags.size();
+        const QByteArrayView flag = TrimBlanksAndTabs(flags.sliced(from, bar - from));
+        if (flag.size() < 2 || flag[0] != '#')
+            return WindowSizing::Unknown;
+        for (const char c : flag.sliced(1)) {
+            if (!IsWordByte(c))
+                return WindowSizing::Unknown;
+        }
+        // Constants are names of the target language: any case is the same one.
+        sizing = sizing || flag.compare("#PB_Window_SizeGadget", Qt::CaseInsensitive) == 0;
+        maximising = maximising || flag.compare("#PB_Window_MaximizeGadget", Qt::CaseInsensitive) == 0;
+        from = bar + 1;
+    }
+    return sizing ? WindowSizing::Resizable : maximising ? WindowSizing::MaximiseOnly : WindowSizing::Fixed;
+}
+
 // Releases before 5.20 open the window with its size as numbers, in a
 // procedure without parameters; the first OpenWindow( gives the size unless a
 // window procedure line does.
@@ -370,9 +402,10 @@ void ReadOpenWindowSize(QByteArrayView line, FormWindow& window, FormReading& re
     if (at < 0)
         return;
     reading.openWindowMet = true;
+    const std::vector<QByteArrayView> arguments = CallArguments(line, at + call.size() - 1);
+    window.sizing = SizingOf(arguments);
     if (reading.sizeFromProcedure)
         return;
-    const std::vector<QByteArrayView> arguments = CallArguments(line, at + call.size() - 1);
     window.windowWidthText = arguments.size() > 3 ? WithoutBlanksAndTabs(arguments[3]) : QString();
     window.windowHeightText = arguments.size() > 4 ? WithoutBlanksAndTabs(arguments[4]) : QString();
 }
@@ -400,6 +433,7 @@ QByteArrayView ReadProcedureAndWindow(QByteArrayView line, bool namesProcedure, 
     if (namesProcedure && FindText(line, "Procedure ResizeGadgets") > 0) {
         reading.inLocks = true;
         form.designerLocks.present = true;
+        form.designerLocks.procedure = WithoutBlanksAndTabs(FieldViewAt(trimmed.sliced(10), 1, "("));
     } else if (reading.inLocks && namesProcedure && FindText(line, "EndProcedure") > 0) {
         reading.inLocks = false;
     } else if (reading.inLocks) {

@@ -16,6 +16,7 @@ struct DesignerLock {
 
 struct DesignerLocks {
     bool present = false;  // the form carries the procedure, even with no line in it
+    QString procedure;     // its name ("ResizeGadgetsWindow_0"), where present
     std::vector<DesignerLock> locks;
 };
 

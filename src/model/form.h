@@ -9,6 +9,15 @@
 
 namespace dw {
 
+// Whether the program's window can change its size, as its OpenWindow flags
+// say: without a sizing border no statement ever runs.
+enum class WindowSizing {
+    Unknown,       // no OpenWindow, or flags given by a variable or an expression: nothing to say
+    Resizable,     // #PB_Window_SizeGadget
+    MaximiseOnly,  // #PB_Window_MaximizeGadget alone: a new size only by maximising
+    Fixed,         // neither: the size never changes
+};
+
 // The form's window as its lines name it: the statements name the window by
 // its variable and count from its designed size.
 struct FormWindow {
@@ -18,6 +27,7 @@ struct FormWindow {
     QString windowHeightText;
     // The procedure that opens the window ("OpenWindow_0"), where the form has one.
     QString openProcedure;
+    WindowSizing sizing = WindowSizing::Unknown;
 };
 
 struct Form {

@@ -47,6 +47,18 @@ public:
             visit(at);
     }
 
+    // How many records bear that name, and the row of the last of them (-1: none).
+    qsizetype countNamed(const QString& name) const {
+        index();
+        const auto found = chains_.constFind(FoldedKey{AsciiFolded(name)});
+        return found == chains_.constEnd() ? 0 : found->count;
+    }
+    qsizetype lastRowNamed(const QString& name) const {
+        index();
+        const auto found = chains_.constFind(FoldedKey{AsciiFolded(name)});
+        return found == chains_.constEnd() ? -1 : found->last;
+    }
+
     // Calls visit for every record of that name, first to last.
     template <typename Visit>
     void forEachNamed(const QString& name, Visit visit) {
@@ -68,6 +80,7 @@ private:
             else
                 nextSameName_[static_cast<std::size_t>(chain.last)] = indexed_;
             chain.last = indexed_;
+            ++chain.count;
             nextSameName_.push_back(-1);
         }
     }
@@ -77,6 +90,7 @@ private:
     struct Chain {
         qsizetype first = -1;
         qsizetype last = -1;
+        qsizetype count = 0;
     };
     std::vector<GadgetRecord> records_;
     // The index is a cache of the records, built by lookups, so const ones too.
@@ -92,6 +106,17 @@ private:
 inline bool MarksCanMove(const RecordList& records, qsizetype i) {
     const GadgetRecord& r = records[i];
     return HasName(r) && (r.parent < 0 || HasName(records[r.parent]));
+}
+
+// Several gadgets made into one variable (or one constant): at run time it
+// holds the last of them only, so a statement never reaches the earlier ones.
+// How many other gadgets share record i's variable (0 for a name of its own or none),
+inline qsizetype OthersSharing(const RecordList& records, qsizetype i) {
+    return HasName(records[i]) ? records.countNamed(records[i].name) - 1 : 0;
+}
+// and whether a later gadget takes it from record i.
+inline bool VariableTakenLater(const RecordList& records, qsizetype i) {
+    return HasName(records[i]) && records.lastRowNamed(records[i].name) != i;
 }
 
 } // namespace dw

@@ -92,6 +92,12 @@ void PreviewScene::load(const RecordList& records, const FormWindow& window) {
         if (HolderOf(r) < 0)
             windowGadgets.push_back(DesignedRect(r));
     }
+    sharing_.assign(n, 0);
+    takenLater_.assign(n, 0);
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        sharing_[Index(i)] = OthersSharing(records, i);
+        takenLater_[Index(i)] = VariableTakenLater(records, i);
+    }
     currentTab_.assign(n, 0);
     highlighted_.assign(n, 0);
     // Another form's problems are no problems of this one.
@@ -306,6 +312,8 @@ QString PreviewScene::toolTip(qsizetype i) const {
     QString text = shownName(i) + u'\n' + texts::GadgetGeometry(r.x, r.y, r.width, r.height);
     if (inSplitter(i))
         text += u'\n' + texts::PlacedBySplitter(shownName(holder(i)));
+    if (othersSharing(i) > 0)
+        text += u'\n' + texts::SharesVariable(othersSharing(i));
     const QString problems =
         ProblemText(this->problems(i), [this](std::int32_t other) { return shownName(other); }, holder(i) >= 0);
     if (!problems.isEmpty())

@@ -122,6 +122,11 @@ public:
     // The gadget drawn topmost at that point, or -1.
     qsizetype gadgetAt(std::int64_t x, std::int64_t y) const;
 
+    // How many other gadgets share its variable, and whether a later one took
+    // it: then it stays where it was designed, as in the program.
+    qsizetype othersSharing(qsizetype i) const { return sharing_[Index(i)]; }
+    bool variableTakenLater(qsizetype i) const { return takenLater_[Index(i)] != 0; }
+
     // Name, geometry and problems, one per line.
     QString toolTip(qsizetype i) const;
 
@@ -132,6 +137,8 @@ private:
     std::vector<GadgetLook> looks_;
     std::vector<std::uint8_t> holdsOthers_;
     std::vector<GadgetRect> designed_;
+    std::vector<qsizetype> sharing_;
+    std::vector<std::uint8_t> takenLater_;
     void bringForward(qsizetype i);
     void orderDrawing();
     void placeInDrawing();

@@ -19,6 +19,8 @@ constexpr QByteArrayView kFormKey = "Form Datei";
 // lines, so that a project of lines stays as every release wrote it.
 constexpr QByteArrayView kOutputKey = "Ausgabe";
 const QString kHandlerOutput = QStringLiteral("Prozedur");
+constexpr QByteArrayView kOutputFileKey = "Ausgabe Datei";
+constexpr QByteArrayView kKeepOutputKey = "Ausgabe aktuell halten";
 // The keys of a gadget's four marks, in the order they are written.
 constexpr std::array<QByteArrayView, 4> kMarkKeys = {"x", "y", "breite", "hoehe"};
 // Beside a plain key of 0, the kinds that came after it: a reader that knows
@@ -68,7 +70,8 @@ Marks MarksOfGroup(const KeyValueGroup& group, QStringList& unknownArts) {
     return marks;
 }
 
-std::vector<KeyValueGroup> ProjectGroups(const RecordList& records, const QString& formPath, CommandsOutput output) {
+std::vector<KeyValueGroup> ProjectGroups(const RecordList& records, const QString& formPath, CommandsOutput output,
+                                         const KeptOutput& kept) {
     KeyValueGroups project;
     // Room for every group at once: a large project is then not moved in
     // memory group by group as it grows (the save of 100k gadgets took half
@@ -78,6 +81,10 @@ std::vector<KeyValueGroup> ProjectGroups(const RecordList& records, const QStrin
     SetText(project.group(kPathGroup), kFormKey, formPath);
     if (output == CommandsOutput::Handler)
         SetText(project.group(kPathGroup), kOutputKey, kHandlerOutput);
+    if (!kept.file.isEmpty())
+        SetText(project.group(kPathGroup), kOutputFileKey, kept.file);
+    if (kept.current)
+        SetInteger(project.group(kPathGroup), kKeepOutputKey, 1);
     for (const GadgetRecord& record : records) {
         if (!HasName(record))
             continue;
@@ -91,13 +98,14 @@ std::vector<KeyValueGroup> ProjectGroups(const RecordList& records, const QStrin
 
 } // namespace
 
-QByteArray ProjectBytes(const RecordList& records, const QString& formPath, CommandsOutput output) {
-    return SerializeKeyValueText(ProjectGroups(records, formPath, output));
+QByteArray ProjectBytes(const RecordList& records, const QString& formPath, CommandsOutput output,
+                        const KeptOutput& kept) {
+    return SerializeKeyValueText(ProjectGroups(records, formPath, output, kept));
 }
 
 platform::WriteProblem SaveProjectFile(const RecordList& records, const QString& formPath, const QString& path,
-                                       CommandsOutput output) {
-    return WriteKeyValueFile(path, ProjectGroups(records, formPath, output));
+                                       CommandsOutput output, const KeptOutput& kept) {
+    return WriteKeyValueFile(path, ProjectGroups(records, formPath, output, kept));
 }
 
 ProjectRead ReadProjectFile(const QString& path) {
@@ -122,6 +130,7 @@ ProjectRead ReadProjectFile(const QString& path) {
             project.formPath = TextValue(group, kFormKey, QString());
             if (AsciiFolded(TextValue(group, kOutputKey, QString())) == AsciiFolded(kHandlerOutput))
                 project.output = CommandsOutput::Handler;
+            project.kept = {TextValue(group, kOutputFileKey, QString()), IntegerValue(group, kKeepOutputKey, 0) == 1};
         }
         // A group without a name would mark the gadgets kept in no variable.
         // "Version" and "Pfad" are gadget names too, and their marks share the group.

@@ -11,6 +11,15 @@
 
 namespace dw {
 
+// The file the statements were last written to, and whether it is written
+// again whenever the form changes on disk: kept under "Pfad", where older
+// readers pass them over.
+struct KeptOutput {
+    QString file;  // "Ausgabe Datei", as written; empty: none yet
+    bool current = false;  // "Ausgabe aktuell halten = 1"
+    bool operator==(const KeptOutput&) const = default;
+};
+
 // What a project file holds. The groups may stand in any order: what a group
 // means never depends on where it stands.
 struct Project {
@@ -18,6 +27,7 @@ struct Project {
     QString formPath;        // that group's "Form Datei", as written
     QString version;         // the "Version" group's value; empty without one
     CommandsOutput output = CommandsOutput::Lines;  // its "Ausgabe": "Prozedur" for the handler
+    KeptOutput kept;
     MarkBook marks;          // every named group's marks, the later of two groups of one name deciding
     // Art keys of a kind this version does not know ("x art = oben"), each
     // once: their values are read as the plain key says.
@@ -35,11 +45,11 @@ ProjectRead ReadProjectFile(const QString& path);
 // The bytes of the project of these records and this form: the form path and
 // the four marks of every named record, keyed by name.
 QByteArray ProjectBytes(const RecordList& records, const QString& formPath,
-                        CommandsOutput output = CommandsOutput::Lines);
+                        CommandsOutput output = CommandsOutput::Lines, const KeptOutput& kept = {});
 
 // Writes the project of these records to path, replacing a file there only
 // once every byte is written. WriteProblem::None when it was written.
 platform::WriteProblem SaveProjectFile(const RecordList& records, const QString& formPath, const QString& path,
-                                       CommandsOutput output = CommandsOutput::Lines);
+                                       CommandsOutput output = CommandsOutput::Lines, const KeptOutput& kept = {});
 
 } // namespace dw

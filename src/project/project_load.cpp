@@ -17,6 +17,9 @@ ProjectLoad LoadProjectFile(const QString& path, const QString& formOverride, co
     load.unknownArts = std::move(project.unknownArts);
     load.marks = std::move(project.marks);
     load.output = project.output;
+    load.kept = project.kept;
+    if (!load.kept.file.isEmpty())
+        load.kept.file = platform::PathBeside(path, load.kept.file);
 
     Form form;
     if (!formOverride.isEmpty() || project.namesForm) {

@@ -5,6 +5,7 @@
 #include "import/form_read.h"
 #include "model/commands_output.h"
 #include "model/mark_book.h"
+#include "project/project_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,8 @@ struct ProjectLoad {
     QStringList unknownArts;
     // What the project writes the statements as.
     CommandsOutput output = CommandsOutput::Lines;
+    // Where the statements were last written (counted from the project's folder) and whether they are kept current.
+    KeptOutput kept;
 };
 
 // Loads the project at path. Its form is formOverride when given, else the

@@ -2,6 +2,7 @@
 
 #include "assistant/suggested_marks.h"
 #include "crash/crash_handler.h"
+#include "generate/program_notes.h"
 #include "import/form_import.h"
 #include "model/gadget_key.h"
 #include "ui/behaviour_panel.h"
@@ -96,6 +97,7 @@ void Application::connectActions() {
         {Operation::ChooseKind, &Application::applyKindToRecord},
         {Operation::ShowMarks, &Application::showRecordInChecks},
         {Operation::ChooseOutput, &Application::chooseOutput},
+        {Operation::KeepOutput, &Application::chooseKeepOutput},
     };
     static_assert(std::size(routes) == kOperationCount);
     for (const Route& route : routes)
@@ -170,6 +172,9 @@ void Application::closeRequested() {
 
 void Application::changed(ToolChange change) {
     window_->showTool(change);
+    // Marks can make the designer's procedure fight them, or stop doing so.
+    if (change == ToolChange::Records || change == ToolChange::Marks)
+        showProgramNotes();
     if (preview_)
         preview_->showTool(change);
     // A step taken back or done again shows in the boxes at once, and a row
@@ -177,6 +182,15 @@ void Application::changed(ToolChange change) {
     if (change == ToolChange::Records || change == ToolChange::Marks)
         ShowRecordInChecks(document_.records(), *window_);
     updateControlStates();
+}
+
+void Application::showProgramNotes() {
+    QStringList notices;
+    for (const NoteText& note : ProgramNoteTexts(NotesOn(document_.form()), false)) {
+        if (!note.soft)
+            notices << note.text;
+    }
+    window_->showNotices(notices);
 }
 
 void Application::showHistory() {
@@ -207,21 +221,40 @@ void Application::importFormFile() {
 
 void Application::saveResizeCommands() {
     std::optional<CommandsSave> save = AskCommandsSave(document_, user_);
-    if (!save)
-        return;
+    if (save)
+        writeCommands(std::move(*save), false);
+}
+
+void Application::writeCommands(CommandsSave save, bool keptCurrent) {
     ++savesUnderWay_;
     // The size handler finds the smallest working size first, seconds on a
     // large form: written aside, one save after another in the order asked.
-    saves_.request([this, save = std::move(*save)]() -> InTurn::Handover {
+    saves_.request([this, save = std::move(save), keptCurrent]() -> InTurn::Handover {
         const platform::WriteProblem problem = WriteCommands(save);
-        return [this, path = save.path, problem] { runResult([this, path, problem] { tellSaved(path, problem); }); };
+        return [this, form = save.formPath, path = save.path, problem, keptCurrent] {
+            runResult([this, form, path, problem, keptCurrent] { tellSaved(form, path, problem, keptCurrent); });
+        };
     });
 }
 
-void Application::tellSaved(const QString& path, platform::WriteProblem problem) {
+void Application::tellSaved(const QString& formPath, const QString& path, platform::WriteProblem problem,
+                            bool keptCurrent) {
     ShowWriteProblem(user_, path, problem);
+    if (problem == platform::WriteProblem::None) {
+        document_.outputWritten(formPath, path);
+        if (keptCurrent)
+            window_->showStatus(texts::OutputKeptCurrent(QFileInfo(path).fileName()));
+    }
     --savesUnderWay_;
     endOnceSaved();
+}
+
+void Application::keepOutputCurrent() {
+    const KeptOutput& kept = document_.keptOutput();
+    if (!kept.current || kept.file.isEmpty())
+        return;
+    writeCommands({document_.form(), document_.formPath(), document_.projectPath(), document_.output(), kept.file},
+                  true);
 }
 
 void Application::saveTicked() {
@@ -277,6 +310,10 @@ void Application::showRecordInChecks() {
 
 void Application::chooseOutput() {
     document_.setOutput(window_->chosenOutput());
+}
+
+void Application::chooseKeepOutput() {
+    document_.setKeepOutputCurrent(window_->isChecked(Source::CheckKeepOutput));
 }
 
 void Application::updateControlStates() {
@@ -360,6 +397,8 @@ void Application::takeFormReadAgain(const QString& path, FormImport imported) {
     if (again->outcome == FormReadAgain::Outcome::Read && selected)
         window_->selectRow(static_cast<int>(RowOf(document_.records(), *selected)));
     window_->showStatus(ReadAgainStatus(*again));
+    if (again->outcome == FormReadAgain::Outcome::Read)
+        keepOutputCurrent();
 }
 
 void Application::showPreview() {

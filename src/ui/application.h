@@ -3,6 +3,7 @@
 // actions start, one at a time.
 #include "document/document.h"
 #include "ui/aside/in_turn.h"
+#include "ui/file_operations.h"
 #include "ui/aside/latest_wins.h"
 #include "ui/help/help_viewer.h"
 #include "ui/main_window.h"
@@ -73,6 +74,7 @@ private:
     void applyKindToRecord();
     void showRecordInChecks();
     void chooseOutput();
+    void chooseKeepOutput();
     void showPreview();
     void suggestMarks();
     void undo();
@@ -83,7 +85,11 @@ private:
     // What the work aside hands over.
     void takeSuggestions(std::uint64_t revision, const SuggestedRows& found);
     void takeFormReadAgain(const QString& path, FormImport imported);
-    void tellSaved(const QString& path, platform::WriteProblem problem);
+    // Writes the statements aside, after any write under way; keptCurrent: written again for a changed form.
+    void writeCommands(CommandsSave save, bool keptCurrent);
+    void tellSaved(const QString& formPath, const QString& path, platform::WriteProblem problem, bool keptCurrent);
+    // The form was read again: the statements last written are written anew, if the user chose so.
+    void keepOutputCurrent();
     // The status line says what is still under way aside.
     void showWorkAside();
 
@@ -91,6 +97,8 @@ private:
     void endOnceSaved();
     void changed(ToolChange change);
     void showHistory();
+    // Below the list: what keeps the statements from working in the program.
+    void showProgramNotes();
 
     Document& document_;
     UserSeam& user_;

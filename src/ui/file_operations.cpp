@@ -1,6 +1,7 @@
 #include "ui/file_operations.h"
 
 #include "assistant/size_handler_file.h"
+#include "generate/program_notes.h"
 #include "generate/resize_commands_file.h"
 #include "text/text_ops.h"
 #include "user/file_requester.h"
@@ -16,14 +17,26 @@ void Show(UserSeam& user, const Message& message) {
     user.showMessage(message.title, message.text);
 }
 
+// The first thing that keeps the statements of the form just taken from
+// working in the program, in the status line; the notice below the list holds them all.
+void TellProgramNote(const Document& document, UserSeam& user) {
+    const std::vector<NoteText> notes = ProgramNoteTexts(NotesOn(document.form()), false);
+    if (!notes.empty())
+        user.showStatus(notes.front().text);
+}
+
 void ImportChosenForm(Document& document, UserSeam& user, const QString& path) {
     const FormRead read = document.importForm(path);
     if (read != FormRead::Read)
         Show(user, FormMessage(read));
+    else
+        TellProgramNote(document, user);
 }
 
 void LoadChosenProject(Document& document, UserSeam& user, const QString& path) {
     const ProjectLoad load = document.loadProject(path);
+    if (load.outcome == ProjectLoad::Outcome::Loaded)
+        TellProgramNote(document, user);
     if (!load.unknownArts.isEmpty())
         user.showStatus(texts::UnknownArts(load.unknownArts));
     if (load.outcome == ProjectLoad::Outcome::Refused)

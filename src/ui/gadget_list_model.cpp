@@ -4,6 +4,9 @@
 #include "user/display_text.h"
 #include "ui/main_window_layout.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 namespace dw {
 
 int GadgetListModel::rowCount(const QModelIndex& parent) const {
@@ -25,14 +28,23 @@ QVariant GadgetListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !holds(index.row()))
         return {};
     const int value = index.column() - kFirstValueColumn;
-    if (role == Qt::ToolTipRole)
+    const qsizetype sharing = index.column() == 0 ? OthersSharing(records_, index.row()) : 0;
+    if (role == Qt::ToolTipRole) {
+        if (sharing > 0)
+            return texts::SharesVariable(sharing);
         return value >= 0 ? texts::Tr(texts::kTipKindSigns) : QVariant();
+    }
+    // A gadget whose variable a later one took stays put whatever its marks: its row is dimmed.
+    if (role == Qt::ForegroundRole && VariableTakenLater(records_, index.row()))
+        return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
     if (role != Qt::DisplayRole)
         return {};
     const GadgetRecord& record = records_[index.row()];
     if (index.column() == 0 && !HasName(record))
         return texts::Tr(texts::kNoName);
     QString text = ShownText(GadgetRowText(record, index.column()));
+    if (sharing > 0)
+        text += u' ' + QChar(kSharedSign);
     if (value >= 0) {
         if (const char16_t sign = EntryOf(record.marks.kind(std::size_t(value))).listSign)
             text += u' ' + QChar(sign);

@@ -8,6 +8,9 @@
 
 namespace dw {
 
+// After the name of a gadget that shares its variable with others.
+inline constexpr char16_t kSharedSign = u'\u2261';
+
 class GadgetListModel : public QAbstractTableModel {
     Q_OBJECT
 public:

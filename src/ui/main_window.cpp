@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
 #include <QLineEdit>
 #include <QItemSelectionModel>
 #include <QKeySequence>
@@ -69,6 +70,19 @@ MainWindow::MainWindow(const Document& document) : document_(document), model_(d
     buildActions();
     buildMenu();
     buildControls();
+    // Below the list, which gives up the room while it shows: the user sees it beside the gadgets it is about.
+    notice_ = new QLabel(centralWidget());
+    notice_->setObjectName(QStringLiteral("Notice"));
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->setWordWrap(true);
+    notice_->setFrameShape(QFrame::StyledPanel);
+    notice_->setMargin(4);
+    notice_->setAutoFillBackground(true);
+    QPalette warm = notice_->palette();
+    warm.setColor(QPalette::Window, QColor(0xff, 0xf4, 0xc2));
+    warm.setColor(QPalette::WindowText, Qt::black);
+    notice_->setPalette(warm);
+    notice_->hide();
     // The status line stands from the start, so that its first message does not grow the window.
     statusBar();
     // The area below the menu bar never gets smaller than the designed size.
@@ -108,6 +122,16 @@ void MainWindow::showHistory(const QString& undoStep, const QString& redoStep) {
 
 void MainWindow::showStatus(const QString& text) {
     statusBar()->showMessage(text);
+}
+
+void MainWindow::showNotices(const QStringList& notices) {
+    const QString text = notices.join(u'\n');
+    if (text == notice_->text() && notice_->isVisible() == !text.isEmpty())
+        return;
+    notice_->setText(text);
+    notice_->setAccessibleName(text);
+    notice_->setVisible(!text.isEmpty());
+    resizeMainWindow();
 }
 
 void MainWindow::clearStatus(const QString& text) {
@@ -187,6 +211,8 @@ void MainWindow::buildControls() {
             // clicked() comes from the user only; states the tool sets raise nothing.
             if (id == Source::CheckSaveProject || id == Source::CheckSaveCommands)
                 connect(check, &QCheckBox::clicked, this, &MainWindow::saveBoxesChanged);
+            else if (id == Source::CheckKeepOutput)
+                connect(check, &QCheckBox::clicked, action(Operation::KeepOutput), &QAction::trigger);
             else
                 connect(check, &QCheckBox::clicked, action(Operation::ApplyChecks), &QAction::trigger);
             widget = check;
@@ -258,6 +284,14 @@ void MainWindow::resizeMainWindow() {
     const auto& table = MainWindowControls();
     for (std::size_t i = 0; i < table.size(); ++i)
         controlAt(i)->setGeometry(AnchoredGeometry(table[i], controlAt(i)->geometry(), w, h));
+    if (notice_ && !notice_->isHidden()) {
+        QRect area = list_->geometry();
+        // Never more than half of the list: the gadgets stay in sight.
+        const int height = std::min(notice_->heightForWidth(area.width()), area.height() / 2);
+        area.setHeight(area.height() - height - 4);
+        list_->setGeometry(area);
+        notice_->setGeometry(area.x(), area.bottom() + 5, area.width(), height);
+    }
 }
 
 void MainWindow::applyControlStates(const ControlStates& s) {
@@ -275,6 +309,7 @@ void MainWindow::applyControlStates(const ControlStates& s) {
     control(Source::CheckSaveProject)->setEnabled(s.checkSaveProject);
     control(Source::CheckSaveCommands)->setEnabled(s.checkSaveCommands);
     control(Source::OutputChoice)->setEnabled(s.checkSaveCommands);
+    control(Source::CheckKeepOutput)->setEnabled(s.checkSaveCommands);
     control(Source::ButtonXY)->setEnabled(s.behaviourButtons);
     control(Source::ButtonSize)->setEnabled(s.behaviourButtons);
     control(Source::ButtonNone)->setEnabled(s.behaviourButtons);
@@ -296,6 +331,10 @@ void MainWindow::showTool(ToolChange change) {
     if (change == ToolChange::Records)
         model_.showRecords();
     outputChoice()->setCurrentIndex(static_cast<int>(document_.output()));
+    const KeptOutput& kept = document_.keptOutput();
+    auto* keep = static_cast<QCheckBox*>(control(Source::CheckKeepOutput));
+    keep->setChecked(kept.current);
+    keep->setToolTip(kept.file.isEmpty() ? texts::Tr(texts::kTipKeepOutput) : ShownText(texts::TipKeepOutputTo(kept.file)));
     if (change == ToolChange::Output)
         return;
     const QString lines[] = {FormLineText(document_.formPath()), ProjectLineText(document_.projectPath())};

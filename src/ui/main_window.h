@@ -17,6 +17,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QTableView;
 
@@ -36,6 +37,10 @@ public:
     void showHistory(const QString& undoStep, const QString& redoStep);
     // A line at the window's foot that tells what happened without asking anything.
     void showStatus(const QString& text);
+    // What keeps the statements from working in the program, shown below the
+    // list, one sentence a line, as long as it holds; nothing hides it.
+    void showNotices(const QStringList& notices);
+    QLabel* notice() const { return notice_; }
     // Clears that line if it still shows this text: a newer one stays.
     void clearStatus(const QString& text);
     // Chooses a row of the list, or none for -1; raises no event of its own
@@ -89,6 +94,7 @@ private:
     const Document& document_;
     GadgetListModel model_;
     QTableView* list_ = nullptr;
+    QLabel* notice_ = nullptr;
     std::array<QWidget*, MainWindowControls().size()> widgets_{};
     std::array<QAction*, kOperationCount> actions_{};
 };

@@ -35,6 +35,7 @@ enum class Source {
     KindWidth,
     KindHeight,
     OutputChoice,  // what "Resize Befehle speichern" writes
+    CheckKeepOutput,  // the statements written again whenever the form changes on disk
 };
 
 enum class ControlKind { List, Button, PathLine, Frame, Check, Caption, KindChoice, OutputChoice };
@@ -99,6 +100,8 @@ inline constexpr std::array kControls = std::to_array<ControlSpec>({
         {S::CheckSaveCommands, K::Check, {300, 410, 20, 20}, u"", u"", kKeep, H(190), kKeep, kKeep},
         {S::None, K::Caption, {320, 410, 190, 20}, kCaptionSaveCommands, u"", kKeep, H(190), kKeep, kKeep},
         {S::OutputChoice, K::OutputChoice, {320, 440, 190, 22}, kOutputChoiceName, kTipOutput, kKeep, H(160), kKeep, kKeep},
+        {S::CheckKeepOutput, K::Check, {300, 472, 20, 20}, u"", kTipKeepOutput, kKeep, H(128), kKeep, kKeep},
+        {S::None, K::Caption, {320, 472, 190, 20}, kCaptionKeepOutput, kTipKeepOutput, kKeep, H(128), kKeep, kKeep},
 });
 } // namespace layout
 

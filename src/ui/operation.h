@@ -24,7 +24,8 @@ enum class Operation {
     ChooseKind,   // the kind beside a behaviour box was chosen
     ShowMarks,    // a row was chosen in the list
     ChooseOutput, // lines or the size handler was chosen beside "Resize Befehle speichern"
+    KeepOutput,   // "Ausgabe aktuell halten" was ticked or cleared
 };
-inline constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::ChooseOutput) + 1;
+inline constexpr std::size_t kOperationCount = static_cast<std::size_t>(Operation::KeepOutput) + 1;
 
 } // namespace dw

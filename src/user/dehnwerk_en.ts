@@ -729,5 +729,57 @@ Exit codes:
         <source>wird gespeichert…</source>
         <translation>saving…</translation>
     </message>
+    <message>
+        <source>Das Fenster %1 kann seine Größe nicht ändern: ihm fehlt der Größenrahmen, darum wirken die Resize Befehle nie. Setzen Sie im Form Designer beim Fenster das Flag &quot;SizeGadget&quot; (#PB_Window_SizeGadget).</source>
+        <translation>The window %1 cannot change its size: it has no sizing border, so the resize statements never take effect. In the Form Designer, set the window&apos;s &quot;SizeGadget&quot; flag (#PB_Window_SizeGadget).</translation>
+    </message>
+    <message>
+        <source>Das Fenster %1 ändert seine Größe nur beim Maximieren; einen Größenrahmen gibt ihm im Form Designer das Flag &quot;SizeGadget&quot; (#PB_Window_SizeGadget).</source>
+        <translation>The window %1 changes its size only when maximised; the &quot;SizeGadget&quot; flag (#PB_Window_SizeGadget) in the Form Designer gives it a sizing border.</translation>
+    </message>
+    <message>
+        <source>teilt die Variable mit einem weiteren Gadget; bewegt wird nur das letzte</source>
+        <translation>shares its variable with one other gadget; only the last one moves</translation>
+    </message>
+    <message>
+        <source>teilt die Variable mit %1 weiteren Gadgets; bewegt wird nur das letzte</source>
+        <translation>shares its variable with %1 other gadgets; only the last one moves</translation>
+    </message>
+    <message>
+        <source>Die Variable %1 steht für %2 Gadgets; im Programm hält sie nur das letzte, und nur dieses bewegen die Befehle.</source>
+        <translation>The variable %1 names %2 gadgets; in the program it holds only the last one, and only that one is moved by the statements.</translation>
+    </message>
+    <message>
+        <source>Die Prozedur %1() des Form Designers bewegt ein Gadget anders als die Markierungen</source>
+        <translation>The Form Designer&apos;s procedure %1() moves one gadget otherwise than the marks</translation>
+    </message>
+    <message>
+        <source>Die Prozedur %1() des Form Designers bewegt %2 Gadgets anders als die Markierungen</source>
+        <translation>The Form Designer&apos;s procedure %1() moves %2 gadgets otherwise than the marks</translation>
+    </message>
+    <message>
+        <source>; sie läuft nach der Include-Datei und gewinnt. Entsperren Sie diese Gadgets im Form Designer, oder übernehmen Sie seine Sperren: &quot;Keine&quot; bei diesen Gadgets, dann &quot;Markierungen vorschlagen&quot;.</source>
+        <translation>; it runs after the include and wins. Unlock those gadgets in the Form Designer, or take its locks as marks: &quot;None&quot; on those gadgets, then &quot;Suggest marks&quot;.</translation>
+    </message>
+    <message>
+        <source>Hinweis: </source>
+        <translation>Note: </translation>
+    </message>
+    <message>
+        <source>Ausgabe aktuell halten</source>
+        <translation>Keep output current</translation>
+    </message>
+    <message>
+        <source>Schreibt die Resize Befehle jedes Mal neu in die zuletzt gespeicherte Datei, sobald die Form Datei sich ändert. Das Projekt merkt sich Datei und Häkchen.</source>
+        <translation>Writes the resize statements again to the file they were last saved to, every time the form file changes. The project remembers the file and the tick.</translation>
+    </message>
+    <message>
+        <source>Zuletzt gespeichert: %1</source>
+        <translation>Last saved: %1</translation>
+    </message>
+    <message>
+        <source>Resize Befehle neu geschrieben: %1</source>
+        <translation>Resize statements written again: %1</translation>
+    </message>
 </context>
 </TS>

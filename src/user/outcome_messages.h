@@ -1,11 +1,13 @@
 #pragma once
 // What the user is told about how an operation went. The window shows each
 // message in a box, the command line prints its text as a line.
+#include "generate/program_notes.h"
 #include "import/form_read.h"
 #include "platform/file_replacement.h"
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace dw {
 
@@ -23,6 +25,17 @@ Message WriteFailedMessage(const QString& path, platform::WriteProblem problem);
 // The gadgets a loaded project has marks for but the form no longer has, at
 // most twenty of them by name.
 Message LeftOverMarksMessage(const QStringList& names);
+
+// The notes on how the statements will work in the program, each as one
+// sentence, the window's size first. A soft one is no fault: the window can
+// still change its size by maximising. The variables shared by gadgets are
+// said only where marks are set for them and only with sharedToo (the window
+// shows them in its list instead).
+struct NoteText {
+    QString text;
+    bool soft = false;
+};
+std::vector<NoteText> ProgramNoteTexts(const ProgramNotes& notes, bool sharedToo);
 
 // The sentence that says why a file could not be written, or the empty text.
 QStringView WriteProblemText(platform::WriteProblem problem);

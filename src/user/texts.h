@@ -184,6 +184,52 @@ inline QString TipCopyBounds(const QString& statement) {
         .arg(statement);
 }
 
+// What keeps the statements from working in the program, where the user
+// works (status line, the notice below the list, the preview, standard error).
+inline QString WindowCannotResize(const QString& window) {
+    return QCoreApplication::translate(
+               "dw", "Das Fenster %1 kann seine Größe nicht ändern: ihm fehlt der Größenrahmen, darum wirken die Resize "
+                     "Befehle nie. Setzen Sie im Form Designer beim Fenster das Flag \"SizeGadget\" "
+                     "(#PB_Window_SizeGadget).")
+        .arg(window);
+}
+inline QString WindowOnlyMaximises(const QString& window) {
+    return QCoreApplication::translate(
+               "dw", "Das Fenster %1 ändert seine Größe nur beim Maximieren; einen Größenrahmen gibt ihm im Form "
+                     "Designer das Flag \"SizeGadget\" (#PB_Window_SizeGadget).")
+        .arg(window);
+}
+// others: how many more gadgets the variable names.
+inline QString SharesVariable(qsizetype others) {
+    return others == 1
+               ? QCoreApplication::translate("dw", "teilt die Variable mit einem weiteren Gadget; bewegt wird nur das letzte")
+               : QCoreApplication::translate("dw", "teilt die Variable mit %1 weiteren Gadgets; bewegt wird nur das letzte")
+                     .arg(others);
+}
+inline QString VariableNamesGadgets(const QString& name, qsizetype gadgets) {
+    return QCoreApplication::translate(
+               "dw", "Die Variable %1 steht für %2 Gadgets; im Programm hält sie nur das letzte, und nur dieses "
+                     "bewegen die Befehle.")
+        .arg(name)
+        .arg(gadgets);
+}
+inline QString DesignerProcedureWins(const QString& procedure, qsizetype gadgets) {
+    return (gadgets == 1
+                ? QCoreApplication::translate("dw", "Die Prozedur %1() des Form Designers bewegt ein Gadget anders als "
+                                                    "die Markierungen")
+                      .arg(procedure)
+                : QCoreApplication::translate("dw", "Die Prozedur %1() des Form Designers bewegt %2 Gadgets anders als "
+                                                    "die Markierungen")
+                      .arg(procedure)
+                      .arg(gadgets)) +
+           QCoreApplication::translate(
+               "dw", "; sie läuft nach der Include-Datei und gewinnt. Entsperren Sie diese Gadgets im Form Designer, "
+                     "oder übernehmen Sie seine Sperren: \"Keine\" bei diesen Gadgets, dann \"Markierungen "
+                     "vorschlagen\".");
+}
+// Before each of those lines on standard error.
+inline constexpr QStringView kNotePrefix = u"" QT_TRANSLATE_NOOP("dw", "Hinweis: ");
+
 // The path lines below the list.
 inline constexpr QStringView kFormLabel = u"" QT_TRANSLATE_NOOP("dw", "Aktuelle FormDesinger Datei: ");
 inline constexpr QStringView kProjectLabel = u"" QT_TRANSLATE_NOOP("dw", "Aktuelle Projekt Datei: ");
@@ -289,6 +335,17 @@ inline constexpr QStringView kCaptionWidth = u"" QT_TRANSLATE_NOOP("dw", "Breite
 inline constexpr QStringView kCaptionHeight = u"" QT_TRANSLATE_NOOP("dw", "Hoehe dynamisch");
 inline constexpr QStringView kCaptionSaveProject = u"" QT_TRANSLATE_NOOP("dw", "Projekt speichern");
 inline constexpr QStringView kCaptionSaveCommands = u"" QT_TRANSLATE_NOOP("dw", "Resize Befehle speichern");
+inline constexpr QStringView kCaptionKeepOutput = u"" QT_TRANSLATE_NOOP("dw", "Ausgabe aktuell halten");
+inline constexpr QStringView kTipKeepOutput = u"" QT_TRANSLATE_NOOP(
+    "dw", "Schreibt die Resize Befehle jedes Mal neu in die zuletzt gespeicherte Datei, sobald die Form Datei sich "
+          "ändert. Das Projekt merkt sich Datei und Häkchen.");
+inline QString TipKeepOutputTo(const QString& file) {
+    return Tr(kTipKeepOutput) + u' ' + QCoreApplication::translate("dw", "Zuletzt gespeichert: %1").arg(file);
+}
+// The status line after the statements were written again for a changed form.
+inline QString OutputKeptCurrent(const QString& file) {
+    return QCoreApplication::translate("dw", "Resize Befehle neu geschrieben: %1").arg(file);
+}
 
 // The preview.
 inline constexpr QStringView kPreviewTitle =

@@ -146,7 +146,10 @@ TEST(CommandLine, GenerateReadsAProjectAsTheWindowDoes) {
         {"no form line, none given", marks, {}, 2, "", "dehnwerk: " + texts::NotAProject() + "\n"},
         {"kinds this version does not know",
          "[Pfad]\r\nForm Datei = " + form + "\r\n" + marks + "[QueueList]\r\nx art = links\r\nbreite art = mitte\r\n",
-         {}, 0, "", unknown},
+         // Its later group takes QueueList's marks, which the designer's procedure then moves otherwise.
+         {}, 0, "",
+         unknown + "dehnwerk: " + texts::Tr(texts::kNotePrefix) + texts::DesignerProcedureWins("ResizeGadgetsQueueWindow", 1) +
+             "\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,6 +160,43 @@ TEST(CommandLine, GenerateReadsAProjectAsTheWindowDoes) {
             EXPECT_EQ(run.out, c.out);
         }
         EXPECT_EQ(run.err, c.err);
+    }
+}
+
+// What keeps the statements from working in the program is said on standard
+// error, a note a line, and the work and its exit code stay as they were.
+TEST(CommandLine, GenerateBoundsAndSuggestSayWhatKeepsTheStatementsFromWorking) {
+    Scratch scratch;
+    const auto note = [](const QString& text) { return "dehnwerk: " + texts::Tr(texts::kNotePrefix) + text + "\n"; };
+    const QString fixed = note(texts::WindowCannotResize("Tools"));
+    const QString shared = note(texts::VariableNamesGadgets("txt", 2));
+    const QString designer = note(texts::DesignerProcedureWins("ResizeGadgetsQueueWindow", 3));
+    const struct {
+        const char* form;
+        QByteArray marks;
+        QString generate;  // what generate says; bounds and suggest say only the window's part
+        QString bounds;
+    } cases[] = {
+        {"forms/fixed_shared.pbf", "[txt]\r\nx = 1\r\n", fixed + shared, fixed},
+        {"forms/fixed_shared.pbf", "[Path]\r\nbreite = 1\r\n", fixed, fixed},
+        {"forms/designer_layout.pbf", "[InfoEdit]\r\nbreite = 1\r\n", "", ""},
+        {"forms/queue_window_522.pbf", "[StatusText]\r\ny = 1\r\n", designer, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        const QString form = test::DataPath(c.form);
+        WriteBytes(scratch.path("p.dwkp"), "[Pfad]\r\nForm Datei = " + form.toUtf8() + "\r\n" + c.marks);
+        const Finished generated = Dehnwerk({"generate", scratch.path("p.dwkp")});
+        EXPECT_EQ(generated.exitCode, 0);
+        EXPECT_FALSE(generated.out.isEmpty());
+        EXPECT_EQ(generated.err, c.generate);
+        const Finished bounds = Dehnwerk({"bounds", scratch.path("p.dwkp")});
+        EXPECT_EQ(bounds.exitCode, 0);
+        EXPECT_TRUE(bounds.out.startsWith("WindowBounds("));
+        EXPECT_EQ(bounds.err, c.bounds);
+        const Finished suggested = Dehnwerk({"suggest", form});
+        EXPECT_EQ(suggested.exitCode, 0);
+        EXPECT_EQ(suggested.err, c.bounds);
     }
 }
 

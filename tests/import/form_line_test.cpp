@@ -339,6 +339,7 @@ TEST(FormLine, TheDesignersLockProcedureGivesItsLocks) {
         "  ResizeGadget(After, WindowWidth(W), 0, 0, 0)",
     });
     EXPECT_TRUE(read.designerLocks.present);
+    EXPECT_EQ(read.designerLocks.procedure, "ResizeGadgetsWindowMain");
     QStringList locks;
     for (const DesignerLock& lock : read.designerLocks.locks) {
         QString marks;
@@ -350,6 +351,49 @@ TEST(FormLine, TheDesignersLockProcedureGivesItsLocks) {
     EXPECT_TRUE(read.records.isEmpty());
     EXPECT_FALSE(ReadLines({"Procedure ResizeGadgetsNothing"}).designerLocks.locks.size());
     EXPECT_FALSE(ReadLines({"Procedure OpenWindow_0()"}).designerLocks.present);
+}
+
+TEST(FormLine, OpenWindowsFlagsSayWhetherTheWindowCanChangeItsSize) {
+    struct Case {
+        QByteArray line;
+        WindowSizing sizing;
+    };
+    const Case cases[] = {
+        {"  W = OpenWindow(#PB_Any, x, y, width, height, \"T\", #PB_Window_SystemMenu | #PB_Window_SizeGadget)",
+         WindowSizing::Resizable},
+        {"  W = OpenWindow(#PB_Any, x, y, width, height, \"T\", #PB_Window_SystemMenu|#PB_Window_MaximizeGadget"
+         "|#PB_Window_SizeGadget, WindowID(P))",
+         WindowSizing::Resizable},
+        // Constants are names of the language: any case names the same one.
+        {"  W = OpenWindow(#PB_Any, 0, 0, 500, 300, \"T\", #pb_window_sizegadget)", WindowSizing::Resizable},
+        {"  W = OpenWindow(#PB_Any, x, y, width, height, \"T\", #PB_Window_SystemMenu | #PB_Window_MaximizeGadget)",
+         WindowSizing::MaximiseOnly},
+        {"  W = OpenWindow(#PB_Any, x, y, width, height, \"T | #PB_Window_SizeGadget\", #PB_Window_SystemMenu)",
+         WindowSizing::Fixed},
+        {"  W = OpenWindow(#PB_Any, x, y, width, height, \"T\", #PB_Window_SystemMenu | #PB_Window_SizeGadgetX)",
+         WindowSizing::Fixed},
+        // No flags at all: a title and a close box.
+        {"  W = OpenWindow(#PB_Any, x, y, width, height, \"T\")", WindowSizing::Fixed},
+        {"  OpenWindow(#Window_0, 0, 0, 500, 300, \"T\", #PB_Window_ScreenCentered)", WindowSizing::Fixed},
+        // Flags in a variable or an expression may be anything: nothing is said.
+        {"  W = OpenWindow(#PB_Any, x, y, width, height, \"T\", Flags)", WindowSizing::Unknown},
+        {"  W = OpenWindow(#PB_Any, x, y, width, height, \"T\", #PB_Window_SystemMenu | flags)", WindowSizing::Unknown},
+        {"  W = OpenWindow(#PB_Any, x, y, width, height, \"T\", $CF0001)", WindowSizing::Unknown},
+        {"  W = OpenWindow(#PB_Any, x, y, width, height, \"T\", #PB_Window_SystemMenu + 1)", WindowSizing::Unknown},
+        {"  W = OpenWindow(#PB_Any, x)", WindowSizing::Unknown},
+        {"  Button_0 = ButtonGadget(#PB_Any, 10, 20, 100, 25, \"OK\")", WindowSizing::Unknown},
+    };
+    for (const Case& c : cases) {
+        Form form;
+        FormReading reading;
+        ProcessFormLine(c.line, form, reading);
+        EXPECT_EQ(form.window.sizing, c.sizing) << c.line.constData();
+    }
+    // The window is the first one opened: a later OpenWindow is another window's.
+    EXPECT_EQ(ReadLines({"  W = OpenWindow(#PB_Any, 0, 0, 9, 9, \"T\", #PB_Window_SizeGadget)",
+                         "  V = OpenWindow(#PB_Any, 0, 0, 9, 9, \"T\")"})
+                  .window.sizing,
+              WindowSizing::Resizable);
 }
 
 TEST(FormLine, ACallsArgumentsAreCutOutsideParenthesesAndStrings) {

@@ -43,7 +43,7 @@ void Load(ToolUnderTest& t, const QString& path) {
 QString WriteForm(const Scratch& scratch, const QString& name, const QStringList& gadgets) {
     QByteArray bytes = "; Form Designer for Purebasic - 5.22\r\n"
                        "Procedure OpenWindow_0(x = 0, y = 0, width = 600, height = 400)\r\n"
-                       "  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"\")\r\n";
+                       "  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"\", #PB_Window_SystemMenu | #PB_Window_SizeGadget)\r\n";
     for (const QString& gadget : gadgets)
         bytes += "  " + gadget.toUtf8() + " = ButtonGadget(#PB_Any, 10, 20, 100, 25, \"\")\r\n";
     WriteBytes(scratch.path(name), bytes);

@@ -23,7 +23,7 @@ QString WriteForm(const Scratch& scratch) {
     const QString path = scratch.path("fenster.pbf");
     WriteBytes(path, "; Form Designer for Purebasic - 5.22\r\n"
                      "Procedure OpenWindow_0(x = 0, y = 0, width = 600, height = 400)\r\n"
-                     "  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"\")\r\n"
+                     "  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"\", #PB_Window_SystemMenu | #PB_Window_SizeGadget)\r\n"
                      "  List_0 = ListViewGadget(#PB_Any, 10, 10, 580, 330)\r\n"
                      "  Button_OK = ButtonGadget(#PB_Any, 490, 360, 100, 25, \"OK\")\r\n"
                      "  Version = ButtonGadget(#PB_Any, 10, 360, 100, 25, \"\")\r\n"

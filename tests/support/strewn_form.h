@@ -13,7 +13,7 @@ namespace dw::test {
 inline QByteArray StrewnForm(int gadgets, unsigned seed = 42) {
     QByteArray text = "; Form Designer for Purebasic - 5.22\r\n"
                       "Procedure OpenWindow_0(x = 0, y = 0, width = 1200, height = 900)\r\n"
-                      "  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"\")\r\n";
+                      "  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"\", #PB_Window_SystemMenu | #PB_Window_SizeGadget)\r\n";
     std::mt19937 random(seed);
     for (int i = 0; i < gadgets; ++i) {
         const unsigned x = random() % 1200, y = random() % 900, w = 10 + random() % 300, h = 10 + random() % 100;

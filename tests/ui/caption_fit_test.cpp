@@ -117,7 +117,7 @@ void CaptionFitTest::everyCaptionFits() {
                  qPrintable(QStringLiteral("\"%1\": %2 pixels, room for %3").arg(text).arg(width).arg(room)));
         ++checked;
     }
-    QCOMPARE(checked, 27);  // six column titles and 21 controls with a text
+    QCOMPARE(checked, 28);  // six column titles and 22 controls with a text
     if (english)
         QApplication::removeTranslator(&translator);
 }

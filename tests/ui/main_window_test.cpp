@@ -931,12 +931,74 @@ private slots:
         t.user.saveAnswers.push_back(project);
         t.user.yesNoAnswers.push_back(true);
         t.click(Source::ButtonSave);
-        QVERIFY(!test::ReadBytes(project).contains("Ausgabe"));
+        QVERIFY(!test::ReadBytes(project).contains("Ausgabe = "));
+        // Where the statements went last stays with the project.
+        QVERIFY(test::ReadBytes(project).contains("Ausgabe Datei = " + QFile::encodeName(written) + "\r\n"));
         QTest::keyClick(choice, Qt::Key_Down);
         t.user.saveAnswers.push_back(project);
         t.user.yesNoAnswers.push_back(true);
         t.click(Source::ButtonSave);
         QVERIFY(test::ReadBytes(project).contains("Form Datei = " + QFile::encodeName(form) + "\r\nAusgabe = Prozedur\r\n"));
+        QVERIFY(t.user.messages().isEmpty());
+    }
+
+    // "Ausgabe aktuell halten": the project remembers where the statements
+    // went and the tick; loaded again, it writes them anew, with its marks,
+    // once the designer has saved the form again.
+    void keepingTheOutputCurrentWritesItAgainAfterTheFormChanges() {
+        test::Scratch scratch;
+        const QString form = scratch.path("f.pbf");
+        QByteArray bytes = test::ReadBytes(test::DataFile("forms/designer_layout.pbf"));
+        test::WriteBytes(form, bytes);
+        const QString out = scratch.path("f.txt");
+        const QString project = scratch.path("f.dwkp");
+        const QByteArray infoEditWide = "ResizeGadget(InfoEdit,#PB_Ignore,#PB_Ignore,WindowWidth(MainWin)-20-20,#PB_Ignore)";
+        {
+            RunningTool t;
+            t.importForm(form);
+            auto* keep = t.check(Source::CheckKeepOutput);
+            QVERIFY(keep->isEnabled());
+            QCOMPARE(keep->accessibleName(), texts::Tr(texts::kCaptionKeepOutput));
+            t.click(Source::CheckKeepOutput);
+            QVERIFY(t.doc.keptOutput().current);
+            t.clickRow(1);
+            t.click(Source::CheckWidth);
+            t.click(Source::CheckSaveCommands);
+            QVERIFY(t.savedStatements(out).contains(QString::fromLatin1(infoEditWide)));
+            QCOMPARE(t.doc.keptOutput().file, out);
+            t.click(Source::CheckSaveCommands);
+            t.click(Source::CheckSaveProject);
+            t.user.saveAnswers.push_back(project);
+            t.click(Source::ButtonSave);
+            const QByteArray saved = test::ReadBytes(project);
+            QVERIFY(saved.contains("Ausgabe Datei = " + QFile::encodeName(out) + "\r\n"));
+            QVERIFY(saved.contains("Ausgabe aktuell halten = 1\r\n"));
+            QVERIFY(t.user.messages().isEmpty());
+        }
+        QFile::remove(out);
+        RunningTool t;
+        t.user.openAnswers.push_back(project);
+        t.click(Source::ButtonLoadProject);
+        QVERIFY(t.check(Source::CheckKeepOutput)->isChecked());
+        QVERIFY(!QFile::exists(out));  // a load writes nothing: only a change of the form does
+        // The designer saves the form again, one gadget more, as a new file renamed over it.
+        bytes.insert(bytes.indexOf("EndProcedure"), "  Extra = ButtonGadget(#PB_Any, 400, 340, 100, 25, \"\")\r\n");
+        test::WriteBytes(scratch.path(".f.pbf.new"), bytes);
+        std::filesystem::rename(scratch.path(".f.pbf.new").toStdString(), form.toStdString());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out) && test::ReadBytes(out).contains("ResizeGadget(Extra,"), 20000);
+        QVERIFY(t.settled());
+        QVERIFY(test::ReadBytes(out).contains(infoEditWide));
+        QCOMPARE(t.w().statusBar()->currentMessage(), texts::OutputKeptCurrent(QStringLiteral("f.txt")));
+
+        // Cleared, the file stays as it is when the form changes again.
+        t.click(Source::CheckKeepOutput);
+        QVERIFY(!t.doc.keptOutput().current);
+        const QByteArray before = test::ReadBytes(out);
+        bytes.insert(bytes.indexOf("EndProcedure"), "  More = ButtonGadget(#PB_Any, 400, 300, 100, 25, \"\")\r\n");
+        test::WriteBytes(form, bytes);
+        QTRY_COMPARE_WITH_TIMEOUT(t.w().gadgetList()->model()->rowCount(), 6, 20000);
+        QVERIFY(t.settled());
+        QCOMPARE(test::ReadBytes(out), before);
         QVERIFY(t.user.messages().isEmpty());
     }
 

@@ -1,5 +1,7 @@
 #include "generate/resize_geometry.h"
 #include "ui/preview/preview_canvas.h"
+#include "ui/gadget_list_model.h"
+#include "ui/main_window_layout.h"
 #include "ui/preview_link.h"
 #include "ui/preview/preview_window.h"
 #include "user/language.h"
@@ -15,6 +17,9 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTableView>
 #include <QPushButton>
 #include <QToolTip>
 #include <QTranslator>
@@ -64,8 +69,11 @@ struct PreviewTool : RunningTool {
             if (HolderOf(records[i]) >= 0)
                 continue;
             const AreaSize area = DesignedAreaOf(records, i, form.window);
+            // A gadget whose variable a later one took is never reached by a statement.
             const GadgetRect expected =
-                GadgetResize(records[i], area.width, area.height).at(canvas().width(), canvas().height());
+                VariableTakenLater(records, i)
+                    ? DesignedRect(records[i])
+                    : GadgetResize(records[i], area.width, area.height).at(canvas().width(), canvas().height());
             if (!(scene().rect(i) == expected)) {
                 qWarning("gadget %d is not where its statement puts it", int(i));
                 return false;
@@ -212,10 +220,11 @@ private slots:
         // Empty drawing area: nothing changes.
         QTest::mouseClick(&t.canvas(), Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(t.w().selectedRow(), 2);
-        // A box clicked now writes both records of the name, and the preview shows it.
+        // A box clicked now writes both records of the name; the preview moves the
+        // second only, which is the gadget the variable holds in the program.
         t.click(Source::CheckXPos);
         QCOMPARE(t.form.records[0].marks[0], 1);
-        QVERIFY(t.scene().resize(0).follows(0));
+        QVERIFY(!t.scene().resize(0).follows(0));
         QVERIFY(t.scene().resize(2).follows(0));
     }
 
@@ -532,6 +541,60 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!computing(), 120000);
         QCOMPARE(test::ButtonOf(t.preview(), "SmallestSizeButton")->text(),
                  texts::SmallestSize(expected.width, expected.height));
+    }
+
+    // What keeps the statements from working in the program stands where the
+    // user works: a window without a sizing border below the list, in the
+    // status line and in the preview; gadgets that share a variable in the
+    // list, and in the preview only the last of them moves.
+    void aWindowThatCannotGrowAndASharedVariableAreShown() {
+        PreviewTool t;
+        t.importForm(DataFile("forms/fixed_shared.pbf"));
+        const QString fixed = texts::WindowCannotResize(QStringLiteral("Tools"));
+        QLabel* notice = t.w().notice();
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), fixed);
+        QVERIFY(t.user.log.contains(QStringLiteral("status ") + fixed));
+        // The notice takes its room from the list and leaves what stands below it in place.
+        const QRect list = t.w().gadgetList()->geometry();
+        QVERIFY(list.bottom() < notice->geometry().top());
+        const QRect whole = AnchoredGeometry(MainWindowControls()[0], list, t.w().layoutWidth(), t.w().layoutHeight());
+        QCOMPARE(list.top(), whole.top());
+        QCOMPARE(notice->geometry().bottom(), whole.bottom());
+
+        QAbstractItemModel* rows = t.w().gadgetList()->model();
+        const QString sign = QStringLiteral(" ") + QChar(kSharedSign);
+        const QString shares = texts::SharesVariable(1);
+        const struct {
+            int row;
+            QString name;
+            QString tip;
+        } expected[] = {{0, "txt" + sign, shares}, {1, "Path", {}}, {3, "txt" + sign, shares}, {4, "List", {}}};
+        for (const auto& e : expected) {
+            QCOMPARE(rows->index(e.row, 0).data().toString(), e.name);
+            QCOMPARE(rows->index(e.row, 0).data(Qt::ToolTipRole).toString(), e.tip);
+        }
+        // The one a later gadget took stays put in the program: its row is dimmed, the last one's is not.
+        QVERIFY(rows->index(0, 0).data(Qt::ForegroundRole).isValid());
+        QVERIFY(!rows->index(3, 0).data(Qt::ForegroundRole).isValid());
+
+        t.clickRow(3);
+        t.click(Source::CheckXPos);
+        QVERIFY(t.open());
+        auto* previewNotice = t.preview()->findChild<QWidget*>(QStringLiteral("PreviewNotice"));
+        QVERIFY(previewNotice && previewNotice->isVisible());
+        QCOMPARE(previewNotice->toolTip(), fixed);
+        QVERIFY(t.scene().toolTip(0).contains(shares));
+        t.resizeDrawing(500, 300);
+        QCOMPARE(t.scene().rect(3).x, 110);  // the last txt keeps its distance to the right edge
+        QCOMPARE(t.scene().rect(0).x, 10);   // the first stays where it was designed
+        QVERIFY(t.scene().variableTakenLater(0));
+        QVERIFY(!t.scene().variableTakenLater(3));
+
+        // A form whose window can change its size, without the designer's locks: no notice.
+        t.importForm(DataFile("forms/designer_layout.pbf"));
+        QVERIFY(!notice->isVisible());
+        QCOMPARE(t.w().gadgetList()->geometry(), whole);
     }
 
     void quittingClosesThePreview() {

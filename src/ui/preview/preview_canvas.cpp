@@ -107,6 +107,19 @@ void PreviewCanvas::paintEvent(QPaintEvent* event) {
         if (scene_.isHighlighted(i))
             Outline(painter, r.adjusted(-2, -2, 2, 2), 2, looks_.highlight());
     }
+    // A gadget whose variable a later one took cannot be moved: dashed, where it was designed.
+    for (qsizetype i : order) {
+        if (!scene_.variableTakenLater(i) || scene_.showsAsMarker(i) || !scene_.isShown(i))
+            continue;
+        const QRect r = Bounded(scene_.rect(i), visibleArea(i, bound));
+        if (r.isEmpty())
+            continue;
+        painter.save();
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        painter.restore();
+    }
     for (qsizetype i = 0; i < scene_.size(); ++i) {
         if (!scene_.showsAsMarker(i) || !scene_.isShown(i))
             continue;

@@ -1,5 +1,7 @@
 #include "ui/preview/preview_window.h"
 
+#include "generate/program_notes.h"
+#include "user/outcome_messages.h"
 #include "user/texts.h"
 #include "text/text_ops.h"
 #include "user/display_text.h"
@@ -33,6 +35,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
         const QString shown = fontMetrics().elidedText(text_, Qt::ElideRight, width());
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, shown);
     }
@@ -92,6 +95,16 @@ PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     assistant->addWidget(smallest_);
     assistant->addWidget(copy_);
     assistant->addStretch(1);
+    // One line like the figures, cut with "…" and whole in its tool tip: the
+    // drawing stays as small as a user wants to try.
+    notice_ = new BarLine(bar_);
+    notice_->setObjectName(QStringLiteral("PreviewNotice"));
+    notice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QPalette warm = notice_->palette();
+    warm.setColor(QPalette::WindowText, QColor(0x9a, 0x4a, 0x00));
+    notice_->setPalette(warm);
+    notice_->hide();
+    barLayout->addWidget(notice_);
     barLayout->addLayout(figures);
     barLayout->addLayout(assistant);
     auto* layout = new QVBoxLayout(this);
@@ -127,14 +140,27 @@ void PreviewWindow::showForm(const Form& form, const QString& formPath) {
     else if (start.limited)
         note_ = texts::WindowSizeLimited(kLargestPreviewSide);
     showFigures();
+    showNotices(form);
     toOriginalSize();
+}
+
+void PreviewWindow::showNotices(const Form& form) {
+    // Only what the drawing cannot show: a window that never changes its size.
+    QStringList shown;
+    for (const NoteText& note : ProgramNoteTexts(ProgramNotes{form.window.windowVar, form.window.sizing, {}, {}, 0}, false)) {
+        if (!note.soft)
+            shown << note.text;
+    }
+    static_cast<BarLine*>(notice_)->setText(shown.join(u' '));
+    notice_->setVisible(!shown.isEmpty());
 }
 
 void PreviewWindow::followForm(const Form& form, const QString& formPath) {
     // A cancelled load or a re-import of an unchanged form keeps the size the user dragged to.
-    if (scene_.holds(form.records, form.window) && formPath == formPath_)
+    if (scene_.holds(form.records, form.window) && formPath == formPath_) {
         takeMarks(form);
-    else
+        showNotices(form);
+    } else
         showForm(form, formPath);
 }
 

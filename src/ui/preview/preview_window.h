@@ -48,6 +48,8 @@ signals:
 
 private:
     void showFigures();
+    // What keeps the statements from working in the program, above the bar's buttons.
+    void showNotices(const Form& form);
     // Starts the search aside; the bar shows the last size found until it ends.
     void findSmallestSize(const Form& form);
     void showSmallestSize(const FormWindow& window, const WorkingSize& size);
@@ -65,6 +67,7 @@ private:
     QPushButton* suggest_ = nullptr;
     QPushButton* smallest_ = nullptr;
     QPushButton* copy_ = nullptr;
+    QWidget* notice_ = nullptr;
     WorkingSize smallestSize_;
     QString boundsStatement_;
     QString formPath_;

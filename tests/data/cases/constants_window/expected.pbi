@@ -11,4 +11,5 @@ EndProcedure
 Procedure DehnwerkBind_Window_0()
   WindowBounds(#Window_0, 430, 61, #PB_Ignore, #PB_Ignore)
   BindEvent(#PB_Event_SizeWindow, @DehnwerkResize_Window_0(), #Window_0)
+  DehnwerkResize_Window_0()
 EndProcedure

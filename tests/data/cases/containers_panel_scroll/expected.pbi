@@ -16,4 +16,5 @@ EndProcedure
 Procedure DehnwerkBind_Window_0()
   WindowBounds(Window_0, 450, 260, #PB_Ignore, #PB_Ignore)
   BindEvent(#PB_Event_SizeWindow, @DehnwerkResize_Window_0(), Window_0)
+  DehnwerkResize_Window_0()
 EndProcedure

@@ -8,4 +8,5 @@ EndProcedure
 Procedure DehnwerkBind_WindowMain()
   WindowBounds(WindowMain, 490, 310, #PB_Ignore, #PB_Ignore)
   BindEvent(#PB_Event_SizeWindow, @DehnwerkResize_WindowMain(), WindowMain)
+  DehnwerkResize_WindowMain()
 EndProcedure

@@ -14,4 +14,5 @@ EndProcedure
 Procedure DehnwerkBind_Main()
   WindowBounds(Main, 241, 320, #PB_Ignore, #PB_Ignore)
   BindEvent(#PB_Event_SizeWindow, @DehnwerkResize_Main(), Main)
+  DehnwerkResize_Main()
 EndProcedure
