@@ -21,6 +21,7 @@
 #include <QUndoStack>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace dw {
@@ -68,6 +69,10 @@ public:
     // The project last loaded or saved for this form; empty when none.
     const QString& projectPath() const { return projectPath_; }
     bool formLoaded() const { return !formPath_.isEmpty(); }
+    // Whether quitting now would lose work: marks or the output choice changed
+    // since the project was last saved or loaded, or a form imported was never
+    // saved as a project.
+    bool unsaved() const;
     // What "Resize Befehle speichern" writes; a project keeps it, a loaded one brings it.
     CommandsOutput output() const { return output_; }
     // What can be undone and redone, and their texts; its signals tell when that changes.
@@ -101,6 +106,8 @@ public:
     // Nothing happens for the gadgets kept in no variable, for a name the form
     // has not, or when the marks are those already.
     void setMarks(const QString& name, const Marks& marks, const QString& what);
+    // The same for several names at once, all in one step.
+    void setMarks(const std::vector<std::pair<QString, Marks>>& named, const QString& what);
     // Marks every gadget without a mark as the assistant suggests, as one step.
     // Gives how many names took a mark.
     qsizetype suggestMarks(const QString& what);
@@ -127,12 +134,16 @@ private:
     void take(Form form, const QString& path);
     void follow();
     void announce(ToolChange change);
+    // What is loaded now is what the project on disk holds.
+    void markSaved();
 
     Form form_;
     MarkBook marks_;
     QString formPath_;
     QString projectPath_;
     CommandsOutput output_ = CommandsOutput::Lines;
+    CommandsOutput savedOutput_ = CommandsOutput::Lines;  // as the project on disk has it
+    bool neverSaved_ = false;  // a form imported without a project since
     QUndoStack history_;
     FormWatch watch_;
     std::uint64_t revision_ = 0;

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QUndoStack>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -185,7 +186,7 @@ void Application::showHistory() {
 }
 
 void Application::confirmQuit() {
-    if (MayQuit(document_, user_))
+    if (MayDropWork(document_, user_))
         endProgram();
 }
 
@@ -292,9 +293,15 @@ void Application::updateControlStates() {
     in.canUndo = document_.history().canUndo();
     in.canRedo = document_.history().canRedo();
     in.suggesting = suggesting_;
-    if (in.selectedRow >= 0 && in.selectedRow < records.size() && !MarksCanMove(records, in.selectedRow))
+    // The boxes close only when no selected gadget can take a mark; they say why for the first.
+    const QList<int> rows = window_->selectedRows();
+    const bool allFixed = !rows.isEmpty() && std::all_of(rows.begin(), rows.end(), [&records](int row) {
+        return row < records.size() && !MarksCanMove(records, row);
+    });
+    if (allFixed && in.selectedRow < records.size())
         in.selectedFixed = HasName(records[in.selectedRow]) ? FixedGadget::InNamelessContainer : FixedGadget::NoName;
     window_->applyControlStates(ComputeControlStates(in));
+    window_->setWindowModified(document_.unsaved());
     showWorkAside();
 }
 

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <algorithm>
 
 namespace dw {
 
@@ -61,7 +62,8 @@ QString CaptionBeside(std::size_t checkIndex) {
 } // namespace
 
 MainWindow::MainWindow(const Document& document) : document_(document), model_(document.records()) {
-    setWindowTitle(texts::NameAndVersion());
+    // "[*]" is where the platform marks work not yet saved.
+    setWindowTitle(texts::NameAndVersion() + QStringLiteral("[*]"));
     setAttribute(Qt::WA_AlwaysShowToolTips);
     // Before the first combo box: a screen reader names each by what it chooses, not by its value.
     InstallAccessibleComboBoxes();
@@ -138,7 +140,8 @@ void MainWindow::buildControls() {
             list_ = new QTableView(area);
             list_->setModel(&model_);
             list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-            list_->setSelectionMode(QAbstractItemView::SingleSelection);
+            // Shift and Ctrl with a click or the arrows, and Ctrl+A, choose several gadgets at once.
+            list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
             list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
             list_->setShowGrid(true);
             list_->setWordWrap(false);
@@ -208,7 +211,7 @@ void MainWindow::buildControls() {
             // activated() comes from the user only; the kinds the tool shows raise nothing.
             connect(choice, &QComboBox::activated, this, [this, choice, value] {
                 const MarkKind kind = MarkKind(choice->currentData().toInt());
-                setTicked(Box(value), kind == MarkKind::Edge);
+                setTicked(Box(value), kind != MarkKind::Fixed);
                 action(Operation::ChooseKind)->trigger();
             });
             widget = choice;
@@ -328,8 +331,16 @@ bool MainWindow::isChecked(Source id) const {
 }
 
 int MainWindow::selectedRow() const {
-    const QModelIndexList rows = list_->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    const QList<int> rows = selectedRows();
+    return rows.isEmpty() ? -1 : rows.first();
+}
+
+QList<int> MainWindow::selectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex& index : list_->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 QString MainWindow::rowName(int row) const {
@@ -341,11 +352,22 @@ QCheckBox* MainWindow::box(Box which) const {
 }
 
 bool MainWindow::isTicked(Box which) const {
-    return box(which)->isChecked();
+    return box(which)->checkState() == Qt::Checked;
 }
 
 void MainWindow::setTicked(Box which, bool ticked) {
+    box(which)->setTristate(false);
     box(which)->setChecked(ticked);
+}
+
+bool MainWindow::isPartlyTicked(Box which) const {
+    return box(which)->checkState() == Qt::PartiallyChecked;
+}
+
+void MainWindow::showPartlyTicked(Box which) {
+    // A click takes it on to ticked; once the gadgets agree it is a plain box again.
+    box(which)->setTristate(true);
+    box(which)->setCheckState(Qt::PartiallyChecked);
 }
 
 QComboBox* MainWindow::kindChoice(Box which) const {
@@ -360,15 +382,16 @@ CommandsOutput MainWindow::chosenOutput() const {
     return CommandsOutput(outputChoice()->currentData().toInt());
 }
 
-MarkKind MainWindow::shownKind(Box which) const {
-    return MarkKind(kindChoice(which)->currentData().toInt());
+std::optional<MarkKind> MainWindow::shownKind(Box which) const {
+    const QComboBox* choice = kindChoice(which);
+    if (choice->currentIndex() < 0)
+        return std::nullopt;
+    return MarkKind(choice->currentData().toInt());
 }
 
-void MainWindow::showKind(Box which, MarkKind kind) {
+void MainWindow::showKind(Box which, std::optional<MarkKind> kind) {
     QComboBox* choice = kindChoice(which);
-    const int at = choice->findData(int(kind));
-    if (at >= 0)
-        choice->setCurrentIndex(at);
+    choice->setCurrentIndex(kind ? choice->findData(int(*kind)) : -1);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -62,11 +62,14 @@ public:
 
     // PanelControls
     int selectedRow() const override;
+    QList<int> selectedRows() const override;
     QString rowName(int row) const override;
     bool isTicked(Box box) const override;
     void setTicked(Box box, bool ticked) override;
-    MarkKind shownKind(Box box) const override;
-    void showKind(Box box, MarkKind kind) override;
+    bool isPartlyTicked(Box box) const override;
+    void showPartlyTicked(Box box) override;
+    std::optional<MarkKind> shownKind(Box box) const override;
+    void showKind(Box box, std::optional<MarkKind> kind) override;
 
 signals:
     // The close box or the system menu: the quit question decides.

@@ -34,8 +34,8 @@ void Save(ToolUnderTest& t, const QString& path) {
 
 void Load(ToolUnderTest& t, const QString& path) {
     t.user.openAnswers.push_back(path);
-    if (t.doc.formLoaded())
-        t.user.yesNoAnswers.push_back(true);
+    if (t.doc.unsaved())
+        t.user.unsavedAnswers.push_back(UnsavedAnswer::Discard);
     t.loadProject();
 }
 

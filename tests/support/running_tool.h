@@ -78,8 +78,8 @@ struct RunningTool {
     // Imports through the button.
     void importForm(const QString& path) {
         user.openAnswers.push_back(path);
-        if (doc.formLoaded())
-            user.yesNoAnswers.push_back(true);
+        if (doc.unsaved())
+            user.unsavedAnswers.push_back(UnsavedAnswer::Discard);
         click(Source::ButtonImportForm);
     }
     void clickRow(int row, Qt::MouseButton button = Qt::LeftButton) {

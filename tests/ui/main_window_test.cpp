@@ -134,7 +134,9 @@ class MainWindowTest : public QObject {
 private slots:
     void opensWithTheTableOfControls() {
         RunningTool t;
-        QCOMPARE(t.w().windowTitle(), QStringLiteral("Dehnwerk 0.6beta"));
+        // "[*]" is where the platform shows unsaved work; nothing is loaded yet.
+        QCOMPARE(t.w().windowTitle(), QStringLiteral("Dehnwerk 0.6beta[*]"));
+        QVERIFY(!t.w().isWindowModified());
         QCOMPARE(t.w().centralWidget()->minimumSize(), QSize(980, 600));
         const auto& table = MainWindowControls();
         const int shift = t.w().layoutHeight() - kDesignedHeight;  // the menu bar line the minimum adds
@@ -219,23 +221,94 @@ private slots:
         QVERIFY(t.w().centralWidget()->height() >= 600);
     }
 
-    void quitsAtOnceWithoutDataAndAsksWithData() {
-        RunningTool t;
-        t.click(Source::ButtonQuit);
-        QCOMPARE(t.ends, 1);
-        QVERIFY(t.user.log.filter("ask").isEmpty());
+    // Quitting asks only when marks would be lost, and "Speichern" writes the
+    // project before the tool ends.
+    void quitAsksOnlyWhenMarksWouldBeLost() {
+        test::Scratch scratch;
+        const QString project = scratch.path("p.dwkp");
+        const QString question = "unsaved Achtung!|" + texts::Tr(texts::kUnsavedMarks);
+        {
+            // A project of designer_layout.pbf with one mark, saved by the tool itself.
+            RunningTool t;
+            t.importForm(test::DataFile("forms/designer_layout.pbf"));
+            t.clickRow(1);
+            t.click(Source::CheckXPos);
+            t.user.saveAnswers.push_back(project);
+            t.w().menuItem(1)->trigger();
+            QVERIFY(QFile::exists(project));
+        }
+        struct Case {
+            const char* what;
+            std::function<void(RunningTool&)> before;
+            std::deque<UnsavedAnswer> answers;
+            bool asked;
+            int ends;
+        };
+        const auto load = [&project](RunningTool& t) {
+            t.user.openAnswers.push_back(project);
+            t.click(Source::ButtonLoadProject);
+        };
+        const auto loadAndChange = [&load](RunningTool& t) {
+            load(t);
+            t.clickRow(0);
+            t.click(Source::CheckHeight);
+        };
+        const Case cases[] = {
+            {"nothing loaded", [](RunningTool&) {}, {}, false, 1},
+            {"a project loaded, unchanged", load, {}, false, 1},
+            {"a form imported, never saved: cancel",
+             [](RunningTool& t) { t.importForm(test::DataFile("forms/designer_layout.pbf")); },
+             {UnsavedAnswer::Cancel}, true, 0},
+            {"a changed project: discard", loadAndChange, {UnsavedAnswer::Discard}, true, 1},
+            {"a changed project: cancel", loadAndChange, {UnsavedAnswer::Cancel}, true, 0},
+            {"a change taken back", [&loadAndChange](RunningTool& t) {
+                 loadAndChange(t);
+                 t.w().menuItem(7)->trigger();
+             }, {}, false, 1},
+            {"the output choice changed", [&load](RunningTool& t) {
+                 load(t);
+                 t.click(Source::CheckSaveCommands);
+                 auto* choice = t.w().outputChoice();
+                 choice->setFocus();
+                 QTest::keyClick(choice, Qt::Key_Down);
+             }, {UnsavedAnswer::Cancel}, true, 0},
+        };
+        for (const Case& c : cases) {
+            RunningTool t;
+            c.before(t);
+            QCOMPARE(t.w().isWindowModified(), c.asked);
+            t.user.log.clear();
+            t.user.unsavedAnswers = c.answers;
+            t.click(Source::ButtonQuit);
+            QVERIFY2(t.user.log.filter("unsaved").size() == (c.asked ? 1 : 0), c.what);
+            QVERIFY2(!t.user.log.contains("UNSCRIPTED QUESTION"), c.what);
+            QVERIFY2(t.ends == c.ends, c.what);
+            if (c.ends == 0)
+                QVERIFY2(t.w().isVisible() && t.form.records.size() == 4, c.what);
+        }
 
-        RunningTool loaded;
-        loaded.importForm(test::DataFile("forms/designer_layout.pbf"));
-        loaded.user.yesNoAnswers = {false};
-        loaded.w().close();
-        QCOMPARE(loaded.ends, 0);
-        QVERIFY(loaded.w().isVisible());
-        QCOMPARE(loaded.user.log.last(), QStringLiteral("ask Achtung!|Sie haben Daten geladen. Trotzdem beenden?"));
-        QCOMPARE(loaded.form.records.size(), 4);
-        loaded.user.yesNoAnswers = {true};
-        loaded.click(Source::ButtonQuit);
-        QCOMPARE(loaded.ends, 1);
+        // "Speichern" on the close box writes the project to its own path, then the tool ends.
+        RunningTool t;
+        loadAndChange(t);
+        QByteArray atEnd;
+        QObject::connect(&t.app, &Application::ended, [&] { atEnd = test::ReadBytes(project); });
+        t.user.unsavedAnswers = {UnsavedAnswer::Save};
+        t.user.log.clear();
+        t.w().close();
+        QCOMPARE(t.ends, 1);
+        QCOMPARE(t.user.log.first(), question);
+        QVERIFY2(t.user.log.filter("save ").isEmpty(), "the project's own path, no dialog");
+        QVERIFY(atEnd.contains("hoehe = 1"));
+        QCOMPARE(t.user.log.last(), "status " + texts::Written("p.dwkp"));
+
+        // With no project yet, "Speichern" asks where; cancelling that keeps the tool open.
+        RunningTool fresh;
+        fresh.importForm(test::DataFile("forms/designer_layout.pbf"));
+        fresh.user.unsavedAnswers = {UnsavedAnswer::Save};
+        fresh.user.saveAnswers = {QString()};
+        fresh.click(Source::ButtonQuit);
+        QCOMPARE(fresh.ends, 0);
+        QVERIFY(fresh.user.log.contains("save " + texts::Tr(texts::kSaveProjectTitle)));
     }
 
     // A menu item and the button of the same operation start the same thing;
@@ -248,6 +321,7 @@ private slots:
         };
         const QString load = QStringLiteral("open Projektdatei auswählen");
         const QString import = QStringLiteral("open FormDesinger Datei laden");
+        const QString unsaved = "unsaved Achtung!|" + texts::Tr(texts::kUnsavedMarks);
         const Case cases[] = {
             {"menu 0", [](RunningTool& t) { t.w().menuItem(0)->trigger(); }, load},
             {"Projekt laden", [](RunningTool& t) { t.click(Source::ButtonLoadProject); }, load},
@@ -259,9 +333,8 @@ private slots:
                  t.click(Source::CheckSaveCommands);
                  t.click(Source::ButtonSave);
              }, "save Resitze Befehle speichern"},
-            {"Beenden", [](RunningTool& t) { t.click(Source::ButtonQuit); },
-             "ask Achtung!|Sie haben Daten geladen. Trotzdem beenden?"},
-            {"close box", [](RunningTool& t) { t.w().close(); }, "ask Achtung!|Sie haben Daten geladen. Trotzdem beenden?"},
+            {"Beenden", [](RunningTool& t) { t.click(Source::ButtonQuit); }, unsaved},
+            {"close box", [](RunningTool& t) { t.w().close(); }, unsaved},
         };
         for (const Case& c : cases) {
             RunningTool t;
@@ -270,6 +343,7 @@ private slots:
             t.user.openAnswers = {QString()};
             t.user.saveAnswers = {QString()};
             t.user.yesNoAnswers = {false};
+            t.user.unsavedAnswers = {UnsavedAnswer::Cancel};
             c.act(t);
             QVERIFY2(!t.user.log.isEmpty(), c.what);
             QCOMPARE(t.user.log.first(), c.firstEffect);
@@ -442,7 +516,7 @@ private slots:
         QCOMPARE(VersionText(), QStringLiteral("Dehnwerk ") + version + stage);
         const Document document;
         MainWindow window(document);
-        QCOMPARE(window.windowTitle(), QStringLiteral("Dehnwerk ") + version + stage);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Dehnwerk ") + version + stage + QStringLiteral("[*]"));
         const InfoWindow info(&window);
         const QStringList lines = info.findChild<QPlainTextEdit*>(QStringLiteral("InfoText"))->toPlainText().split(u'\n');
         QCOMPARE(lines.value(0).trimmed(), QStringLiteral("Dehnwerk Version ") + spaced);
@@ -942,8 +1016,8 @@ private slots:
 
     // The kind beside each box: chosen by the keys as by the mouse, one step
     // each, shown in the list's columns and written as the statement says;
-    // a box ticked or cleared afterwards makes the value follow the edge or
-    // stay, and the choice shows it.
+    // a value that follows has its box ticked; a box cleared makes the value
+    // fixed, ticked again it follows the edge, and the choice shows it.
     void theKindBesideEachBoxSetsAndShowsTheValuesKind() {
         RunningTool t;
         test::Scratch scratch;
@@ -959,23 +1033,30 @@ private slots:
         QTest::keyClick(choice(Source::KindXPos), Qt::Key_Down);  // am Rand
         QVERIFY(t.check(Source::CheckXPos)->isChecked());
         QTest::keyClick(choice(Source::KindXPos), Qt::Key_Down);  // mittig
-        QVERIFY(!t.check(Source::CheckXPos)->isChecked());
+        QVERIFY(t.check(Source::CheckXPos)->isChecked());
         QTest::keyClick(choice(Source::KindWidth), Qt::Key_End);  // anteilig
+        QVERIFY(t.check(Source::CheckWidth)->isChecked());
         QCOMPARE(list->index(0, 2).data().toString(), QStringLiteral("20 ↔"));
         QCOMPARE(list->index(0, 4).data().toString(), QStringLiteral("100 ∝"));
         QCOMPARE(list->index(0, 3).data().toString(), QStringLiteral("340"));
         QCOMPARE(okButton(), QStringLiteral("ResizeGadget(OkButton,(WindowWidth(MainWin)-600)/2+20,#PB_Ignore,"
                                            "WindowWidth(MainWin)*100/600,#PB_Ignore)"));
         QCOMPARE(t.w().menuItem(7)->text(), QStringLiteral("Rückgängig: Art bei OkButton"));
-        // Ticking the box makes x follow the edge; the proportional width stays.
+        // Clearing the box makes x fixed, ticking it again makes x follow the
+        // edge; the proportional width stays.
+        t.click(Source::CheckXPos);
+        QCOMPARE(choice(Source::KindXPos)->currentText(), QStringLiteral("fest"));
         t.click(Source::CheckXPos);
         QCOMPARE(choice(Source::KindXPos)->currentText(), QStringLiteral("am Rand"));
         QCOMPARE(okButton(), QStringLiteral("ResizeGadget(OkButton,WindowWidth(MainWin)-680+100,#PB_Ignore,"
                                            "WindowWidth(MainWin)*100/600,#PB_Ignore)"));
-        // Each choice was a step of its own: back to the centred x, and on.
+        // Each was a step of its own: back to the fixed x, the centred x, and on.
+        QTest::keyClick(&t.w(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(choice(Source::KindXPos)->currentText(), QStringLiteral("fest"));
+        QVERIFY(!t.check(Source::CheckXPos)->isChecked());
         QTest::keyClick(&t.w(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(choice(Source::KindXPos)->currentText(), QStringLiteral("mittig"));
-        QVERIFY(!t.check(Source::CheckXPos)->isChecked());
+        QVERIFY(t.check(Source::CheckXPos)->isChecked());
         QTest::keyClick(&t.w(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(list->index(0, 4).data().toString(), QStringLiteral("100"));
         // "Keine" clears every kind.
