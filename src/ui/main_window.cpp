@@ -17,6 +17,7 @@
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTableView>
 #include <algorithm>
@@ -83,8 +84,11 @@ void MainWindow::buildActions() {
 }
 
 void MainWindow::buildMenu() {
-    QMenu* const menus[] = {menuBar()->addMenu(texts::Tr(texts::kMenuProject)),
-                            menuBar()->addMenu(texts::Tr(texts::kMenuHelp))};
+    // Alt and the first letter open a menu, as F10 opens the first.
+    QMenu* const menus[] = {menuBar()->addMenu(u'&' + texts::Tr(texts::kMenuProject)),
+                            menuBar()->addMenu(u'&' + texts::Tr(texts::kMenuHelp))};
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
     for (const MenuItemSpec& item : kMenuItems) {
         QMenu* menu = menus[static_cast<std::size_t>(item.menu)];
         QAction* entry = action(item.operation);
@@ -240,6 +244,8 @@ void MainWindow::buildControls() {
             widget->setToolTip(texts::Tr(entry.toolTip));
         widgets_[i] = widget;
     }
+    for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
+        setTabOrder(control(kTabOrder[i - 1]), control(kTabOrder[i]));
     // Frames are drawn behind what they frame, whatever their place in the Tab order.
     for (QWidget* widget : widgets_) {
         if (qobject_cast<QGroupBox*>(widget))

@@ -176,9 +176,10 @@ private slots:
             }
         }
         const QStringList expected = {
-            "[Projekt]", "Projekt laden", "Projekt speichern", "-", "Form Datei importiern", "-",
-            "Resize Befehle speichern", "-", "Markierungen vorschlagen", "Rückgängig | Ctrl+Z (everywhere)",
-            "Wiederholen | Ctrl+Shift+Z | Ctrl+Y (everywhere)", "[Hilfe]", "Über",
+            "[&Projekt]", "Projekt laden | Ctrl+Shift+O", "Projekt speichern | Ctrl+S", "-",
+            "Form Datei importiern | Ctrl+O", "-", "Resize Befehle speichern | Ctrl+Shift+S", "-",
+            "Markierungen vorschlagen", "Rückgängig | Ctrl+Z (everywhere)",
+            "Wiederholen | Ctrl+Shift+Z | Ctrl+Y (everywhere)", "[&Hilfe]", "Über",
             "Anleitung | " + QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::PortableText),
         };
         QCOMPARE(shown, expected);
@@ -492,6 +493,167 @@ private slots:
         QCOMPARE(t.ends, 1);
     }
 
+    // Esc closes the info window, as its close box does.
+    void escapeClosesTheInfoWindow() {
+        RunningTool t;
+        bool sawInfo = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->windowTitle() == texts::Tr(texts::kInfoTitle) && top->isVisible()) {
+                    sawInfo = true;
+                    QTest::keyClick(top->findChild<QPlainTextEdit*>(QStringLiteral("InfoText")), Qt::Key_Escape);
+                }
+            }
+        });
+        t.w().menuItem(4)->trigger();  // returns once the window is closed
+        QVERIFY(sawInfo);
+        QCOMPARE(t.ends, 0);
+    }
+
+    // The keys of the menus' items start them from the window, Alt and a
+    // menu's letter or F10 open a menu, and Ctrl+S writes the project.
+    void theKeysOfADesktopProgram() {
+        struct Case {
+            const char* what;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            QString firstEffect;
+        };
+        const Case cases[] = {
+            {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, "open " + texts::Tr(texts::kOpenFormTitle)},
+            {"Ctrl+Shift+O", Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier,
+             "open " + texts::Tr(texts::kOpenProjectTitle)},
+            {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, "save " + texts::Tr(texts::kSaveProjectTitle)},
+            {"Ctrl+Shift+S", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier,
+             "save " + texts::Tr(texts::kSaveCommandsTitle)},
+        };
+        for (const Case& c : cases) {
+            RunningTool t;
+            t.importForm(test::DataFile("forms/designer_layout.pbf"));
+            t.user.log.clear();
+            t.user.openAnswers = {QString()};
+            t.user.saveAnswers = {QString()};
+            t.w().gadgetList()->setFocus();
+            QTest::keyClick(t.w().gadgetList(), c.key, c.modifiers);
+            QVERIFY2(t.user.log.value(0) == c.firstEffect, c.what);
+        }
+
+        RunningTool t;
+        test::Scratch scratch;
+        t.importForm(test::DataFile("forms/designer_layout.pbf"));
+        QVERIFY(t.w().isWindowModified());
+        t.user.saveAnswers = {scratch.path("f.dwkp")};
+        QTest::keyClick(t.w().gadgetList(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFile::exists(scratch.path("f.dwkp")));
+        QVERIFY(!t.w().isWindowModified());
+        QCOMPARE(t.user.log.last(), "status " + texts::Written("f.dwkp"));
+
+        const QList<QAction*> menus = t.w().menuBar()->actions();
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int menu;
+        } openers[] = {{Qt::Key_P, Qt::AltModifier, 0}, {Qt::Key_H, Qt::AltModifier, 1}, {Qt::Key_F10, {}, 0}};
+        for (const auto& opener : openers) {
+            QTest::keyClick(&t.w(), opener.key, opener.modifiers);
+            QTRY_VERIFY(menus[opener.menu]->menu()->isVisible());
+            menus[opener.menu]->menu()->close();
+            QTRY_VERIFY(!menus[opener.menu]->menu()->isVisible());
+        }
+    }
+
+    // Several rows at once: Shift+click and Ctrl+A choose them, a box marks
+    // every one in one step that one undo takes back, the boxes and choices
+    // show where they disagree, and the preview lights up each.
+    void severalGadgetsAtOnce() {
+        RunningTool t;
+        t.importForm(test::DataFile("forms/designer_layout.pbf"));
+        auto xKinds = [&t] {
+            QString s;
+            for (const GadgetRecord& r : t.form.records)
+                s += QString::number(int(r.marks.kind(0)));
+            return s;
+        };
+        t.clickRow(0);
+        t.clickRow(2, Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(t.w().selectedRows(), (QList<int>{0, 1, 2}));
+        t.click(Source::CheckXPos);
+        QCOMPARE(xKinds(), QStringLiteral("1110"));
+        QVERIFY(t.w().menuItem(7)->text().startsWith(QStringLiteral("Rückgängig: Häkchen bei ")));
+        QTest::keyClick(&t.w(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(xKinds(), QStringLiteral("0000"));
+
+        // Row 1 alone takes a proportional x, which ticks its box; with the
+        // others it shows partly ticked, and the choice shows no kind.
+        t.clickRow(1);
+        auto* kind = static_cast<QComboBox*>(t.w().control(Source::KindXPos));
+        kind->setFocus();
+        QTest::keyClick(kind, Qt::Key_End);  // anteilig
+        QVERIFY(t.check(Source::CheckXPos)->isChecked());
+        QCOMPARE(xKinds(), QStringLiteral("0300"));
+        t.clickRow(3, Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(t.w().selectedRows(), (QList<int>{1, 3}));
+        QCOMPARE(t.check(Source::CheckXPos)->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(kind->currentIndex(), -1);
+        QCOMPARE(t.check(Source::CheckYPos)->checkState(), Qt::Unchecked);
+        // "XY " makes both follow: the proportional x stays, the fixed one goes to the edge.
+        t.click(Source::ButtonXY);
+        QCOMPARE(xKinds(), QStringLiteral("0301"));
+        QCOMPARE(t.form.records[3].marks.kind(1), MarkKind::Edge);
+        QCOMPARE(t.check(Source::CheckXPos)->checkState(), Qt::Checked);
+
+        // Ctrl+A chooses every row, and the preview lights up every gadget.
+        t.w().gadgetList()->setFocus();
+        QTest::keyClick(t.w().gadgetList(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(t.w().selectedRows().size(), 4);
+        t.click(Source::ButtonPreview);
+        QVERIFY(t.preview());
+        for (qsizetype i = 0; i < 4; ++i)
+            QVERIFY(t.preview()->scene().isHighlighted(i));
+        t.clickRow(2);
+        QVERIFY(t.preview()->scene().isHighlighted(2));
+        QVERIFY(!t.preview()->scene().isHighlighted(1));
+    }
+
+    // "Projekt speichern" proposes the project the work came from.
+    void savingProposesTheLoadedProject() {
+        test::Scratch scratch;
+        const QString form = scratch.path("fenster.pbf");
+        test::WriteBytes(form, test::ReadBytes(test::DataFile("forms/designer_layout.pbf")));
+        const QString project = scratch.path("anders.dwkp");
+        RunningTool t;
+        t.importForm(form);
+        t.user.saveAnswers = {QString()};
+        t.w().menuItem(1)->trigger();  // before a project: the form's name
+        QCOMPARE(t.user.dialogs.back().fileName, QStringLiteral("fenster.dwkp"));
+        t.user.saveAnswers = {project};
+        t.w().menuItem(1)->trigger();
+        t.user.openAnswers = {project};
+        t.click(Source::ButtonLoadProject);
+        t.user.saveAnswers = {QString()};
+        t.w().menuItem(1)->trigger();
+        QCOMPARE(t.user.dialogs.back().fileName, QStringLiteral("anders.dwkp"));
+        QCOMPARE(t.user.dialogs.back().folder, QFileInfo(project).path());
+        QVERIFY(!t.user.log.contains("UNSCRIPTED DIALOG"));
+    }
+
+    // The German face's message boxes say "Ja", "Nein", "Abbrechen" whatever
+    // the system locale (the tests run with none, as C); English says Qt's own.
+    void qtsOwnTextsFollowTheToolsLanguage() {
+        if (!InstallQtTranslation(Language::German))
+            QSKIP("Qt's translations (qt6-translations-l10n) are not installed; scripts/setup installs them");
+        auto buttons = [] {
+            QMessageBox box(QMessageBox::NoIcon, "t", "t", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            QStringList texts;
+            for (auto which : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                texts << box.button(which)->text().remove(u'&');
+            return texts;
+        };
+        QCOMPARE(buttons(), (QStringList{"Ja", "Nein", "Abbrechen"}));
+        QVERIFY(InstallQtTranslation(Language::English));
+        QCOMPARE(buttons(), (QStringList{"Yes", "No", "Cancel"}));
+    }
+
     // --version, the title and the info window name the version the build was
     // configured with, in either language: a translation holding a version of
     // its own would keep showing an old one.
@@ -566,17 +728,30 @@ private slots:
                      AnchoredGeometry(table[i], table[i].designed, t.w().layoutWidth(), t.w().layoutHeight()));
     }
 
-    void tabLeavesTheListAndVisitsTheEnabledControlsInCreationOrder() {
+    // Tab walks the controls as a page is read: the list, each box with its
+    // kind, "XY " "Size" "Keine", the save group, the load group, the rest.
+    void tabLeavesTheListAndVisitsTheEnabledControlsInReadingOrder() {
         RunningTool t;
         t.importForm(test::DataFile("forms/designer_layout.pbf"));
         t.clickRow(0);
+        t.click(Source::CheckSaveCommands);
+        const QList<Source> order = {
+            Source::GadgetList,  Source::CheckXPos,        Source::KindXPos,          Source::CheckYPos,
+            Source::KindYPos,    Source::CheckWidth,       Source::KindWidth,         Source::CheckHeight,
+            Source::KindHeight,  Source::ButtonXY,         Source::ButtonSize,        Source::ButtonNone,
+            Source::CheckSaveProject, Source::CheckSaveCommands, Source::OutputChoice, Source::ButtonSave,
+            Source::ButtonImportForm, Source::ButtonLoadProject, Source::ButtonPreview, Source::ButtonQuit,
+            Source::LabelFormFile, Source::LabelProjectFile,
+        };
         QList<QWidget*> expected;
+        for (Source id : order)
+            expected << t.w().control(id);
+        // Every control that takes the focus is in the walk.
         for (std::size_t i = 0; i < MainWindowControls().size(); ++i) {
             QWidget* control = t.w().controlAt(i);
             if (control->isEnabled() && control->focusPolicy() & Qt::TabFocus)
-                expected << control;
+                QVERIFY(expected.contains(control));
         }
-        QVERIFY(expected.size() > 10);
         t.w().gadgetList()->setFocus();
         QList<QWidget*> forward;
         for (qsizetype i = 0; i < expected.size(); ++i) {
