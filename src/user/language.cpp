@@ -41,10 +41,12 @@ bool InstallQtTranslation(Language language) {
     const QString folders[] = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
                                QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
     for (const QString& folder : folders) {
-        if (qtTexts.load(name, folder))
-            return QCoreApplication::installTranslator(&qtTexts);
+        // Qt's own texts are English: its English file holds nothing, and installing it does nothing.
+        if (qtTexts.load(name, folder)) {
+            QCoreApplication::installTranslator(&qtTexts);
+            return true;
+        }
     }
-    // Qt's own texts are English: its English file holds nothing to load.
     return language == Language::English;
 }
 
