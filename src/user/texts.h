@@ -233,6 +233,12 @@ inline constexpr QStringView kMenuImportForm = u"" QT_TRANSLATE_NOOP("dw", "Form
 inline constexpr QStringView kMenuSaveCommands = u"" QT_TRANSLATE_NOOP("dw", "Resize Befehle speichern");
 inline constexpr QStringView kMenuAbout = u"" QT_TRANSLATE_NOOP("dw", "Über");
 inline constexpr QStringView kMenuManual = u"" QT_TRANSLATE_NOOP("dw", "Anleitung");
+// generate or bounds was given a form, and no project of its name lies beside it.
+inline QString NoProjectBesideForm(const QString& project, const QString& form) {
+    return QCoreApplication::translate("dw", "Neben der Form Datei liegt kein Projekt: %1 fehlt. Anlegen mit "
+                                             "\"dehnwerk suggest %2 -o %1\" oder im Fenster mit \"%3\".")
+        .arg(project, form, Tr(kMenuSaveProject));
+}
 inline constexpr QStringView kGadgetListName = u"" QT_TRANSLATE_NOOP("dw", "Gadget Liste");
 inline constexpr QStringView kColumnTitles[] = {
     u"" QT_TRANSLATE_NOOP("dw", "Bezeichnung"), u"" QT_TRANSLATE_NOOP("dw", "Typ"),
