@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace dw {
 
@@ -357,15 +358,22 @@ void Application::readFormAgain() {
 }
 
 void Application::takeFormReadAgain(const QString& path, FormImport imported) {
-    const int row = window_->selectedRow();
-    const std::optional<GadgetKey> selected =
-        row >= 0 && row < document_.records().size() ? std::optional(KeyOf(document_.records(), row)) : std::nullopt;
+    std::vector<GadgetKey> selected;
+    for (const int row : window_->selectedRows()) {
+        if (row < document_.records().size())
+            selected.push_back(KeyOf(document_.records(), row));
+    }
     const std::optional<FormReadAgain> again = document_.takeFormReadAgain(path, std::move(imported));
     // Another form was taken meanwhile: a read of the one before has nothing to say about it.
     if (!again)
         return;
-    if (again->outcome == FormReadAgain::Outcome::Read && selected)
-        window_->selectRow(static_cast<int>(RowOf(document_.records(), *selected)));
+    if (again->outcome == FormReadAgain::Outcome::Read && !selected.empty()) {
+        // The chosen gadgets stay chosen where they are now; one that went is chosen no more.
+        QList<int> rows;
+        for (const GadgetKey& key : selected)
+            rows << static_cast<int>(RowOf(document_.records(), key));
+        window_->selectRows(rows);
+    }
     window_->showStatus(ReadAgainStatus(*again));
 }
 

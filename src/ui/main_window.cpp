@@ -131,6 +131,22 @@ void MainWindow::selectRow(int row) {
     list_->scrollTo(cell);
 }
 
+void MainWindow::selectRows(const QList<int>& rows) {
+    QItemSelection chosen;
+    for (const int row : rows) {
+        if (row >= 0 && row < model_.rowCount())
+            chosen.select(model_.index(row, 0), model_.index(row, model_.columnCount() - 1));
+    }
+    if (chosen.isEmpty()) {
+        list_->clearSelection();
+        return;
+    }
+    const QModelIndex first = chosen.first().topLeft();
+    list_->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    list_->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list_->scrollTo(first);
+}
+
 void MainWindow::buildControls() {
     QWidget* area = centralWidget();
     const auto& table = MainWindowControls();

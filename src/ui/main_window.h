@@ -41,6 +41,8 @@ public:
     // Chooses a row of the list, or none for -1; raises no event of its own
     // beyond the list's.
     void selectRow(int row);
+    // Chooses these rows, the first of them current; none for an empty list.
+    void selectRows(const QList<int>& rows);
 
     // W and H as the layout counts them: the width, and the height including the menu bar.
     int layoutWidth() const;
