@@ -2,7 +2,6 @@
 
 #include "user/texts.h"
 
-#include <QSet>
 #include <utility>
 #include <vector>
 
