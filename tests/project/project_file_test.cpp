@@ -244,7 +244,7 @@ TEST(ProjectLoad, WithoutAPathGroupMarksGoOntoTheRecordsInMemory) {
     WriteBytes(scratch.path("p.dwkp"), "[A]\nx=1\ny=1\n");
     Load(t, scratch.path("p.dwkp"));
     EXPECT_EQ(Flags(t.form.records[0]), "1100");
-    EXPECT_EQ(t.user.log.filter("ask").size(), 1);
+    EXPECT_EQ(t.user.log.filter("unsaved").size(), 1) << "the form in memory was never saved as a project";
 }
 
 TEST(ProjectRoundTrip, MarksSurviveAFormEditThatRenamesOneGadget) {
