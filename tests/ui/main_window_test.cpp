@@ -117,6 +117,25 @@ void CloseNextMessageBox(QString* text, int triesLeft = 100) {
     });
 }
 
+// Reads the buttons of the next message box and presses the one of this role
+// (Esc for NoButton). Waits for the box.
+void AnswerNextMessageBox(QMessageBox::StandardButton which, QStringList* buttons, int triesLeft = 100) {
+    QTimer::singleShot(20, [which, buttons, triesLeft] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (triesLeft > 0)
+                AnswerNextMessageBox(which, buttons, triesLeft - 1);
+            return;
+        }
+        for (QAbstractButton* button : box->buttons())
+            *buttons << button->text();
+        if (which == QMessageBox::NoButton)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(which)->click();
+    });
+}
+
 // Presses Tab (or Shift+Tab) until target has the focus; false when it never comes.
 bool TabTo(QWidget* target, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) {
@@ -652,6 +671,29 @@ private slots:
         QCOMPARE(buttons(), (QStringList{"Ja", "Nein", "Abbrechen"}));
         QVERIFY(InstallQtTranslation(Language::English));
         QCOMPARE(buttons(), (QStringList{"Yes", "No", "Cancel"}));
+    }
+
+    // The real question before unsaved marks are lost: its three buttons in
+    // the tool's words, each answering as it says; Esc cancels.
+    void theUnsavedQuestionOffersSaveDiscardAndCancel() {
+        QWidget owner;
+        WindowDialogs dialogs(&owner);
+        const struct {
+            QMessageBox::StandardButton pressed;
+            UnsavedAnswer answer;
+        } cases[] = {{QMessageBox::Save, UnsavedAnswer::Save},
+                     {QMessageBox::Discard, UnsavedAnswer::Discard},
+                     {QMessageBox::Cancel, UnsavedAnswer::Cancel}};
+        for (const auto& c : cases) {
+            QStringList buttons;
+            AnswerNextMessageBox(c.pressed, &buttons);
+            QCOMPARE(dialogs.askUnsaved("Achtung!", texts::Tr(texts::kUnsavedMarks)), c.answer);
+            buttons.sort();
+            QCOMPARE(buttons, (QStringList{"Abbrechen", "Speichern", "Verwerfen"}));
+        }
+        QStringList buttons;
+        AnswerNextMessageBox(QMessageBox::NoButton, &buttons);  // Esc
+        QCOMPARE(dialogs.askUnsaved("Achtung!", texts::Tr(texts::kUnsavedMarks)), UnsavedAnswer::Cancel);
     }
 
     // --version, the title and the info window name the version the build was
