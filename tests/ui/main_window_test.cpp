@@ -566,6 +566,12 @@ private slots:
         QVERIFY(QFile::exists(scratch.path("f.dwkp")));
         QVERIFY(!t.w().isWindowModified());
         QCOMPARE(t.user.log.last(), "status " + texts::Written("f.dwkp"));
+        // The statements, written aside, say so too once they are there.
+        t.user.saveAnswers = {scratch.path("f.txt")};
+        QTest::keyClick(t.w().gadgetList(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(t.settled());
+        QVERIFY(QFile::exists(scratch.path("f.txt")));
+        QCOMPARE(t.user.log.last(), "status " + texts::Written("f.txt"));
 
         const QList<QAction*> menus = t.w().menuBar()->actions();
         const struct {
