@@ -112,10 +112,10 @@ QString VersionText() {
 QString UsageText() {
     return QCoreApplication::translate("dw",
         "Aufruf: dehnwerk [DATEI.pbf | DATEI.dwkp]\n"
-        "        dehnwerk generate PROJEKT.dwkp [-o DATEI] [--form FORM.pbf] [--strict] [--handler | --lines]\n"
+        "        dehnwerk generate PROJEKT.dwkp|FORM.pbf [-o DATEI] [--form FORM.pbf] [--strict] [--handler | --lines]\n"
         "        dehnwerk list FORM.pbf\n"
         "        dehnwerk suggest FORM.pbf [-o PROJEKT.dwkp] [--force]\n"
-        "        dehnwerk bounds PROJEKT.dwkp [--form FORM.pbf]\n"
+        "        dehnwerk bounds PROJEKT.dwkp|FORM.pbf [--form FORM.pbf]\n"
         "        dehnwerk -v | --version\n"
         "        dehnwerk -h | --help\n");
 }
@@ -151,6 +151,9 @@ QString HelpText() {
         "          #PB_Ignore) aus: die kleinste Fenstergröße, von der an bis zur geplanten\n"
         "          Größe die Markierungen kein Gadget verschwinden, herausragen oder\n"
         "          überlappen lassen, in der Breite und der Höhe zugleich.\n"
+        "generate und bounds nehmen statt des Projekts auch eine Form Datei: dann gilt\n"
+        "          das Projekt gleichen Namens daneben (fenster.pbf: fenster.dwkp) mit\n"
+        "          dieser Form Datei. Fehlt es, sagt die Meldung, wie es entsteht (Rückgabe 2).\n"
         "\n"
         "Meldungen stehen auf der Standardfehlerausgabe, eine Zeile je Meldung, mit\n"
         "\"dehnwerk: \" davor; Steuerzeichen in Namen und Pfaden stehen dort als \\n, \\t, \\xHH.\n"

@@ -219,10 +219,32 @@ int Bounds(const CommandLine& line, std::FILE* out, Errors& errors) {
     return Delivered(out, errors);
 }
 
+// A form where a project is expected, as an IDE tool hands over the form it
+// shows: the project of the same name beside it is read, with this form.
+// kDone, or kInputRefused when there is none, told with how to make one.
+int ProjectBesideForm(CommandLine& line, Errors& errors) {
+    if (!line.openPath.endsWith(QStringLiteral(".pbf"), Qt::CaseInsensitive))
+        return kDone;
+    const QString project = SuggestedFileName(line.openPath, u".dwkp");
+    if (!QFileInfo::exists(project)) {
+        errors.tell(texts::NoProjectBesideForm(project, line.openPath));
+        return kInputRefused;
+    }
+    if (line.formPath.isEmpty())
+        line.formPath = line.openPath;
+    line.openPath = project;
+    return kDone;
+}
+
 } // namespace
 
-int RunHeadlessCommand(const CommandLine& line, std::FILE* out, std::FILE* errorStream) {
+int RunHeadlessCommand(const CommandLine& given, std::FILE* out, std::FILE* errorStream) {
     Errors errors(errorStream);
+    CommandLine line = given;
+    if (line.action == CommandLine::Action::Generate || line.action == CommandLine::Action::Bounds) {
+        if (const int refused = ProjectBesideForm(line, errors); refused != kDone)
+            return refused;
+    }
     switch (line.action) {
     case CommandLine::Action::Generate:
         return Generate(line, out, errors);

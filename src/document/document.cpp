@@ -89,6 +89,7 @@ void Document::adopt(Form form, const QString& path) {
     projectPath_.clear();
     kept_ = {};
     history_.clear();
+    neverSaved_ = true;
     take(std::move(form), path);
     announce(ToolChange::Records);
 }
@@ -117,6 +118,7 @@ ProjectLoad Document::loadProject(const QString& path) {
         history_.clear();
     take(std::move(load.marked), load.formPath.isEmpty() ? formPath_ : load.formPath);
     push(std::move(changes), texts::Tr(texts::kStepProjectMarks), true);
+    markSaved();
     announce(ToolChange::Records);
     return load;
 }
@@ -125,6 +127,7 @@ platform::WriteProblem Document::saveProject(const QString& path) {
     const platform::WriteProblem problem = SaveProjectFile(form_.records, formPath_, path, output_, kept_);
     if (problem == platform::WriteProblem::None) {
         projectPath_ = path;
+        markSaved();
         announce(ToolChange::Paths);
     }
     return problem;
@@ -165,11 +168,24 @@ std::optional<FormReadAgain> Document::takeFormReadAgain(const QString& path, Fo
 }
 
 void Document::setMarks(const QString& name, const Marks& marks, const QString& what) {
-    bool inForm = false;
-    form_.records.forEachRowNamed(name, [&](qsizetype) { inForm = true; });
-    if (name.isEmpty() || !inForm || marks_.of(name) == marks)
-        return;
-    push({{name, marks_.of(name), marks}}, what, false);
+    setMarks({{name, marks}}, what);
+}
+
+void Document::setMarks(const std::vector<std::pair<QString, Marks>>& named, const QString& what) {
+    std::vector<MarkChange> changes;
+    QSet<QString> seen;
+    for (const auto& [name, marks] : named) {
+        bool inForm = false;
+        form_.records.forEachRowNamed(name, [&](qsizetype) { inForm = true; });
+        // Names that differ only in case share their marks: the first one counts.
+        const QString folded = AsciiFolded(name);
+        if (name.isEmpty() || !inForm || seen.contains(folded))
+            continue;
+        seen.insert(folded);
+        if (marks_.of(name) != marks)
+            changes.push_back({name, marks_.of(name), marks});
+    }
+    push(std::move(changes), what, false);
 }
 
 qsizetype Document::suggestMarks(const QString& what) {
@@ -238,6 +254,19 @@ void Document::putMarks(const std::vector<MarkChange>& changes, bool after) {
     }
     if (!changes.empty())
         announce(ToolChange::Marks);
+}
+
+bool Document::unsaved() const {
+    // Where the statements last went is no work of the user's: only the choice to keep them current counts.
+    return formLoaded() &&
+           (neverSaved_ || !history_.isClean() || output_ != savedOutput_ || kept_.current != savedKeepCurrent_);
+}
+
+void Document::markSaved() {
+    neverSaved_ = false;
+    savedOutput_ = output_;
+    savedKeepCurrent_ = kept_.current;
+    history_.setClean();
 }
 
 void Document::announce(ToolChange change) {

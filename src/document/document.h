@@ -21,6 +21,7 @@
 #include <QUndoStack>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace dw {
@@ -68,6 +69,10 @@ public:
     // The project last loaded or saved for this form; empty when none.
     const QString& projectPath() const { return projectPath_; }
     bool formLoaded() const { return !formPath_.isEmpty(); }
+    // Whether quitting now would lose work: marks or the output choice changed
+    // since the project was last saved or loaded, or a form imported was never
+    // saved as a project.
+    bool unsaved() const;
     // What "Resize Befehle speichern" writes; a project keeps it, a loaded one brings it.
     CommandsOutput output() const { return output_; }
     // Where the statements were last written, and whether they are written
@@ -104,6 +109,8 @@ public:
     // Nothing happens for the gadgets kept in no variable, for a name the form
     // has not, or when the marks are those already.
     void setMarks(const QString& name, const Marks& marks, const QString& what);
+    // The same for several names at once, all in one step.
+    void setMarks(const std::vector<std::pair<QString, Marks>>& named, const QString& what);
     // Marks every gadget without a mark as the assistant suggests, as one step.
     // Gives how many names took a mark.
     qsizetype suggestMarks(const QString& what);
@@ -134,6 +141,8 @@ private:
     void take(Form form, const QString& path);
     void follow();
     void announce(ToolChange change);
+    // What is loaded now is what the project on disk holds.
+    void markSaved();
 
     Form form_;
     MarkBook marks_;
@@ -141,6 +150,9 @@ private:
     QString projectPath_;
     CommandsOutput output_ = CommandsOutput::Lines;
     KeptOutput kept_;
+    CommandsOutput savedOutput_ = CommandsOutput::Lines;  // as the project on disk has it
+    bool savedKeepCurrent_ = false;                       // likewise
+    bool neverSaved_ = false;  // a form imported without a project since
     QUndoStack history_;
     FormWatch watch_;
     std::uint64_t revision_ = 0;

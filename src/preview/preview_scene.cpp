@@ -4,6 +4,7 @@
 #include "user/texts.h"
 #include "text/text_ops.h"
 
+#include <QSet>
 #include <algorithm>
 #include <utility>
 #include <climits>
@@ -109,9 +110,9 @@ void PreviewScene::load(const RecordList& records, const FormWindow& window) {
     widthText_ = window.windowWidthText;
     heightText_ = window.windowHeightText;
     start_ = StartSizeOf(window, windowGadgets);
-    const QString name = highlightedName_;
-    highlightedName_.clear();
-    highlightName(name);
+    const QStringList names = highlightedNames_;
+    highlightedNames_.clear();
+    highlightNames(names);
     takeMarks(records, window);
 }
 
@@ -245,15 +246,19 @@ void PreviewScene::bringForward(qsizetype i) {
         placeInDrawing();
 }
 
-void PreviewScene::highlightName(const QString& name) {
-    if (name == highlightedName_)
+void PreviewScene::highlightNames(const QStringList& names) {
+    if (names == highlightedNames_)
         return;
-    highlightedName_ = name;
+    highlightedNames_ = names;
     // One name in any ASCII case, as the marks are one set for all of them.
-    const QString folded = AsciiFolded(name);
+    QSet<QString> folded;
+    for (const QString& name : names) {
+        if (!name.isEmpty())
+            folded.insert(AsciiFolded(name));
+    }
     qsizetype first = -1;
     for (std::size_t i = 0; i < names_.size(); ++i) {
-        highlighted_[i] = !name.isEmpty() && AsciiFolded(names_[i]) == folded;
+        highlighted_[i] = !folded.isEmpty() && folded.contains(AsciiFolded(names_[i]));
         if (highlighted_[i] && first < 0)
             first = qsizetype(i);
     }

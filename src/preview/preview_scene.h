@@ -106,9 +106,10 @@ public:
     std::int64_t problemCount() const { return problemCount_; }
     const PreviewStartSize& startSize() const { return start_; }
 
-    // Every record of that name is highlighted, no other; an empty name
-    // highlights none. The tabs that hold the first of them come to the front.
-    void highlightName(const QString& name);
+    // Every record of these names is highlighted, no other; empty names
+    // highlight none. The tabs that hold the first of them come to the front.
+    void highlightNames(const QStringList& names);
+    void highlightName(const QString& name) { highlightNames(QStringList{name}); }
     bool isHighlighted(qsizetype i) const { return highlighted_[Index(i)] != 0; }
 
     // A gadget that shows no area in the window (empty, or wholly outside) is shown
@@ -158,7 +159,7 @@ private:
     std::vector<std::uint8_t> markers_;
     std::vector<qsizetype> drawOrder_;
     std::int32_t tabBarHeight_ = 22;
-    QString highlightedName_;
+    QStringList highlightedNames_;
     QString widthText_;
     QString heightText_;
     PreviewStartSize start_;

@@ -20,8 +20,10 @@
 #include <QScreen>
 #include <QStyle>
 #include <QUndoStack>
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace dw {
 
@@ -199,7 +201,7 @@ void Application::showHistory() {
 }
 
 void Application::confirmQuit() {
-    if (MayQuit(document_, user_))
+    if (MayDropWork(document_, user_))
         endProgram();
 }
 
@@ -329,9 +331,15 @@ void Application::updateControlStates() {
     in.canUndo = document_.history().canUndo();
     in.canRedo = document_.history().canRedo();
     in.suggesting = suggesting_;
-    if (in.selectedRow >= 0 && in.selectedRow < records.size() && !MarksCanMove(records, in.selectedRow))
+    // The boxes close only when no selected gadget can take a mark; they say why for the first.
+    const QList<int> rows = window_->selectedRows();
+    const bool allFixed = !rows.isEmpty() && std::all_of(rows.begin(), rows.end(), [&records](int row) {
+        return row < records.size() && !MarksCanMove(records, row);
+    });
+    if (allFixed && in.selectedRow < records.size())
         in.selectedFixed = HasName(records[in.selectedRow]) ? FixedGadget::InNamelessContainer : FixedGadget::NoName;
     window_->applyControlStates(ComputeControlStates(in));
+    window_->setWindowModified(document_.unsaved());
     showWorkAside();
 }
 
@@ -387,15 +395,22 @@ void Application::readFormAgain() {
 }
 
 void Application::takeFormReadAgain(const QString& path, FormImport imported) {
-    const int row = window_->selectedRow();
-    const std::optional<GadgetKey> selected =
-        row >= 0 && row < document_.records().size() ? std::optional(KeyOf(document_.records(), row)) : std::nullopt;
+    std::vector<GadgetKey> selected;
+    for (const int row : window_->selectedRows()) {
+        if (row < document_.records().size())
+            selected.push_back(KeyOf(document_.records(), row));
+    }
     const std::optional<FormReadAgain> again = document_.takeFormReadAgain(path, std::move(imported));
     // Another form was taken meanwhile: a read of the one before has nothing to say about it.
     if (!again)
         return;
-    if (again->outcome == FormReadAgain::Outcome::Read && selected)
-        window_->selectRow(static_cast<int>(RowOf(document_.records(), *selected)));
+    if (again->outcome == FormReadAgain::Outcome::Read && !selected.empty()) {
+        // The chosen gadgets stay chosen where they are now; one that went is chosen no more.
+        QList<int> rows;
+        for (const GadgetKey& key : selected)
+            rows << static_cast<int>(RowOf(document_.records(), key));
+        window_->selectRows(rows);
+    }
     window_->showStatus(ReadAgainStatus(*again));
     if (again->outcome == FormReadAgain::Outcome::Read)
         keepOutputCurrent();

@@ -2,34 +2,62 @@
 
 #include "user/texts.h"
 
+#include <utility>
+#include <vector>
+
 namespace dw {
 
 namespace {
 
 constexpr Box kBoxes[] = {Box::XPos, Box::YPos, Box::Width, Box::Height};
 
-// A hand-edited number other than 0 and 1 shows as what it means, a fixed
-// value; the next click then writes what the boxes show.
-void ShowMarks(PanelControls& panel, const Marks& marks) {
+// The selected rows' names, each once; the gadgets kept in no variable share
+// the empty name and take no marks.
+QStringList SelectedNames(const PanelControls& panel) {
+    QStringList names;
+    for (const int row : panel.selectedRows()) {
+        const QString name = panel.rowName(row);
+        if (!name.isEmpty() && !names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+// Gadgets of one name share one set of marks; a hand-edited project may give
+// them several, and the last one counts.
+Marks MarksOf(const RecordList& records, const QString& name) {
+    Marks marks;
+    records.forEachNamed(name, [&](const GadgetRecord& record) { marks = record.marks; });
+    return marks;
+}
+
+// A box is ticked when its value follows the window, whatever the kind; a
+// value of another number than 0 and 1, from a hand-edited project, is fixed.
+void ShowMarks(PanelControls& panel, const std::vector<Marks>& shown) {
     for (std::size_t v = 0; v < 4; ++v) {
-        panel.setTicked(kBoxes[v], marks.kind(v) == MarkKind::Edge);
-        panel.showKind(kBoxes[v], marks.kind(v));
+        const MarkKind first = shown.empty() ? MarkKind::Fixed : shown.front().kind(v);
+        bool sameKind = true;
+        bool sameFollowing = true;
+        for (const Marks& marks : shown) {
+            sameKind = sameKind && marks.kind(v) == first;
+            sameFollowing = sameFollowing && (marks.kind(v) != MarkKind::Fixed) == (first != MarkKind::Fixed);
+        }
+        if (sameFollowing)
+            panel.setTicked(kBoxes[v], first != MarkKind::Fixed);
+        else
+            panel.showPartlyTicked(kBoxes[v]);
+        panel.showKind(kBoxes[v], sameKind ? std::optional(first) : std::nullopt);
     }
 }
 
-// A ticked box follows the edge; an unticked one keeps the kind its choice
-// shows, unless that is the edge the box has just given up.
-Marks PanelMarks(const PanelControls& panel) {
-    Marks marks;
-    for (std::size_t v = 0; v < 4; ++v) {
-        const MarkKind shown = panel.shownKind(kBoxes[v]);
-        // The kinds a box cannot say: a project writes them beside its plain key.
-        const bool kept = !EntryOf(shown).projectArt.isEmpty();
-        marks.setKind(v, panel.isTicked(kBoxes[v]) ? MarkKind::Edge
-                         : kept && KindFits(shown, v) ? shown
-                                                      : MarkKind::Fixed);
-    }
-    return marks;
+// What value v of a gadget becomes from its box and choice: an unticked box
+// is fixed; a ticked one follows as its choice says, at the edge when the
+// choice says fixed, and as the gadget had it when the choice shows nothing.
+MarkKind Wanted(const PanelControls& panel, std::size_t v, MarkKind was) {
+    if (!panel.isTicked(kBoxes[v]))
+        return MarkKind::Fixed;
+    const MarkKind kind = panel.shownKind(kBoxes[v]).value_or(was);
+    return kind != MarkKind::Fixed && KindFits(kind, v) ? kind : MarkKind::Edge;
 }
 
 void Tick(PanelControls& panel, Box box) {
@@ -37,26 +65,38 @@ void Tick(PanelControls& panel, Box box) {
         panel.setTicked(box, true);
 }
 
-// Writes the boxes into every record of the selected row's name, as one step called by step.
+// The names a step is called by: a few, then an ellipsis.
+QString StepNames(const QStringList& names) {
+    constexpr qsizetype kNamed = 3;
+    return names.size() <= kNamed ? names.join(QStringLiteral(", "))
+                                  : names.first(kNamed).join(QStringLiteral(", ")) + QStringLiteral(", …");
+}
+
+// Writes the boxes into every record of each selected name, as one step
+// called by step. A partly ticked box leaves each gadget's value as it is.
 void ApplyChecks(Document& document, PanelControls& panel, QString (*step)(const QString&)) {
-    const int row = panel.selectedRow();
-    // The gadgets kept in no variable share the empty name, and take no marks.
-    if (row < 0 || panel.rowName(row).isEmpty())
+    const QStringList names = SelectedNames(panel);
+    if (names.isEmpty())
         return;
-    const Marks marks = PanelMarks(panel);
-    const QString name = panel.rowName(row);
-    document.setMarks(name, marks, step(name));
+    std::vector<std::pair<QString, Marks>> named;
+    for (const QString& name : names) {
+        Marks marks = MarksOf(document.records(), name);
+        for (std::size_t v = 0; v < 4; ++v) {
+            if (!panel.isPartlyTicked(kBoxes[v]))
+                marks.setKind(v, Wanted(panel, v, marks.kind(v)));
+        }
+        named.emplace_back(name, marks);
+    }
+    document.setMarks(named, step(StepNames(names)));
 }
 
 } // namespace
 
 void ShowRecordInChecks(const RecordList& records, PanelControls& panel) {
-    // Nothing chosen, or a gadget kept in no variable: no box claims marks.
-    // Gadgets of one name share one set of marks.
-    const int row = panel.selectedRow();
-    Marks shown;
-    if (row >= 0)
-        records.forEachNamed(panel.rowName(row), [&](const GadgetRecord& record) { shown = record.marks; });
+    // Nothing chosen, or only gadgets kept in no variable: no box claims marks.
+    std::vector<Marks> shown;
+    for (const QString& name : SelectedNames(panel))
+        shown.push_back(MarksOf(records, name));
     ShowMarks(panel, shown);
 }
 
@@ -81,12 +121,10 @@ void SetSizeDynamic(Document& document, PanelControls& panel) {
 }
 
 void ClearAllMarks(Document& document, PanelControls& panel) {
-    panel.setTicked(Box::XPos, false);
-    panel.setTicked(Box::YPos, false);
-    panel.setTicked(Box::Height, false);
-    panel.setTicked(Box::Width, false);
-    for (Box box : kBoxes)
+    for (Box box : kBoxes) {
+        panel.setTicked(box, false);
         panel.showKind(box, MarkKind::Fixed);
+    }
     ApplyChecks(document, panel, texts::StepNone);
 }
 

@@ -9,6 +9,8 @@
 #include "user/suggested_file_name.h"
 #include "user/texts.h"
 
+#include <QFileInfo>
+
 namespace dw {
 
 namespace {
@@ -48,19 +50,27 @@ void LoadChosenProject(Document& document, UserSeam& user, const QString& path) 
         Show(user, LeftOverMarksMessage(load.leftOverMarks));
 }
 
+// Saves to the project's own path without a dialog; asks where only when there is none yet.
+bool SaveProjectInPlace(Document& document, UserSeam& user) {
+    const QString path = document.projectPath();
+    if (path.isEmpty())
+        return SaveProject(document, user);
+    const platform::WriteProblem problem = document.saveProject(path);
+    ShowWriteProblem(user, path, problem);
+    return problem == platform::WriteProblem::None;
+}
+
 } // namespace
 
 void ImportForm(Document& document, UserSeam& user) {
-    const QString path = AskOpenFile(user, texts::kOpenFormTitle, QString(), texts::kFormPatterns, 0,
-                                     document.formLoaded());
-    if (!path.isEmpty())
+    const QString path = AskOpenFile(user, texts::kOpenFormTitle, QString(), texts::kFormPatterns, 0);
+    if (!path.isEmpty() && MayDropWork(document, user))
         ImportChosenForm(document, user, path);
 }
 
 void LoadProject(Document& document, UserSeam& user) {
-    const QString path = AskOpenFile(user, texts::kOpenProjectTitle, QString(), texts::kOpenProjectPatterns, 0,
-                                     document.formLoaded());
-    if (!path.isEmpty())
+    const QString path = AskOpenFile(user, texts::kOpenProjectTitle, QString(), texts::kOpenProjectPatterns, 0);
+    if (!path.isEmpty() && MayDropWork(document, user))
         LoadChosenProject(document, user, path);
 }
 
@@ -71,12 +81,16 @@ void OpenNamedFile(Document& document, UserSeam& user, const QString& path) {
         ImportChosenForm(document, user, path);
 }
 
-void SaveProject(Document& document, UserSeam& user) {
-    const QString suggested = SuggestedFileName(document.formPath(), u".dwkp");
+bool SaveProject(Document& document, UserSeam& user) {
+    const QString suggested = document.projectPath().isEmpty() ? SuggestedFileName(document.formPath(), u".dwkp")
+                                                               : document.projectPath();
     const QString path =
         AskSaveFile(user, texts::kSaveProjectTitle, suggested, texts::kSaveProjectPatterns, 0, document.formPath());
-    if (!path.isEmpty())
-        ShowWriteProblem(user, path, document.saveProject(path));
+    if (path.isEmpty())
+        return false;
+    const platform::WriteProblem problem = document.saveProject(path);
+    ShowWriteProblem(user, path, problem);
+    return problem == platform::WriteProblem::None;
 }
 
 std::optional<CommandsSave> AskCommandsSave(const Document& document, UserSeam& user) {
@@ -98,12 +112,21 @@ platform::WriteProblem WriteCommands(const CommandsSave& save) {
 }
 
 void ShowWriteProblem(UserSeam& user, const QString& path, platform::WriteProblem problem) {
-    if (problem != platform::WriteProblem::None)
+    if (problem == platform::WriteProblem::None)
+        user.showStatus(texts::Written(QFileInfo(path).fileName()));
+    else
         Show(user, WriteFailedMessage(path, problem));
 }
 
-bool MayQuit(const Document& document, UserSeam& user) {
-    return !document.formLoaded() || user.askYesNo(texts::Tr(texts::kQuestionTitle), texts::Tr(texts::kQuitWithData));
+bool MayDropWork(Document& document, UserSeam& user) {
+    if (!document.unsaved())
+        return true;
+    switch (user.askUnsaved(texts::Tr(texts::kQuestionTitle), texts::Tr(texts::kUnsavedMarks))) {
+    case UnsavedAnswer::Save: return SaveProjectInPlace(document, user);
+    case UnsavedAnswer::Discard: return true;
+    case UnsavedAnswer::Cancel: break;
+    }
+    return false;
 }
 
 } // namespace dw

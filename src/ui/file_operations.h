@@ -23,8 +23,9 @@ void LoadProject(Document& document, UserSeam& user);
 // dialog: a project (.dwkp) is loaded, anything else imported as a form.
 void OpenNamedFile(Document& document, UserSeam& user, const QString& path);
 
-// "Projekt speichern".
-void SaveProject(Document& document, UserSeam& user);
+// "Projekt speichern": proposes the project's own path once there is one.
+// True when the project was written.
+bool SaveProject(Document& document, UserSeam& user);
 
 // "Resize Befehle speichern", in two halves, so that the writing, which on a
 // large form takes long (the size handler finds the smallest working size
@@ -42,10 +43,13 @@ std::optional<CommandsSave> AskCommandsSave(const Document& document, UserSeam& 
 // and written, on any thread.
 platform::WriteProblem WriteCommands(const CommandsSave& save);
 
-// Tells the user that the file at path could not be written, and why; nothing for WriteProblem::None.
+// Tells the user that the file at path could not be written, and why; for
+// WriteProblem::None the status line names the file written.
 void ShowWriteProblem(UserSeam& user, const QString& path, platform::WriteProblem problem);
 
-// Whether the tool may end: asks first when data is loaded.
-bool MayQuit(const Document& document, UserSeam& user);
+// Whether the loaded work may be dropped (the tool ends, another form or
+// project comes): asks only when marks are not saved as a project, and
+// "Speichern" saves them first; false when the user cancels or saving failed.
+bool MayDropWork(Document& document, UserSeam& user);
 
 } // namespace dw

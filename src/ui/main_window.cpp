@@ -18,8 +18,10 @@
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTableView>
+#include <algorithm>
 
 namespace dw {
 
@@ -62,7 +64,8 @@ QString CaptionBeside(std::size_t checkIndex) {
 } // namespace
 
 MainWindow::MainWindow(const Document& document) : document_(document), model_(document.records()) {
-    setWindowTitle(texts::NameAndVersion());
+    // "[*]" is where the platform marks work not yet saved.
+    setWindowTitle(texts::NameAndVersion() + QStringLiteral("[*]"));
     setAttribute(Qt::WA_AlwaysShowToolTips);
     // Before the first combo box: a screen reader names each by what it chooses, not by its value.
     InstallAccessibleComboBoxes();
@@ -95,8 +98,11 @@ void MainWindow::buildActions() {
 }
 
 void MainWindow::buildMenu() {
-    QMenu* const menus[] = {menuBar()->addMenu(texts::Tr(texts::kMenuProject)),
-                            menuBar()->addMenu(texts::Tr(texts::kMenuHelp))};
+    // Alt and the first letter open a menu, as F10 opens the first.
+    QMenu* const menus[] = {menuBar()->addMenu(u'&' + texts::Tr(texts::kMenuProject)),
+                            menuBar()->addMenu(u'&' + texts::Tr(texts::kMenuHelp))};
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
     for (const MenuItemSpec& item : kMenuItems) {
         QMenu* menu = menus[static_cast<std::size_t>(item.menu)];
         QAction* entry = action(item.operation);
@@ -149,6 +155,22 @@ void MainWindow::selectRow(int row) {
     list_->scrollTo(cell);
 }
 
+void MainWindow::selectRows(const QList<int>& rows) {
+    QItemSelection chosen;
+    for (const int row : rows) {
+        if (row >= 0 && row < model_.rowCount())
+            chosen.select(model_.index(row, 0), model_.index(row, model_.columnCount() - 1));
+    }
+    if (chosen.isEmpty()) {
+        list_->clearSelection();
+        return;
+    }
+    const QModelIndex first = chosen.first().topLeft();
+    list_->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    list_->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list_->scrollTo(first);
+}
+
 void MainWindow::buildControls() {
     QWidget* area = centralWidget();
     const auto& table = MainWindowControls();
@@ -162,7 +184,8 @@ void MainWindow::buildControls() {
             list_ = new QTableView(area);
             list_->setModel(&model_);
             list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-            list_->setSelectionMode(QAbstractItemView::SingleSelection);
+            // Shift and Ctrl with a click or the arrows, and Ctrl+A, choose several gadgets at once.
+            list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
             list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
             list_->setShowGrid(true);
             list_->setWordWrap(false);
@@ -234,7 +257,7 @@ void MainWindow::buildControls() {
             // activated() comes from the user only; the kinds the tool shows raise nothing.
             connect(choice, &QComboBox::activated, this, [this, choice, value] {
                 const MarkKind kind = MarkKind(choice->currentData().toInt());
-                setTicked(Box(value), kind == MarkKind::Edge);
+                setTicked(Box(value), kind != MarkKind::Fixed);
                 action(Operation::ChooseKind)->trigger();
             });
             widget = choice;
@@ -263,6 +286,8 @@ void MainWindow::buildControls() {
             widget->setToolTip(texts::Tr(entry.toolTip));
         widgets_[i] = widget;
     }
+    for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
+        setTabOrder(control(kTabOrder[i - 1]), control(kTabOrder[i]));
     // Frames are drawn behind what they frame, whatever their place in the Tab order.
     for (QWidget* widget : widgets_) {
         if (qobject_cast<QGroupBox*>(widget))
@@ -367,8 +392,16 @@ bool MainWindow::isChecked(Source id) const {
 }
 
 int MainWindow::selectedRow() const {
-    const QModelIndexList rows = list_->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    const QList<int> rows = selectedRows();
+    return rows.isEmpty() ? -1 : rows.first();
+}
+
+QList<int> MainWindow::selectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex& index : list_->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 QString MainWindow::rowName(int row) const {
@@ -380,11 +413,22 @@ QCheckBox* MainWindow::box(Box which) const {
 }
 
 bool MainWindow::isTicked(Box which) const {
-    return box(which)->isChecked();
+    return box(which)->checkState() == Qt::Checked;
 }
 
 void MainWindow::setTicked(Box which, bool ticked) {
+    box(which)->setTristate(false);
     box(which)->setChecked(ticked);
+}
+
+bool MainWindow::isPartlyTicked(Box which) const {
+    return box(which)->checkState() == Qt::PartiallyChecked;
+}
+
+void MainWindow::showPartlyTicked(Box which) {
+    // A click takes it on to ticked; once the gadgets agree it is a plain box again.
+    box(which)->setTristate(true);
+    box(which)->setCheckState(Qt::PartiallyChecked);
 }
 
 QComboBox* MainWindow::kindChoice(Box which) const {
@@ -399,15 +443,16 @@ CommandsOutput MainWindow::chosenOutput() const {
     return CommandsOutput(outputChoice()->currentData().toInt());
 }
 
-MarkKind MainWindow::shownKind(Box which) const {
-    return MarkKind(kindChoice(which)->currentData().toInt());
+std::optional<MarkKind> MainWindow::shownKind(Box which) const {
+    const QComboBox* choice = kindChoice(which);
+    if (choice->currentIndex() < 0)
+        return std::nullopt;
+    return MarkKind(choice->currentData().toInt());
 }
 
-void MainWindow::showKind(Box which, MarkKind kind) {
+void MainWindow::showKind(Box which, std::optional<MarkKind> kind) {
     QComboBox* choice = kindChoice(which);
-    const int at = choice->findData(int(kind));
-    if (at >= 0)
-        choice->setCurrentIndex(at);
+    choice->setCurrentIndex(kind ? choice->findData(int(*kind)) : -1);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -46,6 +46,8 @@ public:
     // Chooses a row of the list, or none for -1; raises no event of its own
     // beyond the list's.
     void selectRow(int row);
+    // Chooses these rows, the first of them current; none for an empty list.
+    void selectRows(const QList<int>& rows);
 
     // W and H as the layout counts them: the width, and the height including the menu bar.
     int layoutWidth() const;
@@ -67,11 +69,14 @@ public:
 
     // PanelControls
     int selectedRow() const override;
+    QList<int> selectedRows() const override;
     QString rowName(int row) const override;
     bool isTicked(Box box) const override;
     void setTicked(Box box, bool ticked) override;
-    MarkKind shownKind(Box box) const override;
-    void showKind(Box box, MarkKind kind) override;
+    bool isPartlyTicked(Box box) const override;
+    void showPartlyTicked(Box box) override;
+    std::optional<MarkKind> shownKind(Box box) const override;
+    void showKind(Box box, std::optional<MarkKind> kind) override;
 
 signals:
     // The close box or the system menu: the quit question decides.

@@ -109,6 +109,18 @@ inline constexpr const auto& MainWindowControls() {
     return layout::kControls;
 }
 
+// The order Tab walks the controls in, as a page is read: the list, each box
+// with its kind, the buttons below them, the save group, the load group, the rest.
+inline constexpr Source kTabOrder[] = {
+    Source::GadgetList,       Source::CheckXPos,        Source::KindXPos,     Source::CheckYPos,
+    Source::KindYPos,         Source::CheckWidth,       Source::KindWidth,    Source::CheckHeight,
+    Source::KindHeight,       Source::ButtonXY,         Source::ButtonSize,   Source::ButtonNone,
+    Source::CheckSaveProject, Source::CheckSaveCommands, Source::OutputChoice, Source::CheckKeepOutput,
+    Source::ButtonSave,
+    Source::ButtonImportForm, Source::ButtonLoadProject, Source::ButtonPreview, Source::ButtonQuit,
+    Source::LabelFormFile,    Source::LabelProjectFile,
+};
+
 // The control's geometry for a window of W x H, from its current geometry.
 inline QRect AnchoredGeometry(const ControlSpec& entry, const QRect& current, int w, int h) {
     auto value = [&](const Anchor& a, int kept) {

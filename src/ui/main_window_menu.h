@@ -30,10 +30,14 @@ struct MenuItemSpec {
 
 // In each menu the items stand in the order of the table.
 inline constexpr MenuItemSpec kMenuItems[] = {
-    {Operation::LoadProject, MenuOfItem::Project, texts::kMenuLoadProject},
-    {Operation::SaveProject, MenuOfItem::Project, texts::kMenuSaveProject},
-    {Operation::ImportForm, MenuOfItem::Project, texts::kMenuImportForm, true},
-    {Operation::SaveCommands, MenuOfItem::Project, texts::kMenuSaveCommands, true},
+    {Operation::LoadProject, MenuOfItem::Project, texts::kMenuLoadProject, false, {}, QKeySequence::UnknownKey,
+     {Qt::CTRL | Qt::SHIFT | Qt::Key_O}},
+    {Operation::SaveProject, MenuOfItem::Project, texts::kMenuSaveProject, false, {}, QKeySequence::UnknownKey,
+     {Qt::CTRL | Qt::Key_S}},
+    {Operation::ImportForm, MenuOfItem::Project, texts::kMenuImportForm, true, {}, QKeySequence::UnknownKey,
+     {Qt::CTRL | Qt::Key_O}},
+    {Operation::SaveCommands, MenuOfItem::Project, texts::kMenuSaveCommands, true, {}, QKeySequence::UnknownKey,
+     {Qt::CTRL | Qt::SHIFT | Qt::Key_S}},
     {Operation::About, MenuOfItem::Help, texts::kMenuAbout},
     {Operation::Manual, MenuOfItem::Help, texts::kMenuManual, false, {}, QKeySequence::HelpContents},
     // The layout assistant's item and the history's two close the project menu.

@@ -60,8 +60,10 @@ void PreviewLink::close() {
 void PreviewLink::followSelection() {
     if (!preview_)
         return;
-    const int row = main_.selectedRow();
-    preview_->highlightName(row < 0 ? QString() : main_.rowName(row));
+    QStringList names;
+    for (const int row : main_.selectedRows())
+        names << main_.rowName(row);
+    preview_->highlightNames(names);
 }
 
 void PreviewLink::selectGadget(qsizetype index) {

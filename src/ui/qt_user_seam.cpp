@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 
 namespace dw {
@@ -79,6 +80,23 @@ bool QtUserSeam::askYesNo(const QString& title, const QString& text) {
     box.setDefaultButton(QMessageBox::Yes);
     box.setWindowModality(Qt::ApplicationModal);
     return box.exec() == QMessageBox::Yes;
+}
+
+UnsavedAnswer QtUserSeam::askUnsaved(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, title, ShownText(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner_);
+    // The tool's own words, also where Qt's translation is missing.
+    box.button(QMessageBox::Save)->setText(texts::Tr(texts::kAnswerSave));
+    box.button(QMessageBox::Discard)->setText(texts::Tr(texts::kAnswerDiscard));
+    box.button(QMessageBox::Cancel)->setText(texts::Tr(texts::kAnswerCancel));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.setWindowModality(Qt::ApplicationModal);
+    switch (box.exec()) {
+    case QMessageBox::Save: return UnsavedAnswer::Save;
+    case QMessageBox::Discard: return UnsavedAnswer::Discard;
+    default: return UnsavedAnswer::Cancel;
+    }
 }
 
 } // namespace dw

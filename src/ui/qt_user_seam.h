@@ -20,6 +20,7 @@ public:
     QString chooseFileToSave(const FileDialogRequest& request) override;
     void showMessage(const QString& title, const QString& text) override;
     bool askYesNo(const QString& title, const QString& text) override;
+    UnsavedAnswer askUnsaved(const QString& title, const QString& text) override;
     void showStatus(const QString& text) override;
 
 private:

@@ -8,23 +8,15 @@
 #include "user/language.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 namespace dw {
 
 int RunTool(int argc, char** argv, const RunHooks& hooks) {
     QApplication qt(argc, argv);
     platform::ClearVectorState();
-    // The standard buttons and the file dialogs speak the tool's language: Qt's own
-    // texts are English, so only German needs Qt's translation (where installed).
-    QTranslator qtTexts;
-    if (InstallTranslation() == Language::German &&
-        qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    // The standard buttons and the file dialogs speak the tool's language, not the system locale's.
+    InstallQtTranslation(InstallTranslation());
     platform::HandleEndRequests();
     InstallCrashHandler();
     int exitCode = 0;

@@ -64,14 +64,6 @@
         <translation>You have not chosen a Dehnwerk %1 project.</translation>
     </message>
     <message>
-        <source>Es ist bereits eine Datei geöffnet. Möchten Sie trotzdem fortfahren?</source>
-        <translation>A file is already open. Do you want to continue anyway?</translation>
-    </message>
-    <message>
-        <source>Sie haben Daten geladen. Trotzdem beenden?</source>
-        <translation>You have loaded data. Quit anyway?</translation>
-    </message>
-    <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>The file %1 could not be written.</translation>
     </message>
@@ -576,108 +568,6 @@
         <translation>--handler and --lines exclude each other.</translation>
     </message>
     <message>
-        <source>Aufruf: dehnwerk [DATEI.pbf | DATEI.dwkp]
-        dehnwerk generate PROJEKT.dwkp [-o DATEI] [--form FORM.pbf] [--strict] [--handler | --lines]
-        dehnwerk list FORM.pbf
-        dehnwerk suggest FORM.pbf [-o PROJEKT.dwkp] [--force]
-        dehnwerk bounds PROJEKT.dwkp [--form FORM.pbf]
-        dehnwerk -v | --version
-        dehnwerk -h | --help
-</source>
-        <translation>Usage: dehnwerk [FILE.pbf | FILE.dwkp]
-       dehnwerk generate PROJECT.dwkp [-o FILE] [--form FORM.pbf] [--strict] [--handler | --lines]
-       dehnwerk list FORM.pbf
-       dehnwerk suggest FORM.pbf [-o PROJECT.dwkp] [--force]
-       dehnwerk bounds PROJECT.dwkp [--form FORM.pbf]
-       dehnwerk -v | --version
-       dehnwerk -h | --help
-</translation>
-    </message>
-    <message>
-        <source>
-Ohne Argument startet das Fenster. Eine Form Datei (.pbf) wird importiert wie mit
-&quot;Import Form&quot;, eine Projektdatei (.dwkp) geladen wie mit &quot;Projekt laden&quot;.
-Gelesen werden die Form Dateien jeder Version des Form Designers ab 5.0.
-
-generate  liest das Projekt, importiert die Form Datei, die es nennt (oder die
-          mit --form angegebene), setzt die Markierungen wie &quot;Projekt laden&quot; und
-          schreibt die ResizeGadget Befehle wie &quot;Speichern&quot; mit &quot;Resize Befehle
-          speichern&quot;: nach DATEI (-o, ersetzt die Datei erst, wenn alles
-          geschrieben ist) oder auf die Standardausgabe (ohne -o oder mit -o -).
-          Markierungen für Gadgets, die nicht mehr in der Form Datei stehen,
-          werden als Warnung gemeldet; mit --strict ist das ein Fehler und
-          nichts wird geschrieben. Mit --handler wird statt der Zeilen die
-          Include-Datei mit der Prozedur für das Größenereignis geschrieben
-          (WindowBounds und BindEvent inbegriffen), mit --lines die Zeilen; ohne
-          beides entscheidet das Projekt (&quot;Ausgabe = Prozedur&quot; unter [Pfad]).
-list      gibt die Gadgets einer Form Datei aus, eines je Zeile, durch Tabulatoren
-          getrennt: Name, Typ, x, y, Breite, Höhe und der Container, in dem es
-          steht (leer für das Fenster). Ein Gadget, das in keiner Variablen
-          steht, hat einen leeren Namen.
-suggest   schlägt für jedes Gadget der Form Datei Markierungen vor, wie
-          &quot;Markierungen vorschlagen&quot;, und schreibt das Projekt wie &quot;Projekt
-          speichern&quot; nach PROJEKT (-o) oder auf die Standardausgabe. Ein vorhandenes
-          Projekt wird nur mit --force ersetzt. Trägt die Form die Sperren des
-          Form Designers (Procedure ResizeGadgets...), sind genau diese der Vorschlag.
-bounds    gibt für das Projekt die Zeile WindowBounds(Fenster, B, H, #PB_Ignore,
-          #PB_Ignore) aus: die kleinste Fenstergröße, von der an bis zur geplanten
-          Größe die Markierungen kein Gadget verschwinden, herausragen oder
-          überlappen lassen, in der Breite und der Höhe zugleich.
-
-Meldungen stehen auf der Standardfehlerausgabe, eine Zeile je Meldung, mit
-&quot;dehnwerk: &quot; davor; Steuerzeichen in Namen und Pfaden stehen dort als \n, \t, \xHH.
-Rückgabewerte:
-  0  erledigt
-  1  falscher Aufruf, oder -o nennt das Projekt oder die Form Datei selbst
-  2  Projekt oder Form Datei fehlt, ist nicht lesbar oder wird abgelehnt,
-     oder generate, suggest oder bounds finden in der Form Datei keine Gadgets
-  3  die Ausgabe kann nicht geschrieben werden (eine vorhandene Datei bleibt, wie sie war),
-     oder suggest ohne --force auf ein vorhandenes Projekt
-  4  mit --strict: Markierungen ohne Gadget, nichts geschrieben
-</source>
-        <translation>
-Without an argument the window starts. A form file (.pbf) is imported as with
-&quot;Import Form&quot;, a project file (.dwkp) loaded as with &quot;Load project&quot;.
-Form files of every Form Designer release from 5.0 on are read.
-
-generate  reads the project, imports the form file it names (or the one given
-          with --form), puts the marks back as &quot;Load project&quot; does and writes
-          the ResizeGadget statements as &quot;Save&quot; with &quot;Save resize statements&quot;
-          does: to FILE (-o, the file is replaced only once everything is
-          written) or to standard output (no -o, or -o -).
-          Marks for gadgets that are no longer in the form file are reported
-          as a warning; with --strict that is an error and nothing is written.
-          With --handler the include file with the procedure for the size event
-          (WindowBounds and BindEvent included) is written instead of the lines,
-          with --lines the lines; without either the project decides
-          (&quot;Ausgabe = Prozedur&quot; under [Pfad]).
-list      prints the gadgets of a form file, one a line, separated by tabs:
-          name, type, x, y, width, height and the container it stands in
-          (empty for the window). A gadget kept in no variable has an empty
-          name.
-suggest   suggests marks for every gadget of the form file, as &quot;Suggest marks&quot;
-          does, and writes the project as &quot;Save project&quot; does to PROJECT (-o)
-          or to standard output. An existing project is replaced only with
-          --force. Where the form carries the Form Designer&apos;s own locks
-          (Procedure ResizeGadgets...), the suggestion is exactly those.
-bounds    prints the line WindowBounds(Window, W, H, #PB_Ignore, #PB_Ignore)
-          for the project: the smallest window size from which up to the
-          designed size the marks let no gadget vanish, reach out or overlap,
-          in width and height at once.
-
-Messages go to standard error, one line a message, with &quot;dehnwerk: &quot; in
-front; control characters in names and paths show there as \n, \t, \xHH.
-Exit codes:
-  0  done
-  1  wrong usage, or -o names the project or the form file itself
-  2  project or form file missing, unreadable or refused,
-     or generate, suggest or bounds find no gadgets in the form file
-  3  the output cannot be written (an existing file stays as it was),
-     or suggest without --force onto an existing project
-  4  with --strict: marks without a gadget, nothing written
-</translation>
-    </message>
-    <message>
         <source>PureBasic Include (*.pbi)|*.pbi|Alle Dateien (*.*)|*.*</source>
         <translation>PureBasic include (*.pbi)|*.pbi|All files (*.*)|*.*</translation>
     </message>
@@ -728,6 +618,134 @@ Exit codes:
     <message>
         <source>wird gespeichert…</source>
         <translation>saving…</translation>
+    </message>
+    <message>
+        <source>Aufruf: dehnwerk [DATEI.pbf | DATEI.dwkp]
+        dehnwerk generate PROJEKT.dwkp|FORM.pbf [-o DATEI] [--form FORM.pbf] [--strict] [--handler | --lines]
+        dehnwerk list FORM.pbf
+        dehnwerk suggest FORM.pbf [-o PROJEKT.dwkp] [--force]
+        dehnwerk bounds PROJEKT.dwkp|FORM.pbf [--form FORM.pbf]
+        dehnwerk -v | --version
+        dehnwerk -h | --help
+</source>
+        <translation>Usage: dehnwerk [FILE.pbf | FILE.dwkp]
+       dehnwerk generate PROJECT.dwkp|FORM.pbf [-o FILE] [--form FORM.pbf] [--strict] [--handler | --lines]
+       dehnwerk list FORM.pbf
+       dehnwerk suggest FORM.pbf [-o PROJECT.dwkp] [--force]
+       dehnwerk bounds PROJECT.dwkp|FORM.pbf [--form FORM.pbf]
+       dehnwerk -v | --version
+       dehnwerk -h | --help
+</translation>
+    </message>
+    <message>
+        <source>
+Ohne Argument startet das Fenster. Eine Form Datei (.pbf) wird importiert wie mit
+&quot;Import Form&quot;, eine Projektdatei (.dwkp) geladen wie mit &quot;Projekt laden&quot;.
+Gelesen werden die Form Dateien jeder Version des Form Designers ab 5.0.
+
+generate  liest das Projekt, importiert die Form Datei, die es nennt (oder die
+          mit --form angegebene), setzt die Markierungen wie &quot;Projekt laden&quot; und
+          schreibt die ResizeGadget Befehle wie &quot;Speichern&quot; mit &quot;Resize Befehle
+          speichern&quot;: nach DATEI (-o, ersetzt die Datei erst, wenn alles
+          geschrieben ist) oder auf die Standardausgabe (ohne -o oder mit -o -).
+          Markierungen für Gadgets, die nicht mehr in der Form Datei stehen,
+          werden als Warnung gemeldet; mit --strict ist das ein Fehler und
+          nichts wird geschrieben. Mit --handler wird statt der Zeilen die
+          Include-Datei mit der Prozedur für das Größenereignis geschrieben
+          (WindowBounds und BindEvent inbegriffen), mit --lines die Zeilen; ohne
+          beides entscheidet das Projekt (&quot;Ausgabe = Prozedur&quot; unter [Pfad]).
+list      gibt die Gadgets einer Form Datei aus, eines je Zeile, durch Tabulatoren
+          getrennt: Name, Typ, x, y, Breite, Höhe und der Container, in dem es
+          steht (leer für das Fenster). Ein Gadget, das in keiner Variablen
+          steht, hat einen leeren Namen.
+suggest   schlägt für jedes Gadget der Form Datei Markierungen vor, wie
+          &quot;Markierungen vorschlagen&quot;, und schreibt das Projekt wie &quot;Projekt
+          speichern&quot; nach PROJEKT (-o) oder auf die Standardausgabe. Ein vorhandenes
+          Projekt wird nur mit --force ersetzt. Trägt die Form die Sperren des
+          Form Designers (Procedure ResizeGadgets...), sind genau diese der Vorschlag.
+bounds    gibt für das Projekt die Zeile WindowBounds(Fenster, B, H, #PB_Ignore,
+          #PB_Ignore) aus: die kleinste Fenstergröße, von der an bis zur geplanten
+          Größe die Markierungen kein Gadget verschwinden, herausragen oder
+          überlappen lassen, in der Breite und der Höhe zugleich.
+generate und bounds nehmen statt des Projekts auch eine Form Datei: dann gilt
+          das Projekt gleichen Namens daneben (fenster.pbf: fenster.dwkp) mit
+          dieser Form Datei. Fehlt es, sagt die Meldung, wie es entsteht (Rückgabe 2).
+
+Meldungen stehen auf der Standardfehlerausgabe, eine Zeile je Meldung, mit
+&quot;dehnwerk: &quot; davor; Steuerzeichen in Namen und Pfaden stehen dort als \n, \t, \xHH.
+Rückgabewerte:
+  0  erledigt
+  1  falscher Aufruf, oder -o nennt das Projekt oder die Form Datei selbst
+  2  Projekt oder Form Datei fehlt, ist nicht lesbar oder wird abgelehnt,
+     oder generate, suggest oder bounds finden in der Form Datei keine Gadgets
+  3  die Ausgabe kann nicht geschrieben werden (eine vorhandene Datei bleibt, wie sie war),
+     oder suggest ohne --force auf ein vorhandenes Projekt
+  4  mit --strict: Markierungen ohne Gadget, nichts geschrieben
+</source>
+        <translation>
+Without an argument the window starts. A form file (.pbf) is imported as with
+&quot;Import Form&quot;, a project file (.dwkp) loaded as with &quot;Load project&quot;.
+Form files of every Form Designer release from 5.0 on are read.
+
+generate  reads the project, imports the form file it names (or the one given
+          with --form), puts the marks back as &quot;Load project&quot; does and writes
+          the ResizeGadget statements as &quot;Save&quot; with &quot;Save resize statements&quot;
+          does: to FILE (-o, the file is replaced only once everything is
+          written) or to standard output (no -o, or -o -).
+          Marks for gadgets that are no longer in the form file are reported
+          as a warning; with --strict that is an error and nothing is written.
+          With --handler the include file with the procedure for the size event
+          (WindowBounds and BindEvent included) is written instead of the lines,
+          with --lines the lines; without either the project decides
+          (&quot;Ausgabe = Prozedur&quot; under [Pfad]).
+list      prints the gadgets of a form file, one a line, separated by tabs:
+          name, type, x, y, width, height and the container it stands in
+          (empty for the window). A gadget kept in no variable has an empty
+          name.
+suggest   suggests marks for every gadget of the form file, as &quot;Suggest marks&quot;
+          does, and writes the project as &quot;Save project&quot; does to PROJECT (-o)
+          or to standard output. An existing project is replaced only with
+          --force. Where the form carries the Form Designer&apos;s own locks
+          (Procedure ResizeGadgets...), the suggestion is exactly those.
+bounds    prints the line WindowBounds(Window, W, H, #PB_Ignore, #PB_Ignore)
+          for the project: the smallest window size from which up to the
+          designed size the marks let no gadget vanish, reach out or overlap,
+          in width and height at once.
+generate and bounds also take a form file instead of the project: the project
+          of the same name beside it counts (fenster.pbf: fenster.dwkp), with
+          this form file. Where there is none, the message says how to make it (exit 2).
+
+Messages go to standard error, one line a message, with &quot;dehnwerk: &quot; in
+front; control characters in names and paths show there as \n, \t, \xHH.
+Exit codes:
+  0  done
+  1  wrong usage, or -o names the project or the form file itself
+  2  project or form file missing, unreadable or refused,
+     or generate, suggest or bounds find no gadgets in the form file
+  3  the output cannot be written (an existing file stays as it was),
+     or suggest without --force onto an existing project
+  4  with --strict: marks without a gadget, nothing written
+</translation>
+    </message>
+    <message>
+        <source>Die Markierungen sind nicht als Projekt gespeichert. Jetzt speichern?</source>
+        <translation>The marks are not saved as a project. Save them now?</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Neben der Form Datei liegt kein Projekt: %1 fehlt. Anlegen mit &quot;dehnwerk suggest %2 -o %1&quot; oder im Fenster mit &quot;%3&quot;.</source>
+        <translation>There is no project beside the form file: %1 is missing. Make one with &quot;dehnwerk suggest %2 -o %1&quot; or in the window with &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>Das Fenster %1 kann seine Größe nicht ändern: ihm fehlt der Größenrahmen, darum wirken die Resize Befehle nie. Setzen Sie im Form Designer beim Fenster das Flag &quot;SizeGadget&quot; (#PB_Window_SizeGadget).</source>

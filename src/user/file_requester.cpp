@@ -46,13 +46,8 @@ FileDialogRequest MakeDialogRequest(QStringView title, const QString& defaultPat
 }
 
 QString AskOpenFile(UserSeam& user, QStringView title, const QString& defaultPath, QStringView patterns,
-                    int patternIndex, bool warnIfLoaded) {
-    const QString chosen = user.chooseFileToOpen(MakeDialogRequest(title, defaultPath, patterns, patternIndex));
-    if (chosen.isEmpty())
-        return QString();
-    if (warnIfLoaded && !user.askYesNo(texts::Tr(texts::kQuestionTitle), texts::Tr(texts::kAlreadyOpen)))
-        return QString();
-    return chosen;
+                    int patternIndex) {
+    return user.chooseFileToOpen(MakeDialogRequest(title, defaultPath, patterns, patternIndex));
 }
 
 QString AskSaveFile(UserSeam& user, QStringView title, const QString& defaultPath, QStringView patterns,

@@ -13,9 +13,9 @@ namespace dw {
 FileDialogRequest MakeDialogRequest(QStringView title, const QString& defaultPath, QStringView patterns,
                                     int patternIndex);
 
-// After a file was chosen, asks whether to go on when warnIfLoaded is set.
+// Asks nothing: whether work would be lost is the caller's to ask.
 QString AskOpenFile(UserSeam& user, QStringView title, const QString& defaultPath, QStringView patterns,
-                    int patternIndex, bool warnIfLoaded);
+                    int patternIndex);
 
 // Asks before overwriting a file that is there (also an empty one). When it is
 // the form or the project the tool works on (given, where there is one), the

@@ -1,6 +1,7 @@
 #include "user/language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -30,6 +31,23 @@ Language InstallTranslation() {
     if (english.load(QString::fromLatin1(kEnglishTranslation)))
         QCoreApplication::installTranslator(&english);
     return language;
+}
+
+bool InstallQtTranslation(Language language) {
+    // Lives as long as the process, as the tool's own translation does.
+    static QTranslator qtTexts;
+    QCoreApplication::removeTranslator(&qtTexts);
+    const QString name = language == Language::German ? QStringLiteral("qtbase_de") : QStringLiteral("qtbase_en");
+    const QString folders[] = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                               QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
+    for (const QString& folder : folders) {
+        // Qt's own texts are English: its English file holds nothing, and installing it does nothing.
+        if (qtTexts.load(name, folder)) {
+            QCoreApplication::installTranslator(&qtTexts);
+            return true;
+        }
+    }
+    return language == Language::English;
 }
 
 Language ChosenLanguage() {

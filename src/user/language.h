@@ -14,6 +14,13 @@ Language LanguageFor(const QStringList& uiLanguages);
 // compiled into the program. Needs the QCoreApplication; call it once.
 Language InstallTranslation();
 
+// Installs Qt's own translation (its standard buttons, the file dialogs) for
+// the language, whatever the system's locale says: from Qt's translations
+// folder, or from "translations" beside the program, where the Windows
+// package puts it. Replaces one installed before; false when German is asked
+// for and none is found.
+bool InstallQtTranslation(Language language);
+
 // What InstallTranslation chose; German before it ran.
 Language ChosenLanguage();
 

@@ -46,9 +46,16 @@ inline QString NotAProject() {
     return QCoreApplication::translate("dw", "Sie haben kein Dehnwerk %1 Projekt ausgewählt.")
         .arg(kProjectFormatVersion);
 }
-inline constexpr QStringView kAlreadyOpen =
-    u"" QT_TRANSLATE_NOOP("dw", "Es ist bereits eine Datei geöffnet. Möchten Sie trotzdem fortfahren?");
-inline constexpr QStringView kQuitWithData = u"" QT_TRANSLATE_NOOP("dw", "Sie haben Daten geladen. Trotzdem beenden?");
+// Asked before quitting, importing or loading would drop marks not yet saved as a project.
+inline constexpr QStringView kUnsavedMarks =
+    u"" QT_TRANSLATE_NOOP("dw", "Die Markierungen sind nicht als Projekt gespeichert. Jetzt speichern?");
+inline constexpr QStringView kAnswerSave = u"" QT_TRANSLATE_NOOP("dw", "Speichern");
+inline constexpr QStringView kAnswerDiscard = u"" QT_TRANSLATE_NOOP("dw", "Verwerfen");
+inline constexpr QStringView kAnswerCancel = u"" QT_TRANSLATE_NOOP("dw", "Abbrechen");
+// The status line after a file was written.
+inline QString Written(const QString& fileName) {
+    return QCoreApplication::translate("dw", "Gespeichert: %1").arg(fileName);
+}
 // reason, when known, is one of the sentences below.
 inline QString WriteFailed(const QString& path, QStringView reason = {}) {
     return QCoreApplication::translate("dw", "Die Datei %1 konnte nicht geschrieben werden.").arg(path) +
@@ -272,6 +279,12 @@ inline constexpr QStringView kMenuImportForm = u"" QT_TRANSLATE_NOOP("dw", "Form
 inline constexpr QStringView kMenuSaveCommands = u"" QT_TRANSLATE_NOOP("dw", "Resize Befehle speichern");
 inline constexpr QStringView kMenuAbout = u"" QT_TRANSLATE_NOOP("dw", "Über");
 inline constexpr QStringView kMenuManual = u"" QT_TRANSLATE_NOOP("dw", "Anleitung");
+// generate or bounds was given a form, and no project of its name lies beside it.
+inline QString NoProjectBesideForm(const QString& project, const QString& form) {
+    return QCoreApplication::translate("dw", "Neben der Form Datei liegt kein Projekt: %1 fehlt. Anlegen mit "
+                                             "\"dehnwerk suggest %2 -o %1\" oder im Fenster mit \"%3\".")
+        .arg(project, form, Tr(kMenuSaveProject));
+}
 inline constexpr QStringView kGadgetListName = u"" QT_TRANSLATE_NOOP("dw", "Gadget Liste");
 inline constexpr QStringView kColumnTitles[] = {
     u"" QT_TRANSLATE_NOOP("dw", "Bezeichnung"), u"" QT_TRANSLATE_NOOP("dw", "Typ"),

@@ -14,6 +14,9 @@ struct FileDialogRequest {
     int patternIndex = 0;
 };
 
+// The answer to the question before unsaved marks would be lost.
+enum class UnsavedAnswer { Save, Discard, Cancel };
+
 class UserSeam {
 public:
     virtual ~UserSeam() = default;
@@ -25,6 +28,8 @@ public:
     virtual void showMessage(const QString& title, const QString& text) = 0;
     // True only for Yes.
     virtual bool askYesNo(const QString& title, const QString& text) = 0;
+    // "Speichern", "Verwerfen" or "Abbrechen"; closing the box cancels.
+    virtual UnsavedAnswer askUnsaved(const QString& title, const QString& text) = 0;
     // Says something in passing, without a box to close.
     virtual void showStatus(const QString& text) = 0;
 };

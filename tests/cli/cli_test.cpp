@@ -119,6 +119,45 @@ TEST(CommandLine, FormOverridesTheStoredPathOfAProjectThatMoved) {
     EXPECT_EQ(found.out, ReadBytes(dir.filePath("expected.txt")));
 }
 
+// generate and bounds take the form an IDE tool hands over (%FILE): the
+// project of its name beside it counts, read with this form, also when the
+// project names the form where it stood before; without one, the message
+// names the project looked for and how to make it.
+TEST(CommandLine, AFormStandsForTheProjectOfItsNameBesideIt) {
+    Scratch scratch;
+    const QDir dir(test::DataPath("cases/queue_lock_right"));
+    const QString form = scratch.path("fenster.pbf");
+    WriteBytes(form, ReadBytes(dir.filePath("form.pbf")));
+    const QString lonely = scratch.path("allein.PBF");
+    WriteBytes(lonely, ReadBytes(dir.filePath("form.pbf")));
+    QByteArray project = ReadBytes(dir.filePath("expected.dwkp"));
+    project.replace("@FORM@", "/nowhere/fenster.pbf");
+    WriteBytes(scratch.path("fenster.dwkp"), project);
+    const QByteArray expected = ReadBytes(dir.filePath("expected.txt"));
+    const QString missing = scratch.path("allein.dwkp");
+    const QString notBeside = "dehnwerk: " + texts::NoProjectBesideForm(missing, lonely) + "\n";
+    const struct {
+        const char* what;
+        QStringList arguments;
+        int exitCode;
+        QByteArray out;
+        QString err;
+    } cases[] = {
+        {"generate, a project beside", {"generate", form}, 0, expected, ""},
+        {"bounds, a project beside", {"bounds", form}, 0, "WindowBounds(", ""},
+        {"generate, none beside", {"generate", lonely}, 2, "", notBeside},
+        {"bounds, none beside", {"bounds", lonely}, 2, "", notBeside},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Finished run = Dehnwerk(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_TRUE(run.out.startsWith(c.out)) << run.out.toStdString();
+        EXPECT_EQ(run.err, c.err);
+    }
+    EXPECT_TRUE(notBeside.contains("dehnwerk suggest " + lonely + " -o " + missing));
+}
+
 // The command line reads a project as the window does: the groups in any
 // order, --form also for a project without a form line, and it tells what the
 // window tells of a project (unknown kinds, marks without their gadget).
@@ -363,7 +402,8 @@ TEST(CommandLine, SuggestWritesTheProjectTheWindowWouldSaveAndBoundsItsSmallestS
         {{"suggest", scratch.path("missing.pbf")}, 2},
         {{"suggest", test::DataPath("forms/header_only.pbf")}, 2},
         {{"bounds", scratch.path("missing.dwkp")}, 2},
-        {{"bounds", form}, 2},
+        // A form without a project of its name beside it.
+        {{"bounds", test::DataPath("forms/duplicate_names.pbf")}, 2},
     };
     for (const Case& c : failures) {
         const Finished run = Dehnwerk(c.arguments);

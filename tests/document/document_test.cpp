@@ -256,6 +256,47 @@ TEST(Document, AnotherFormStartsAnEmptyHistoryAndAProjectOfItOneStep) {
     EXPECT_EQ(Marked(doc), "A:0000 B:0000");
 }
 
+// Whether quitting would lose work: marks or the output choice changed since
+// the project was last saved or loaded, or a form never saved as a project.
+TEST(Document, KnowsWhetherWorkIsUnsaved) {
+    App();
+    Scratch scratch;
+    WriteBytes(scratch.path("a.pbf"), Form({"A", "B"}));
+    WriteBytes(scratch.path("a.dwkp"), "[Pfad]\r\nForm Datei = a.pbf\r\n[A]\r\nx = 1\r\n");
+    struct Step {
+        const char* what;
+        std::function<void(Document&)> act;
+        bool unsaved;
+    };
+    const Step steps[] = {
+        {"nothing loaded", [](Document&) {}, false},
+        {"a form imported", [&](Document& d) { d.importForm(scratch.path("a.pbf")); }, true},
+        {"saved as a project", [&](Document& d) { d.saveProject(scratch.path("saved.dwkp")); }, false},
+        {"a mark", [](Document& d) { d.setMarks("B", {0, 0, 1, 0}, "b"); }, true},
+        {"the mark undone", [](Document& d) { d.undo(); }, false},
+        {"the mark redone", [](Document& d) { d.redo(); }, true},
+        {"a project loaded", [&](Document& d) { d.loadProject(scratch.path("a.dwkp")); }, false},
+        {"its marks undone", [](Document& d) { d.undo(); }, true},
+        {"and redone", [](Document& d) { d.redo(); }, false},
+        {"the output chosen", [](Document& d) { d.setOutput(CommandsOutput::Handler); }, true},
+        {"and chosen back", [](Document& d) { d.setOutput(CommandsOutput::Lines); }, false},
+        {"the same marks again", [](Document& d) { d.setMarks("A", {1, 0, 0, 0}, "a"); }, false},
+        {"a project that cannot be written", [&](Document& d) {
+             d.setMarks("A", {0, 1, 0, 0}, "a");
+             d.saveProject(scratch.path("missing/p.dwkp"));
+         }, true},
+        {"the same form imported again", [&](Document& d) {
+             d.saveProject(scratch.path("saved.dwkp"));
+             d.importForm(scratch.path("a.pbf"));
+         }, true},
+    };
+    Document doc;
+    for (const Step& step : steps) {
+        step.act(doc);
+        EXPECT_EQ(doc.unsaved(), step.unsaved) << step.what;
+    }
+}
+
 // The designer saves by renaming a new file over the old one, editors write in
 // place; a save in progress, a removed file and a file that is no form any
 // more leave the loaded form alone, and the file is followed on.

@@ -73,7 +73,8 @@ void RunCase(const QDir& dir) {
     if (dir.exists("edited.pbf")) {
         test::WriteBytes(form, ReadBytes(dir.filePath("edited.pbf")));
         t.user.openAnswers.push_back(scratch.path("project.dwkp"));
-        t.user.yesNoAnswers.push_back(true);
+        if (t.doc.unsaved())
+            t.user.unsavedAnswers.push_back(UnsavedAnswer::Discard);
         t.loadProject();
     }
 

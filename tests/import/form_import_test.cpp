@@ -186,7 +186,7 @@ TEST(FormImport, AFormThatCannotBeReadIsReportedAndChangesNothing) {
         t.user.log.clear();
         t.importForm(path);
         EXPECT_EQ(t.user.log, (QStringList{"open FormDesinger Datei laden",
-                                           "ask Achtung!|Es ist bereits eine Datei geöffnet. Möchten Sie trotzdem fortfahren?",
+                                           "unsaved Achtung!|" + texts::Tr(texts::kUnsavedMarks),
                                            message}));
         EXPECT_EQ(t.shownAt.size(), shown) << "nothing changed, so nothing is shown anew";
         EXPECT_EQ(ProjectBytes(t.form.records, t.doc.formPath()), project);
@@ -210,10 +210,10 @@ TEST(FormImport, CancellingOrDecliningKeepsEverything) {
     t.user.openAnswers.push_back(QString());  // cancelled: no question
     t.importByDialog();
     t.user.openAnswers.push_back(DataPath("forms/duplicate_names.pbf"));
-    t.user.yesNoAnswers.push_back(false);  // declined
+    t.user.unsavedAnswers.push_back(UnsavedAnswer::Cancel);  // declined
     t.importByDialog();
     EXPECT_EQ(t.shownAt.size(), 2) << "nothing to show anew after the import and the mark";
-    EXPECT_EQ(t.user.log.filter("ask").size(), 1);  // not after the cancelled dialog
+    EXPECT_EQ(t.user.log.filter("unsaved").size(), 1);  // not after the cancelled dialog
     EXPECT_EQ(t.form.records.size(), 4);
     EXPECT_EQ(t.form.records[0].marks[0], 1);
     EXPECT_EQ(t.doc.formPath(), DataPath("forms/designer_layout.pbf"));

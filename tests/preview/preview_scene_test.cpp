@@ -284,6 +284,14 @@ TEST(PreviewScene, EveryRecordOfTheSelectedNameIsHighlighted) {
     EXPECT_FALSE(scene.isHighlighted(1));
     EXPECT_TRUE(scene.isHighlighted(2));
     EXPECT_TRUE(scene.isHighlighted(3)) << "one name whatever the case of its ASCII letters";
+    // Several selected names light up together; an empty one among them lights up nothing more.
+    scene.highlightNames({"Text_0", "BUTTON_0", QString()});
+    for (qsizetype i = 0; i < 4; ++i)
+        EXPECT_TRUE(scene.isHighlighted(i)) << i;
+    scene.highlightNames({"Text_0"});
+    EXPECT_FALSE(scene.isHighlighted(0));
+    EXPECT_TRUE(scene.isHighlighted(1));
+    scene.highlightName("Button_0");
     // A new form keeps the highlight where the name is still there.
     records.clear();
     records.append(Record("Button_0", "ButtonGadget", 1, 2, 3, 4));

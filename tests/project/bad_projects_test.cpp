@@ -72,7 +72,7 @@ TEST(BadProjects, EachGetsAClearAnswerAndStaysUntouched) {
         t.importForm(DataPath("forms/designer_layout.pbf"));
         t.user.log.clear();
         t.user.openAnswers.push_back(scratch.path("p.dwkp"));
-        t.user.yesNoAnswers.push_back(true);
+        t.user.unsavedAnswers.push_back(UnsavedAnswer::Discard);
         t.loadProject();
         EXPECT_EQ(t.user.messages(), c.messages);
         EXPECT_EQ(t.form.records.size(), c.records);

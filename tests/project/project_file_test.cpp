@@ -34,8 +34,8 @@ void Save(ToolUnderTest& t, const QString& path) {
 
 void Load(ToolUnderTest& t, const QString& path) {
     t.user.openAnswers.push_back(path);
-    if (t.doc.formLoaded())
-        t.user.yesNoAnswers.push_back(true);
+    if (t.doc.unsaved())
+        t.user.unsavedAnswers.push_back(UnsavedAnswer::Discard);
     t.loadProject();
 }
 
@@ -244,7 +244,7 @@ TEST(ProjectLoad, WithoutAPathGroupMarksGoOntoTheRecordsInMemory) {
     WriteBytes(scratch.path("p.dwkp"), "[A]\nx=1\ny=1\n");
     Load(t, scratch.path("p.dwkp"));
     EXPECT_EQ(Flags(t.form.records[0]), "1100");
-    EXPECT_EQ(t.user.log.filter("ask").size(), 1);
+    EXPECT_EQ(t.user.log.filter("unsaved").size(), 1) << "the form in memory was never saved as a project";
 }
 
 TEST(ProjectRoundTrip, MarksSurviveAFormEditThatRenamesOneGadget) {

@@ -78,15 +78,15 @@ struct RunningTool {
     // Imports through the button.
     void importForm(const QString& path) {
         user.openAnswers.push_back(path);
-        if (doc.formLoaded())
-            user.yesNoAnswers.push_back(true);
+        if (doc.unsaved())
+            user.unsavedAnswers.push_back(UnsavedAnswer::Discard);
         click(Source::ButtonImportForm);
     }
-    void clickRow(int row, Qt::MouseButton button = Qt::LeftButton) {
+    void clickRow(int row, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {}) {
         QTableView* list = w().gadgetList();
         QCoreApplication::processEvents();  // lets the view lay out its rows
         const QRect cell = list->visualRect(list->model()->index(row, 0));
-        QTest::mouseClick(list->viewport(), button, {}, cell.center());
+        QTest::mouseClick(list->viewport(), button, keys, cell.center());
     }
     QCheckBox* check(Source id) { return static_cast<QCheckBox*>(w().control(id)); }
     // Sets the boxes as the tool would, without an event.

@@ -16,6 +16,7 @@ public:
     std::deque<QString> openAnswers;
     std::deque<QString> saveAnswers;
     std::deque<bool> yesNoAnswers;
+    std::deque<UnsavedAnswer> unsavedAnswers;
 
     // What happened, one line per effect ("message FEHLER!|text", "open title", ...).
     QStringList log;
@@ -43,6 +44,16 @@ public:
         }
         const bool answer = yesNoAnswers.front();
         yesNoAnswers.pop_front();
+        return answer;
+    }
+    UnsavedAnswer askUnsaved(const QString& title, const QString& text) override {
+        log << QStringLiteral("unsaved ") + title + u'|' + text;
+        if (unsavedAnswers.empty()) {
+            log << QStringLiteral("UNSCRIPTED QUESTION");
+            return UnsavedAnswer::Cancel;
+        }
+        const UnsavedAnswer answer = unsavedAnswers.front();
+        unsavedAnswers.pop_front();
         return answer;
     }
     QStringList messages() const { return log.filter(QStringLiteral("message ")); }

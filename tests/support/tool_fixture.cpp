@@ -8,8 +8,8 @@ namespace dw::test {
 
 void ToolUnderTest::importForm(const QString& path) {
     user.openAnswers.push_back(path);
-    if (doc.formLoaded())
-        user.yesNoAnswers.push_back(true);
+    if (doc.unsaved())
+        user.unsavedAnswers.push_back(UnsavedAnswer::Discard);
     importByDialog();
 }
 

@@ -70,7 +70,7 @@ struct ToolUnderTest {
         doc.adopt(std::move(made), formPath.isEmpty() ? doc.formPath() : formPath);
     }
 
-    // Imports path through the open dialog; answers the "already open" question with Yes.
+    // Imports path through the open dialog; discards what is not saved when asked.
     void importForm(const QString& path);
 
     // The window's file operations, their dialogs answered by what the script holds.

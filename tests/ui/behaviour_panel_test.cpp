@@ -13,17 +13,29 @@ namespace {
 class FakePanel : public PanelControls {
 public:
     int row = -1;
+    QList<int> rows;  // several selected, when not empty
     QStringList names;
     bool boxes[4] = {};
-    int selectedRow() const override { return row; }
+    bool partly[4] = {};
+    int selectedRow() const override { return rows.isEmpty() ? row : rows.first(); }
+    QList<int> selectedRows() const override { return rows.isEmpty() ? PanelControls::selectedRows() : rows; }
     QString rowName(int r) const override { return names.value(r); }
-    bool isTicked(Box box) const override { return boxes[int(box)]; }
-    void setTicked(Box box, bool ticked) override { boxes[int(box)] = ticked; }
-    MarkKind kinds[4] = {};
-    MarkKind shownKind(Box box) const override { return kinds[int(box)]; }
-    void showKind(Box box, MarkKind kind) override { kinds[int(box)] = kind; }
+    bool isTicked(Box box) const override { return boxes[int(box)] && !partly[int(box)]; }
+    void setTicked(Box box, bool ticked) override {
+        boxes[int(box)] = ticked;
+        partly[int(box)] = false;
+    }
+    bool isPartlyTicked(Box box) const override { return partly[int(box)]; }
+    void showPartlyTicked(Box box) override { partly[int(box)] = true; }
+    std::optional<MarkKind> kinds[4] = {MarkKind::Fixed, MarkKind::Fixed, MarkKind::Fixed, MarkKind::Fixed};
+    std::optional<MarkKind> shownKind(Box box) const override { return kinds[int(box)]; }
+    void showKind(Box box, std::optional<MarkKind> kind) override { kinds[int(box)] = kind; }
+    // Each box as 0, 1, or - when partly ticked.
     QString shown() const {
-        return QStringLiteral("%1%2%3%4").arg(int(boxes[0])).arg(int(boxes[1])).arg(int(boxes[2])).arg(int(boxes[3]));
+        QString s;
+        for (int i = 0; i < 4; ++i)
+            s += partly[i] ? u'-' : boxes[i] ? u'1' : u'0';
+        return s;
     }
 };
 
@@ -110,6 +122,98 @@ TEST(BehaviourPanel, WithoutASelectedRowTheButtonsChangeBoxesButNoRecord) {
     EXPECT_EQ(s.panel.shown(), "1100");
     ApplyChecksToRecord(s.doc, s.panel);
     EXPECT_EQ(Flags(s.records[0]), "1010");
+}
+
+// A value that follows the window, whatever its kind, has its box ticked;
+// unticking makes it fixed, ticking a fixed value makes it follow at the edge,
+// and choosing a kind that follows ticks the box (as the window does).
+TEST(BehaviourPanel, BoxAndKindAgree) {
+    struct Case {
+        const char* what;
+        MarkKind xBefore;
+        void (*act)(FakePanel&);
+        MarkKind xAfter;
+    };
+    const Case cases[] = {
+        {"centred shows ticked, unticked", MarkKind::Centred, [](FakePanel& p) { p.setTicked(Box::XPos, false); },
+         MarkKind::Fixed},
+        {"proportional ticked stays", MarkKind::Proportional, [](FakePanel&) {}, MarkKind::Proportional},
+        {"fixed ticked", MarkKind::Fixed, [](FakePanel& p) { p.setTicked(Box::XPos, true); }, MarkKind::Edge},
+        {"proportional chosen", MarkKind::Fixed,
+         [](FakePanel& p) {
+             p.showKind(Box::XPos, MarkKind::Proportional);
+             p.setTicked(Box::XPos, true);
+         },
+         MarkKind::Proportional},
+        {"fest chosen", MarkKind::Centred,
+         [](FakePanel& p) {
+             p.showKind(Box::XPos, MarkKind::Fixed);
+             p.setTicked(Box::XPos, false);
+         },
+         MarkKind::Fixed},
+    };
+    for (const Case& c : cases) {
+        PanelSetup s;
+        Marks marks;
+        marks.setKind(0, c.xBefore);
+        s.doc.setMarks("Text_0", marks, QString());
+        s.panel.row = 1;
+        ShowRecordInChecks(s.records, s.panel);
+        EXPECT_EQ(s.panel.boxes[0], c.xBefore != MarkKind::Fixed) << c.what;
+        EXPECT_EQ(s.panel.kinds[0], c.xBefore) << c.what;
+        c.act(s.panel);
+        ApplyKindToRecord(s.doc, s.panel);
+        EXPECT_EQ(s.records[1].marks.kind(0), c.xAfter) << c.what;
+        ShowRecordInChecks(s.records, s.panel);
+        EXPECT_EQ(s.panel.boxes[0], c.xAfter != MarkKind::Fixed) << c.what;
+    }
+}
+
+// Several selected gadgets: where they disagree a box is partly ticked and a
+// choice shows no kind; a box, a kind or a button then changes every one of
+// them in one step, and a partly ticked box leaves each value as it is.
+TEST(BehaviourPanel, SeveralGadgetsAtOnce) {
+    PanelSetup s;
+    // Button_0 (rows 0, 2, 3 share it; the book holds the last, 0111), Text_0 0200 (fixed), one without a name.
+    Marks centredX;
+    centredX.setKind(0, MarkKind::Centred);
+    centredX.setKind(2, MarkKind::Edge);
+    s.doc.setMarks("Text_0", centredX, QString());
+    s.panel.rows = {0, 1, 4};
+    ShowRecordInChecks(s.records, s.panel);
+    EXPECT_EQ(s.panel.shown(), "--1-") << "x centred and fixed, y and height disagree, both widths at the edge";
+    EXPECT_EQ(s.panel.kinds[0], std::nullopt);
+    EXPECT_EQ(s.panel.kinds[2], MarkKind::Edge);
+    const int steps = s.doc.history().count();
+
+    // y ticked: it follows for both.
+    s.panel.setTicked(Box::YPos, true);
+    ApplyChecksToRecord(s.doc, s.panel);
+    EXPECT_EQ(s.records[3].marks.kind(1), MarkKind::Edge);
+    EXPECT_EQ(s.records[1].marks.kind(1), MarkKind::Edge);
+    EXPECT_EQ(s.records[1].marks.kind(0), MarkKind::Centred) << "a partly ticked box changes nothing";
+    EXPECT_EQ(s.records[3].marks.kind(0), MarkKind::Fixed);
+    EXPECT_EQ(s.records[3].marks.kind(3), MarkKind::Edge) << "nor does the other partly ticked one";
+    EXPECT_EQ(s.records[1].marks.kind(3), MarkKind::Fixed);
+    EXPECT_EQ(s.doc.history().count(), steps + 1) << "one step for all";
+    EXPECT_EQ(s.records[4].marks, Marks{}) << "the gadget without a name takes nothing";
+
+    // The partly ticked x, ticked: the centred one stays centred, the fixed one follows at the edge.
+    ShowRecordInChecks(s.records, s.panel);
+    s.panel.setTicked(Box::XPos, true);
+    ApplyChecksToRecord(s.doc, s.panel);
+    EXPECT_EQ(s.records[3].marks.kind(0), MarkKind::Edge);
+    EXPECT_EQ(s.records[1].marks.kind(0), MarkKind::Centred);
+
+    // "Keine" clears both; one undo gives both back.
+    ShowRecordInChecks(s.records, s.panel);
+    ClearAllMarks(s.doc, s.panel);
+    EXPECT_EQ(s.records[3].marks, Marks{});
+    EXPECT_EQ(s.records[1].marks, Marks{});
+    s.doc.undo();
+    EXPECT_EQ(s.records[3].marks.kind(0), MarkKind::Edge);
+    EXPECT_EQ(s.records[1].marks.kind(0), MarkKind::Centred);
+    EXPECT_EQ(s.records[0].marks.kind(0), MarkKind::Edge) << "every record of the name";
 }
 
 TEST(ControlStates, TheThreeStepsGiveTheseStates) {

@@ -117,6 +117,25 @@ void CloseNextMessageBox(QString* text, int triesLeft = 100) {
     });
 }
 
+// Reads the buttons of the next message box and presses the one of this role
+// (Esc for NoButton). Waits for the box.
+void AnswerNextMessageBox(QMessageBox::StandardButton which, QStringList* buttons, int triesLeft = 100) {
+    QTimer::singleShot(20, [which, buttons, triesLeft] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (triesLeft > 0)
+                AnswerNextMessageBox(which, buttons, triesLeft - 1);
+            return;
+        }
+        for (QAbstractButton* button : box->buttons())
+            *buttons << button->text();
+        if (which == QMessageBox::NoButton)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(which)->click();
+    });
+}
+
 // Presses Tab (or Shift+Tab) until target has the focus; false when it never comes.
 bool TabTo(QWidget* target, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) {
@@ -134,7 +153,9 @@ class MainWindowTest : public QObject {
 private slots:
     void opensWithTheTableOfControls() {
         RunningTool t;
-        QCOMPARE(t.w().windowTitle(), QStringLiteral("Dehnwerk 0.6beta"));
+        // "[*]" is where the platform shows unsaved work; nothing is loaded yet.
+        QCOMPARE(t.w().windowTitle(), QStringLiteral("Dehnwerk 0.6beta[*]"));
+        QVERIFY(!t.w().isWindowModified());
         QCOMPARE(t.w().centralWidget()->minimumSize(), QSize(980, 600));
         const auto& table = MainWindowControls();
         const int shift = t.w().layoutHeight() - kDesignedHeight;  // the menu bar line the minimum adds
@@ -174,9 +195,10 @@ private slots:
             }
         }
         const QStringList expected = {
-            "[Projekt]", "Projekt laden", "Projekt speichern", "-", "Form Datei importiern", "-",
-            "Resize Befehle speichern", "-", "Markierungen vorschlagen", "Rückgängig | Ctrl+Z (everywhere)",
-            "Wiederholen | Ctrl+Shift+Z | Ctrl+Y (everywhere)", "[Hilfe]", "Über",
+            "[&Projekt]", "Projekt laden | Ctrl+Shift+O", "Projekt speichern | Ctrl+S", "-",
+            "Form Datei importiern | Ctrl+O", "-", "Resize Befehle speichern | Ctrl+Shift+S", "-",
+            "Markierungen vorschlagen", "Rückgängig | Ctrl+Z (everywhere)",
+            "Wiederholen | Ctrl+Shift+Z | Ctrl+Y (everywhere)", "[&Hilfe]", "Über",
             "Anleitung | " + QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::PortableText),
         };
         QCOMPARE(shown, expected);
@@ -219,23 +241,94 @@ private slots:
         QVERIFY(t.w().centralWidget()->height() >= 600);
     }
 
-    void quitsAtOnceWithoutDataAndAsksWithData() {
-        RunningTool t;
-        t.click(Source::ButtonQuit);
-        QCOMPARE(t.ends, 1);
-        QVERIFY(t.user.log.filter("ask").isEmpty());
+    // Quitting asks only when marks would be lost, and "Speichern" writes the
+    // project before the tool ends.
+    void quitAsksOnlyWhenMarksWouldBeLost() {
+        test::Scratch scratch;
+        const QString project = scratch.path("p.dwkp");
+        const QString question = "unsaved Achtung!|" + texts::Tr(texts::kUnsavedMarks);
+        {
+            // A project of designer_layout.pbf with one mark, saved by the tool itself.
+            RunningTool t;
+            t.importForm(test::DataFile("forms/designer_layout.pbf"));
+            t.clickRow(1);
+            t.click(Source::CheckXPos);
+            t.user.saveAnswers.push_back(project);
+            t.w().menuItem(1)->trigger();
+            QVERIFY(QFile::exists(project));
+        }
+        struct Case {
+            const char* what;
+            std::function<void(RunningTool&)> before;
+            std::deque<UnsavedAnswer> answers;
+            bool asked;
+            int ends;
+        };
+        const auto load = [&project](RunningTool& t) {
+            t.user.openAnswers.push_back(project);
+            t.click(Source::ButtonLoadProject);
+        };
+        const auto loadAndChange = [&load](RunningTool& t) {
+            load(t);
+            t.clickRow(0);
+            t.click(Source::CheckHeight);
+        };
+        const Case cases[] = {
+            {"nothing loaded", [](RunningTool&) {}, {}, false, 1},
+            {"a project loaded, unchanged", load, {}, false, 1},
+            {"a form imported, never saved: cancel",
+             [](RunningTool& t) { t.importForm(test::DataFile("forms/designer_layout.pbf")); },
+             {UnsavedAnswer::Cancel}, true, 0},
+            {"a changed project: discard", loadAndChange, {UnsavedAnswer::Discard}, true, 1},
+            {"a changed project: cancel", loadAndChange, {UnsavedAnswer::Cancel}, true, 0},
+            {"a change taken back", [&loadAndChange](RunningTool& t) {
+                 loadAndChange(t);
+                 t.w().menuItem(7)->trigger();
+             }, {}, false, 1},
+            {"the output choice changed", [&load](RunningTool& t) {
+                 load(t);
+                 t.click(Source::CheckSaveCommands);
+                 auto* choice = t.w().outputChoice();
+                 choice->setFocus();
+                 QTest::keyClick(choice, Qt::Key_Down);
+             }, {UnsavedAnswer::Cancel}, true, 0},
+        };
+        for (const Case& c : cases) {
+            RunningTool t;
+            c.before(t);
+            QCOMPARE(t.w().isWindowModified(), c.asked);
+            t.user.log.clear();
+            t.user.unsavedAnswers = c.answers;
+            t.click(Source::ButtonQuit);
+            QVERIFY2(t.user.log.filter("unsaved").size() == (c.asked ? 1 : 0), c.what);
+            QVERIFY2(!t.user.log.contains("UNSCRIPTED QUESTION"), c.what);
+            QVERIFY2(t.ends == c.ends, c.what);
+            if (c.ends == 0)
+                QVERIFY2(t.w().isVisible() && t.form.records.size() == 4, c.what);
+        }
 
-        RunningTool loaded;
-        loaded.importForm(test::DataFile("forms/designer_layout.pbf"));
-        loaded.user.yesNoAnswers = {false};
-        loaded.w().close();
-        QCOMPARE(loaded.ends, 0);
-        QVERIFY(loaded.w().isVisible());
-        QCOMPARE(loaded.user.log.last(), QStringLiteral("ask Achtung!|Sie haben Daten geladen. Trotzdem beenden?"));
-        QCOMPARE(loaded.form.records.size(), 4);
-        loaded.user.yesNoAnswers = {true};
-        loaded.click(Source::ButtonQuit);
-        QCOMPARE(loaded.ends, 1);
+        // "Speichern" on the close box writes the project to its own path, then the tool ends.
+        RunningTool t;
+        loadAndChange(t);
+        QByteArray atEnd;
+        QObject::connect(&t.app, &Application::ended, [&] { atEnd = test::ReadBytes(project); });
+        t.user.unsavedAnswers = {UnsavedAnswer::Save};
+        t.user.log.clear();
+        t.w().close();
+        QCOMPARE(t.ends, 1);
+        QCOMPARE(t.user.log.first(), question);
+        QVERIFY2(t.user.log.filter("save ").isEmpty(), "the project's own path, no dialog");
+        QVERIFY(atEnd.contains("hoehe = 1"));
+        QCOMPARE(t.user.log.last(), "status " + texts::Written("p.dwkp"));
+
+        // With no project yet, "Speichern" asks where; cancelling that keeps the tool open.
+        RunningTool fresh;
+        fresh.importForm(test::DataFile("forms/designer_layout.pbf"));
+        fresh.user.unsavedAnswers = {UnsavedAnswer::Save};
+        fresh.user.saveAnswers = {QString()};
+        fresh.click(Source::ButtonQuit);
+        QCOMPARE(fresh.ends, 0);
+        QVERIFY(fresh.user.log.contains("save " + texts::Tr(texts::kSaveProjectTitle)));
     }
 
     // A menu item and the button of the same operation start the same thing;
@@ -248,6 +341,7 @@ private slots:
         };
         const QString load = QStringLiteral("open Projektdatei auswählen");
         const QString import = QStringLiteral("open FormDesinger Datei laden");
+        const QString unsaved = "unsaved Achtung!|" + texts::Tr(texts::kUnsavedMarks);
         const Case cases[] = {
             {"menu 0", [](RunningTool& t) { t.w().menuItem(0)->trigger(); }, load},
             {"Projekt laden", [](RunningTool& t) { t.click(Source::ButtonLoadProject); }, load},
@@ -259,9 +353,8 @@ private slots:
                  t.click(Source::CheckSaveCommands);
                  t.click(Source::ButtonSave);
              }, "save Resitze Befehle speichern"},
-            {"Beenden", [](RunningTool& t) { t.click(Source::ButtonQuit); },
-             "ask Achtung!|Sie haben Daten geladen. Trotzdem beenden?"},
-            {"close box", [](RunningTool& t) { t.w().close(); }, "ask Achtung!|Sie haben Daten geladen. Trotzdem beenden?"},
+            {"Beenden", [](RunningTool& t) { t.click(Source::ButtonQuit); }, unsaved},
+            {"close box", [](RunningTool& t) { t.w().close(); }, unsaved},
         };
         for (const Case& c : cases) {
             RunningTool t;
@@ -270,6 +363,7 @@ private slots:
             t.user.openAnswers = {QString()};
             t.user.saveAnswers = {QString()};
             t.user.yesNoAnswers = {false};
+            t.user.unsavedAnswers = {UnsavedAnswer::Cancel};
             c.act(t);
             QVERIFY2(!t.user.log.isEmpty(), c.what);
             QCOMPARE(t.user.log.first(), c.firstEffect);
@@ -418,6 +512,196 @@ private slots:
         QCOMPARE(t.ends, 1);
     }
 
+    // Esc closes the info window, as its close box does.
+    void escapeClosesTheInfoWindow() {
+        RunningTool t;
+        bool sawInfo = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->windowTitle() == texts::Tr(texts::kInfoTitle) && top->isVisible()) {
+                    sawInfo = true;
+                    QTest::keyClick(top->findChild<QPlainTextEdit*>(QStringLiteral("InfoText")), Qt::Key_Escape);
+                }
+            }
+        });
+        t.w().menuItem(4)->trigger();  // returns once the window is closed
+        QVERIFY(sawInfo);
+        QCOMPARE(t.ends, 0);
+    }
+
+    // The keys of the menus' items start them from the window, Alt and a
+    // menu's letter or F10 open a menu, and Ctrl+S writes the project.
+    void theKeysOfADesktopProgram() {
+        struct Case {
+            const char* what;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            QString firstEffect;
+        };
+        const Case cases[] = {
+            {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, "open " + texts::Tr(texts::kOpenFormTitle)},
+            {"Ctrl+Shift+O", Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier,
+             "open " + texts::Tr(texts::kOpenProjectTitle)},
+            {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, "save " + texts::Tr(texts::kSaveProjectTitle)},
+            {"Ctrl+Shift+S", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier,
+             "save " + texts::Tr(texts::kSaveCommandsTitle)},
+        };
+        for (const Case& c : cases) {
+            RunningTool t;
+            t.importForm(test::DataFile("forms/designer_layout.pbf"));
+            t.user.log.clear();
+            t.user.openAnswers = {QString()};
+            t.user.saveAnswers = {QString()};
+            t.w().gadgetList()->setFocus();
+            QTest::keyClick(t.w().gadgetList(), c.key, c.modifiers);
+            QVERIFY2(t.user.log.value(0) == c.firstEffect, c.what);
+        }
+
+        RunningTool t;
+        test::Scratch scratch;
+        t.importForm(test::DataFile("forms/designer_layout.pbf"));
+        QVERIFY(t.w().isWindowModified());
+        t.user.saveAnswers = {scratch.path("f.dwkp")};
+        QTest::keyClick(t.w().gadgetList(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFile::exists(scratch.path("f.dwkp")));
+        QVERIFY(!t.w().isWindowModified());
+        QCOMPARE(t.user.log.last(), "status " + texts::Written("f.dwkp"));
+        // The statements, written aside, say so too once they are there.
+        t.user.saveAnswers = {scratch.path("f.txt")};
+        QTest::keyClick(t.w().gadgetList(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(t.settled());
+        QVERIFY(QFile::exists(scratch.path("f.txt")));
+        QCOMPARE(t.user.log.last(), "status " + texts::Written("f.txt"));
+
+        const QList<QAction*> menus = t.w().menuBar()->actions();
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int menu;
+        } openers[] = {{Qt::Key_P, Qt::AltModifier, 0}, {Qt::Key_H, Qt::AltModifier, 1}, {Qt::Key_F10, {}, 0}};
+        for (const auto& opener : openers) {
+            QTest::keyClick(&t.w(), opener.key, opener.modifiers);
+            QTRY_VERIFY(menus[opener.menu]->menu()->isVisible());
+            menus[opener.menu]->menu()->close();
+            QTRY_VERIFY(!menus[opener.menu]->menu()->isVisible());
+        }
+    }
+
+    // Several rows at once: Shift+click and Ctrl+A choose them, a box marks
+    // every one in one step that one undo takes back, the boxes and choices
+    // show where they disagree, and the preview lights up each.
+    void severalGadgetsAtOnce() {
+        RunningTool t;
+        t.importForm(test::DataFile("forms/designer_layout.pbf"));
+        auto xKinds = [&t] {
+            QString s;
+            for (const GadgetRecord& r : t.form.records)
+                s += QString::number(int(r.marks.kind(0)));
+            return s;
+        };
+        t.clickRow(0);
+        t.clickRow(2, Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(t.w().selectedRows(), (QList<int>{0, 1, 2}));
+        t.click(Source::CheckXPos);
+        QCOMPARE(xKinds(), QStringLiteral("1110"));
+        QVERIFY(t.w().menuItem(7)->text().startsWith(QStringLiteral("Rückgängig: Häkchen bei ")));
+        QTest::keyClick(&t.w(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(xKinds(), QStringLiteral("0000"));
+
+        // Row 1 alone takes a proportional x, which ticks its box; with the
+        // others it shows partly ticked, and the choice shows no kind.
+        t.clickRow(1);
+        auto* kind = static_cast<QComboBox*>(t.w().control(Source::KindXPos));
+        kind->setFocus();
+        QTest::keyClick(kind, Qt::Key_End);  // anteilig
+        QVERIFY(t.check(Source::CheckXPos)->isChecked());
+        QCOMPARE(xKinds(), QStringLiteral("0300"));
+        t.clickRow(3, Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(t.w().selectedRows(), (QList<int>{1, 3}));
+        QCOMPARE(t.check(Source::CheckXPos)->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(kind->currentIndex(), -1);
+        QCOMPARE(t.check(Source::CheckYPos)->checkState(), Qt::Unchecked);
+        // "XY " makes both follow: the proportional x stays, the fixed one goes to the edge.
+        t.click(Source::ButtonXY);
+        QCOMPARE(xKinds(), QStringLiteral("0301"));
+        QCOMPARE(t.form.records[3].marks.kind(1), MarkKind::Edge);
+        QCOMPARE(t.check(Source::CheckXPos)->checkState(), Qt::Checked);
+
+        // Ctrl+A chooses every row, and the preview lights up every gadget.
+        t.w().gadgetList()->setFocus();
+        QTest::keyClick(t.w().gadgetList(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(t.w().selectedRows().size(), 4);
+        t.click(Source::ButtonPreview);
+        QVERIFY(t.preview());
+        for (qsizetype i = 0; i < 4; ++i)
+            QVERIFY(t.preview()->scene().isHighlighted(i));
+        t.clickRow(2);
+        QVERIFY(t.preview()->scene().isHighlighted(2));
+        QVERIFY(!t.preview()->scene().isHighlighted(1));
+    }
+
+    // "Projekt speichern" proposes the project the work came from.
+    void savingProposesTheLoadedProject() {
+        test::Scratch scratch;
+        const QString form = scratch.path("fenster.pbf");
+        test::WriteBytes(form, test::ReadBytes(test::DataFile("forms/designer_layout.pbf")));
+        const QString project = scratch.path("anders.dwkp");
+        RunningTool t;
+        t.importForm(form);
+        t.user.saveAnswers = {QString()};
+        t.w().menuItem(1)->trigger();  // before a project: the form's name
+        QCOMPARE(t.user.dialogs.back().fileName, QStringLiteral("fenster.dwkp"));
+        t.user.saveAnswers = {project};
+        t.w().menuItem(1)->trigger();
+        t.user.openAnswers = {project};
+        t.click(Source::ButtonLoadProject);
+        t.user.saveAnswers = {QString()};
+        t.w().menuItem(1)->trigger();
+        QCOMPARE(t.user.dialogs.back().fileName, QStringLiteral("anders.dwkp"));
+        QCOMPARE(t.user.dialogs.back().folder, QFileInfo(project).path());
+        QVERIFY(!t.user.log.contains("UNSCRIPTED DIALOG"));
+    }
+
+    // The German face's message boxes say "Ja", "Nein", "Abbrechen" whatever
+    // the system locale (the tests run with none, as C); English says Qt's own.
+    void qtsOwnTextsFollowTheToolsLanguage() {
+        if (!InstallQtTranslation(Language::German))
+            QSKIP("Qt's translations (qt6-translations-l10n) are not installed; scripts/setup installs them");
+        auto buttons = [] {
+            QMessageBox box(QMessageBox::NoIcon, "t", "t", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            QStringList texts;
+            for (auto which : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                texts << box.button(which)->text().remove(u'&');
+            return texts;
+        };
+        QCOMPARE(buttons(), (QStringList{"Ja", "Nein", "Abbrechen"}));
+        QVERIFY(InstallQtTranslation(Language::English));
+        QCOMPARE(buttons(), (QStringList{"Yes", "No", "Cancel"}));
+    }
+
+    // The real question before unsaved marks are lost: its three buttons in
+    // the tool's words, each answering as it says; Esc cancels.
+    void theUnsavedQuestionOffersSaveDiscardAndCancel() {
+        QWidget owner;
+        WindowDialogs dialogs(&owner);
+        const struct {
+            QMessageBox::StandardButton pressed;
+            UnsavedAnswer answer;
+        } cases[] = {{QMessageBox::Save, UnsavedAnswer::Save},
+                     {QMessageBox::Discard, UnsavedAnswer::Discard},
+                     {QMessageBox::Cancel, UnsavedAnswer::Cancel}};
+        for (const auto& c : cases) {
+            QStringList buttons;
+            AnswerNextMessageBox(c.pressed, &buttons);
+            QCOMPARE(dialogs.askUnsaved("Achtung!", texts::Tr(texts::kUnsavedMarks)), c.answer);
+            buttons.sort();
+            QCOMPARE(buttons, (QStringList{"Abbrechen", "Speichern", "Verwerfen"}));
+        }
+        QStringList buttons;
+        AnswerNextMessageBox(QMessageBox::NoButton, &buttons);  // Esc
+        QCOMPARE(dialogs.askUnsaved("Achtung!", texts::Tr(texts::kUnsavedMarks)), UnsavedAnswer::Cancel);
+    }
+
     // --version, the title and the info window name the version the build was
     // configured with, in either language: a translation holding a version of
     // its own would keep showing an old one.
@@ -442,7 +726,7 @@ private slots:
         QCOMPARE(VersionText(), QStringLiteral("Dehnwerk ") + version + stage);
         const Document document;
         MainWindow window(document);
-        QCOMPARE(window.windowTitle(), QStringLiteral("Dehnwerk ") + version + stage);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Dehnwerk ") + version + stage + QStringLiteral("[*]"));
         const InfoWindow info(&window);
         const QStringList lines = info.findChild<QPlainTextEdit*>(QStringLiteral("InfoText"))->toPlainText().split(u'\n');
         QCOMPARE(lines.value(0).trimmed(), QStringLiteral("Dehnwerk Version ") + spaced);
@@ -492,17 +776,30 @@ private slots:
                      AnchoredGeometry(table[i], table[i].designed, t.w().layoutWidth(), t.w().layoutHeight()));
     }
 
-    void tabLeavesTheListAndVisitsTheEnabledControlsInCreationOrder() {
+    // Tab walks the controls as a page is read: the list, each box with its
+    // kind, "XY " "Size" "Keine", the save group, the load group, the rest.
+    void tabLeavesTheListAndVisitsTheEnabledControlsInReadingOrder() {
         RunningTool t;
         t.importForm(test::DataFile("forms/designer_layout.pbf"));
         t.clickRow(0);
+        t.click(Source::CheckSaveCommands);
+        const QList<Source> order = {
+            Source::GadgetList,  Source::CheckXPos,        Source::KindXPos,          Source::CheckYPos,
+            Source::KindYPos,    Source::CheckWidth,       Source::KindWidth,         Source::CheckHeight,
+            Source::KindHeight,  Source::ButtonXY,         Source::ButtonSize,        Source::ButtonNone,
+            Source::CheckSaveProject, Source::CheckSaveCommands, Source::OutputChoice, Source::ButtonSave,
+            Source::ButtonImportForm, Source::ButtonLoadProject, Source::ButtonPreview, Source::ButtonQuit,
+            Source::LabelFormFile, Source::LabelProjectFile,
+        };
         QList<QWidget*> expected;
+        for (Source id : order)
+            expected << t.w().control(id);
+        // Every control that takes the focus is in the walk.
         for (std::size_t i = 0; i < MainWindowControls().size(); ++i) {
             QWidget* control = t.w().controlAt(i);
             if (control->isEnabled() && control->focusPolicy() & Qt::TabFocus)
-                expected << control;
+                QVERIFY(expected.contains(control));
         }
-        QVERIFY(expected.size() > 10);
         t.w().gadgetList()->setFocus();
         QList<QWidget*> forward;
         for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -1004,8 +1301,8 @@ private slots:
 
     // The kind beside each box: chosen by the keys as by the mouse, one step
     // each, shown in the list's columns and written as the statement says;
-    // a box ticked or cleared afterwards makes the value follow the edge or
-    // stay, and the choice shows it.
+    // a value that follows has its box ticked; a box cleared makes the value
+    // fixed, ticked again it follows the edge, and the choice shows it.
     void theKindBesideEachBoxSetsAndShowsTheValuesKind() {
         RunningTool t;
         test::Scratch scratch;
@@ -1021,23 +1318,30 @@ private slots:
         QTest::keyClick(choice(Source::KindXPos), Qt::Key_Down);  // am Rand
         QVERIFY(t.check(Source::CheckXPos)->isChecked());
         QTest::keyClick(choice(Source::KindXPos), Qt::Key_Down);  // mittig
-        QVERIFY(!t.check(Source::CheckXPos)->isChecked());
+        QVERIFY(t.check(Source::CheckXPos)->isChecked());
         QTest::keyClick(choice(Source::KindWidth), Qt::Key_End);  // anteilig
+        QVERIFY(t.check(Source::CheckWidth)->isChecked());
         QCOMPARE(list->index(0, 2).data().toString(), QStringLiteral("20 ↔"));
         QCOMPARE(list->index(0, 4).data().toString(), QStringLiteral("100 ∝"));
         QCOMPARE(list->index(0, 3).data().toString(), QStringLiteral("340"));
         QCOMPARE(okButton(), QStringLiteral("ResizeGadget(OkButton,(WindowWidth(MainWin)-600)/2+20,#PB_Ignore,"
                                            "WindowWidth(MainWin)*100/600,#PB_Ignore)"));
         QCOMPARE(t.w().menuItem(7)->text(), QStringLiteral("Rückgängig: Art bei OkButton"));
-        // Ticking the box makes x follow the edge; the proportional width stays.
+        // Clearing the box makes x fixed, ticking it again makes x follow the
+        // edge; the proportional width stays.
+        t.click(Source::CheckXPos);
+        QCOMPARE(choice(Source::KindXPos)->currentText(), QStringLiteral("fest"));
         t.click(Source::CheckXPos);
         QCOMPARE(choice(Source::KindXPos)->currentText(), QStringLiteral("am Rand"));
         QCOMPARE(okButton(), QStringLiteral("ResizeGadget(OkButton,WindowWidth(MainWin)-680+100,#PB_Ignore,"
                                            "WindowWidth(MainWin)*100/600,#PB_Ignore)"));
-        // Each choice was a step of its own: back to the centred x, and on.
+        // Each was a step of its own: back to the fixed x, the centred x, and on.
+        QTest::keyClick(&t.w(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(choice(Source::KindXPos)->currentText(), QStringLiteral("fest"));
+        QVERIFY(!t.check(Source::CheckXPos)->isChecked());
         QTest::keyClick(&t.w(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(choice(Source::KindXPos)->currentText(), QStringLiteral("mittig"));
-        QVERIFY(!t.check(Source::CheckXPos)->isChecked());
+        QVERIFY(t.check(Source::CheckXPos)->isChecked());
         QTest::keyClick(&t.w(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(list->index(0, 4).data().toString(), QStringLiteral("100"));
         // "Keine" clears every kind.

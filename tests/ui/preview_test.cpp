@@ -245,7 +245,7 @@ private slots:
         QVERIFY2(!t.scene().isHighlighted(0), "the import leaves no row selected");
         // The project brings the first form back, with its mark.
         t.user.openAnswers.push_back(scratch.path("p.dwkp"));
-        t.user.yesNoAnswers.push_back(true);
+        t.user.unsavedAnswers.push_back(UnsavedAnswer::Discard);
         t.click(Source::ButtonLoadProject);
         QCOMPARE(t.preview()->windowTitle(), QStringLiteral("Vorschau - designer_layout.pbf"));
         QCOMPARE(t.scene().size(), 4);
@@ -262,7 +262,7 @@ private slots:
         t.importForm(DataFile("forms/designer_layout.pbf"));
         t.open();
         t.resizeDrawing(700, 450);
-        t.user.yesNoAnswers.push_back(true);
+        t.user.unsavedAnswers.push_back(UnsavedAnswer::Discard);
         t.user.openAnswers.push_back(QString());  // the dialog is cancelled
         t.click(Source::ButtonLoadProject);
         QVERIFY(t.user.openAnswers.empty());
@@ -602,7 +602,7 @@ private slots:
         t.importForm(DataFile("forms/designer_layout.pbf"));
         t.open();
         QVERIFY(t.preview()->isVisible());
-        t.user.yesNoAnswers.push_back(true);
+        t.user.unsavedAnswers.push_back(UnsavedAnswer::Discard);
         t.click(Source::ButtonQuit);
         QCOMPARE(t.ends, 1);
         QVERIFY(!t.preview()->isVisible());

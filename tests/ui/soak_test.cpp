@@ -38,7 +38,6 @@ TEST(Soak, TenThousandRoundsKeepMemoryFlatAndOutputsRight) {
         t.user.yesNoAnswers.push_back(true);
         t.saveProject();
         t.user.openAnswers.push_back(project);
-        t.user.yesNoAnswers.push_back(true);
         t.loadProject();
         t.user.saveAnswers.push_back(commands);
         t.user.yesNoAnswers.push_back(true);

@@ -143,7 +143,8 @@ private slots:
                  test::WriteBytes(scratch.path("q.dwkp"),
                                   "[Pfad]\r\nForm Datei = q.pbf\r\n[QueueList]\r\nx = 1\r\n[StartButton]\r\ny = 1\r\n");
                  t.user.openAnswers.push_back(scratch.path("q.dwkp"));
-                 t.user.yesNoAnswers.push_back(true);
+                 if (t.doc.unsaved())
+                     t.user.unsavedAnswers.push_back(UnsavedAnswer::Discard);
                  t.click(Source::ButtonLoadProject);
              },
              "1000"},
@@ -353,7 +354,7 @@ private slots:
         QObject::connect(&t.app, &Application::ended, [&] { t.user.log << QStringLiteral("ended"); });
         t.click(Source::ButtonSave);
         t.click(Source::ButtonSave);
-        t.user.yesNoAnswers = {true};
+        t.user.unsavedAnswers = {UnsavedAnswer::Discard};
         t.click(Source::ButtonQuit);
         QCOMPARE(t.ends, 0);
         QVERIFY(t.w().isVisible());

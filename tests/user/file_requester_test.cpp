@@ -11,9 +11,6 @@ namespace {
 
 using test::ScriptedUser;
 
-const QString kAlreadyOpen =
-    QStringLiteral("ask Achtung!|Es ist bereits eine Datei geöffnet. Möchten Sie trotzdem fortfahren?");
-
 TEST(FileRequester, DefaultPathsSplitIntoFolderAndAValidName) {
     struct Case {
         QString defaultPath;
@@ -38,27 +35,14 @@ TEST(FileRequester, DefaultPathsSplitIntoFolderAndAValidName) {
     }
 }
 
-TEST(FileRequester, OpenAsksOnlyAfterAChoiceAndOnlyWithDataLoaded) {
-    struct Case {
-        const char* what;
-        QString chosen;
-        bool loaded;
-        std::deque<bool> answers;
-        QString result;
-        QStringList asked;
-    };
-    const Case cases[] = {
-        {"cancelled with data", "", true, {}, "", {}},
-        {"chosen, no data", "/f.pbf", false, {}, "/f.pbf", {}},
-        {"chosen, data, yes", "/f.pbf", true, {true}, "/f.pbf", {kAlreadyOpen}},
-        {"chosen, data, no", "/f.pbf", true, {false}, "", {kAlreadyOpen}},
-    };
-    for (const Case& c : cases) {
+// Whether work would be lost is the operations' question, asked after the
+// choice: the open dialog itself gives the path or nothing, and asks nothing.
+TEST(FileRequester, OpenGivesTheChoiceAndAsksNothing) {
+    for (const QString& chosen : {QString(), QStringLiteral("/f.pbf")}) {
         ScriptedUser user;
-        user.openAnswers.push_back(c.chosen);
-        user.yesNoAnswers = c.answers;
-        EXPECT_EQ(AskOpenFile(user, u"T", "", u"P|*.p", 0, c.loaded), c.result) << c.what;
-        EXPECT_EQ(user.log.filter("ask"), c.asked) << c.what;
+        user.openAnswers.push_back(chosen);
+        EXPECT_EQ(AskOpenFile(user, u"T", "", u"P|*.p", 0), chosen);
+        EXPECT_EQ(user.log, QStringList{"open T"});
     }
 }
 

@@ -55,7 +55,7 @@ printf '[Pfad]\r\n' >"$drive_c/users/Public/Projekte/fenster.dwkp"
 wineserver -w
 for file in dehnwerk.exe dehnwerk-cli.exe dehnwerk-crash-report.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
             libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll \
-            styles/qwindowsvistastyle.dll README-windows.txt licenses/LGPL-3.0-only.txt; do
+            styles/qwindowsvistastyle.dll translations/qtbase_de.qm README-windows.txt licenses/LGPL-3.0-only.txt; do
   [ -f "$folder/$file" ] || fail "not installed: Program Files\\Dehnwerk\\$file"
 done
 [ "$(shortcut_count)" = 1 ] || fail "no Start-menu shortcut Dehnwerk.lnk"

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
@@ -36,6 +37,13 @@ void InfoWindow::exec() {
 
 void InfoWindow::end() {
     loop_.quit();
+}
+
+void InfoWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        end();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void InfoWindow::closeEvent(QCloseEvent* event) {

@@ -171,8 +171,8 @@ void PreviewWindow::takeMarks(const Form& form) {
     canvas_->sceneChanged(other);
 }
 
-void PreviewWindow::highlightName(const QString& name) {
-    scene_.highlightName(name);
+void PreviewWindow::highlightNames(const QStringList& names) {
+    scene_.highlightNames(names);
     canvas_->update();
 }
 

@@ -31,7 +31,7 @@ public:
     void followForm(const Form& form, const QString& formPath);
     // The same records with other marks: placed again at the current size.
     void takeMarks(const Form& form);
-    void highlightName(const QString& name);
+    void highlightNames(const QStringList& names);
     // "Originalgröße": the drawing area back at the size the form was designed for.
     void toOriginalSize();
 
