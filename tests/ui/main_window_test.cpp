@@ -787,7 +787,8 @@ private slots:
             Source::GadgetList,  Source::CheckXPos,        Source::KindXPos,          Source::CheckYPos,
             Source::KindYPos,    Source::CheckWidth,       Source::KindWidth,         Source::CheckHeight,
             Source::KindHeight,  Source::ButtonXY,         Source::ButtonSize,        Source::ButtonNone,
-            Source::CheckSaveProject, Source::CheckSaveCommands, Source::OutputChoice, Source::ButtonSave,
+            Source::CheckSaveProject, Source::CheckSaveCommands, Source::OutputChoice, Source::CheckKeepOutput,
+            Source::ButtonSave,
             Source::ButtonImportForm, Source::ButtonLoadProject, Source::ButtonPreview, Source::ButtonQuit,
             Source::LabelFormFile, Source::LabelProjectFile,
         };
