@@ -72,8 +72,8 @@ int Written(platform::WriteProblem problem, const QString& path, Errors& errors)
 // kDone, or the exit code of a project or form that cannot be used.
 int LoadForCommand(const CommandLine& line, ProjectLoad& load, Errors& errors) {
     load = LoadProjectFile(line.openPath, line.formPath);
-    if (!load.unknownArts.isEmpty())
-        errors.tell(texts::UnknownArts(load.unknownArts));
+    for (const QString& note : ProjectNotes(load))
+        errors.tell(note);
     switch (load.outcome) {
     case ProjectLoad::Outcome::Loaded: return kDone;
     case ProjectLoad::Outcome::FormFailed:
@@ -83,7 +83,15 @@ int LoadForCommand(const CommandLine& line, ProjectLoad& load, Errors& errors) {
     case ProjectLoad::Outcome::NoForm:
     case ProjectLoad::Outcome::Refused: break;
     }
-    errors.tell(NotAProjectMessage().text);
+    errors.tell(RefusedProjectMessage(load).text);
+    return kInputRefused;
+}
+
+// Statements and a WindowBounds need the window's name: kDone, or kInputRefused with why told.
+int RefuseNamelessWindow(const ProjectLoad& load, Errors& errors) {
+    if (!load.marked.window.windowVar.isEmpty())
+        return kDone;
+    errors.tell(texts::NoWindowName(load.formPath));
     return kInputRefused;
 }
 
@@ -128,6 +136,8 @@ int Generate(const CommandLine& line, std::FILE* out, Errors& errors) {
     ProjectLoad load;
     if (const int refused = LoadForCommand(line, load, errors); refused != kDone)
         return refused;
+    if (const int nameless = RefuseNamelessWindow(load, errors); nameless != kDone)
+        return nameless;
     if (const int clash = RefuseOutputOverInput(line, line.openPath, load.formPath, errors); clash != kDone)
         return clash;
     TellLeftOverMarks(load, errors);
@@ -197,6 +207,8 @@ int Bounds(const CommandLine& line, std::FILE* out, Errors& errors) {
     ProjectLoad load;
     if (const int refused = LoadForCommand(line, load, errors); refused != kDone)
         return refused;
+    if (const int nameless = RefuseNamelessWindow(load, errors); nameless != kDone)
+        return nameless;
     TellLeftOverMarks(load, errors);
     const Form& form = load.marked;
     const WorkingSize size = errors.computed("bounds", [&] { return SmallestWorkingSize(form.records, form.window); });

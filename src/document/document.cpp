@@ -8,6 +8,8 @@
 #include "text/text_ops.h"
 #include "user/texts.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QUndoCommand>
 
@@ -60,8 +62,8 @@ MarkBook MarksOn(const RecordList& records) {
     return book;
 }
 
-// A form whose file lacks the window's lines keeps those of the form before,
-// as a project or a form read again does: its statements still name a window.
+// A form read again whose file lacks the window's lines for a moment keeps
+// those it had; another form's window is never this one's.
 void KeepWindowValuesItLacks(FormWindow& window, const FormWindow& before) {
     for (auto field : {&FormWindow::windowVar, &FormWindow::windowWidthText, &FormWindow::windowHeightText}) {
         if ((window.*field).isEmpty())
@@ -87,13 +89,16 @@ FormRead Document::importForm(const QString& path) {
 void Document::adopt(Form form, const QString& path) {
     marks_ = MarksOn(form.records);
     projectPath_.clear();
+    projectGroups_.clear();
+    writtenFormPath_.clear();
     history_.clear();
     take(std::move(form), path);
     announce(ToolChange::Records);
 }
 
 void Document::take(Form form, const QString& path) {
-    KeepWindowValuesItLacks(form.window, form_.window);
+    if (formLoaded() && platform::SameFile(path, formPath_))
+        KeepWindowValuesItLacks(form.window, form_.window);
     form_ = std::move(form);
     formPath_ = path;
     follow();
@@ -111,6 +116,9 @@ ProjectLoad Document::loadProject(const QString& path) {
     marks_ = load.marks;
     projectPath_ = path;
     output_ = load.output;
+    projectGroups_ = std::move(load.groups);
+    // A form found beside the project, or given instead, is written where it is now.
+    writtenFormPath_ = load.formMoved ? QString() : load.formPathWritten;
     if (!sameForm)
         history_.clear();
     take(std::move(load.marked), load.formPath.isEmpty() ? formPath_ : load.formPath);
@@ -119,9 +127,22 @@ ProjectLoad Document::loadProject(const QString& path) {
     return load;
 }
 
+QString Document::formPathToWrite(const QString& projectPath) const {
+    if (writtenFormPath_.isEmpty() || !QDir::isRelativePath(writtenFormPath_))
+        return formPath_;
+    // Written to travel with the project, it stays relative to wherever the project goes.
+    const QString folder = QFileInfo(projectPath).absolutePath();
+    if (folder == QFileInfo(projectPath_).absolutePath())
+        return writtenFormPath_;
+    return QDir(folder).relativeFilePath(QFileInfo(formPath_).absoluteFilePath());
+}
+
 platform::WriteProblem Document::saveProject(const QString& path) {
-    const platform::WriteProblem problem = SaveProjectFile(form_.records, formPath_, path, output_);
+    const QString formText = formPathToWrite(path);
+    const platform::WriteProblem problem = SaveProjectFile(form_.records, formText, path, output_, projectGroups_);
     if (problem == platform::WriteProblem::None) {
+        if (!writtenFormPath_.isEmpty())
+            writtenFormPath_ = formText;
         projectPath_ = path;
         announce(ToolChange::Paths);
     }
@@ -140,13 +161,14 @@ std::optional<FormReadAgain> Document::takeFormReadAgain(const QString& path, Fo
     result.path = formPath_;
     result.read = imported.read;
     if (imported.read != FormRead::Read) {
-        result.outcome = FormReadAgain::Outcome::Failed;
+        result.outcome =
+            imported.read == FormRead::Unfinished ? FormReadAgain::Outcome::Cut : FormReadAgain::Outcome::Failed;
         return result;
     }
     // An editor or a slow save may leave the header alone in the file for a
     // moment: taken as the form, it would take every gadget with it.
-    if (!imported.form.whole || imported.form.records.isEmpty()) {
-        result.outcome = imported.form.whole ? FormReadAgain::Outcome::NoGadgets : FormReadAgain::Outcome::Cut;
+    if (imported.form.records.isEmpty()) {
+        result.outcome = FormReadAgain::Outcome::NoGadgets;
         return result;
     }
     PlacedMarks placed = PlaceMarks(std::move(imported.form), marks_);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringView>
+#include <cstdint>
 
 namespace dw {
 
@@ -9,5 +10,12 @@ namespace dw {
 // one release of the tool opens in every release before and after it that
 // reads the same format.
 inline constexpr QStringView kProjectFormatVersion = u"0.6";
+
+// The largest project file that is read. A project holds some 50 bytes a
+// gadget, 120 with every value's kind written: 16 MB holds well over 100,000
+// gadgets, a hundred times the largest forms people draw. A larger file is
+// the wrong one or a runaway script's, and its reading would take memory
+// for nothing.
+inline constexpr std::int64_t kLargestProjectBytes = std::int64_t(16) << 20;
 
 } // namespace dw

@@ -8,6 +8,8 @@
 #include "user/suggested_file_name.h"
 #include "user/texts.h"
 
+#include <QFileInfo>
+
 namespace dw {
 
 namespace {
@@ -16,18 +18,32 @@ void Show(UserSeam& user, const Message& message) {
     user.showMessage(message.title, message.text);
 }
 
+// What the status line says of a form just taken: its window when no
+// statement can name it, else the form itself, so that no word about the form
+// before stays.
+QString TakenFormStatus(const Document& document) {
+    if (document.form().window.windowVar.isEmpty())
+        return texts::NoWindowName(document.formPath());
+    return texts::FormImported(QFileInfo(document.formPath()).fileName(), document.records().size());
+}
+
 void ImportChosenForm(Document& document, UserSeam& user, const QString& path) {
     const FormRead read = document.importForm(path);
     if (read != FormRead::Read)
         Show(user, FormMessage(read));
+    else
+        user.showStatus(TakenFormStatus(document));
 }
 
 void LoadChosenProject(Document& document, UserSeam& user, const QString& path) {
     const ProjectLoad load = document.loadProject(path);
-    if (!load.unknownArts.isEmpty())
-        user.showStatus(texts::UnknownArts(load.unknownArts));
+    QStringList notes = ProjectNotes(load);
+    if (load.outcome == ProjectLoad::Outcome::Loaded && (notes.isEmpty() || document.form().window.windowVar.isEmpty()))
+        notes << TakenFormStatus(document);
+    if (!notes.isEmpty())
+        user.showStatus(notes.join(QStringLiteral(" · ")));
     if (load.outcome == ProjectLoad::Outcome::Refused)
-        Show(user, NotAProjectMessage());
+        Show(user, RefusedProjectMessage(load));
     // A form that opened but holds no gadget leaves the empty list to say so.
     else if (load.outcome == ProjectLoad::Outcome::FormFailed && load.form != FormRead::Read)
         Show(user, FormMessage(load.form));
@@ -67,6 +83,11 @@ void SaveProject(Document& document, UserSeam& user) {
 }
 
 std::optional<CommandsSave> AskCommandsSave(const Document& document, UserSeam& user) {
+    // Told before the dialog: no file chosen is of use without the window's name.
+    if (document.form().window.windowVar.isEmpty()) {
+        Show(user, {texts::Tr(texts::kErrorTitle), texts::NoWindowName(document.formPath())});
+        return std::nullopt;
+    }
     const bool handler = document.output() == CommandsOutput::Handler;
     const QString suggested = SuggestedFileName(document.formPath(), handler ? u"_resize.pbi" : u".txt");
     const QString path =

@@ -3,6 +3,7 @@
 // message in a box, the command line prints its text as a line.
 #include "import/form_read.h"
 #include "platform/file_replacement.h"
+#include "project/project_load.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,10 +20,17 @@ Message FormMessage(FormRead read);
 // Why a form was not read, as a phrase ("die Datei fehlt"); empty for FormRead::Read.
 QString FormReadReason(FormRead read);
 Message NotAProjectMessage();
+// A project refused: too large, or not one of this version.
+Message RefusedProjectMessage(const ProjectLoad& load);
 Message WriteFailedMessage(const QString& path, platform::WriteProblem problem);
 // The gadgets a loaded project has marks for but the form no longer has, at
 // most twenty of them by name.
 Message LeftOverMarksMessage(const QStringList& names);
+
+// What a project load found worth a word beside its outcome, one text each:
+// kinds and outputs this version does not know, groups merged, a form found
+// beside the project.
+QStringList ProjectNotes(const ProjectLoad& load);
 
 // The sentence that says why a file could not be written, or the empty text.
 QStringView WriteProblemText(platform::WriteProblem problem);

@@ -162,7 +162,7 @@ TEST(CommandLine, GenerateReadsAProjectAsTheWindowDoes) {
 
 TEST(CommandLine, EveryFailureIsOneLineWithItsExitCodeAndHarmsNoPreviousOutput) {
     Scratch scratch;
-    const QString form = test::DataPath("forms/duplicate_names.pbf");
+    const QString form = test::DataPath("forms/duplicate_names_in_window.pbf");
     const QByteArray pfad = "[Pfad]\r\nForm Datei = " + form.toUtf8() + "\r\n";
     WriteBytes(scratch.path("good.dwkp"), "[Version]\r\nVersion = 0.6\r\n" + pfad + "[Text_0]\r\nx = 1\r\n");
     WriteBytes(scratch.path("text.dwkp"), "just some text");
@@ -228,6 +228,53 @@ TEST(CommandLine, EveryFailureIsOneLineWithItsExitCodeAndHarmsNoPreviousOutput) 
         const Finished full = Dehnwerk({"generate", scratch.path("good.dwkp"), "-o", "/dev/full"});
         EXPECT_EQ(full.exitCode, 3);
         EXPECT_EQ(full.err, "dehnwerk: " + texts::WriteFailed("/dev/full", texts::kDiskFull) + "\n");
+    }
+}
+
+// What the window refuses, every command refuses: a form cut in a gadget line
+// (the moment of a slow save) and, for statements and bounds, a window no
+// statement can name. The list still shows a nameless window's gadgets.
+TEST(CommandLine, AnUnfinishedFormAndANamelessWindowAreRefusedAsTheWindowRefusesThem) {
+    Scratch scratch;
+    const auto projectOf = [&](const QString& form) {
+        const QString project = scratch.path(QFileInfo(form).completeBaseName() + ".dwkp");
+        WriteBytes(project, "[Version]\r\nVersion = 0.6\r\n[Pfad]\r\nForm Datei = " + form.toUtf8() +
+                                "\r\n[OkButton]\r\nx = 1\r\n");
+        return project;
+    };
+    const QString unfinished = test::DataPath("forms/unfinished.pbf");
+    const QString nameless = test::DataPath("forms/nameless_window.pbf");
+    const QString noWindow = test::DataPath("forms/no_window_lines.pbf");
+    const QString cut = "dehnwerk: " + texts::Tr(texts::kFormUnfinished) + "\n";
+    const auto unnamed = [](const QString& form) { return "dehnwerk: " + texts::NoWindowName(form) + "\n"; };
+    const struct {
+        const char* what;
+        QStringList arguments;
+        int exitCode;
+        QString err;
+    } cases[] = {
+        {"generate, unfinished", {"generate", projectOf(unfinished)}, 2, cut},
+        {"generate --strict, unfinished", {"generate", "--strict", projectOf(unfinished)}, 2, cut},
+        {"generate --form, unfinished", {"generate", projectOf(nameless), "--form", unfinished}, 2, cut},
+        {"bounds, unfinished", {"bounds", projectOf(unfinished)}, 2, cut},
+        {"suggest, unfinished", {"suggest", unfinished}, 2, cut},
+        {"list, unfinished", {"list", unfinished}, 2, cut},
+        {"generate, window in no variable", {"generate", projectOf(nameless)}, 2, unnamed(nameless)},
+        {"generate --handler, window in no variable", {"generate", "--handler", projectOf(nameless)}, 2,
+         unnamed(nameless)},
+        {"bounds, window in no variable", {"bounds", projectOf(nameless)}, 2, unnamed(nameless)},
+        {"generate, no window", {"generate", projectOf(noWindow)}, 2, unnamed(noWindow)},
+        {"list, window in no variable", {"list", nameless}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Finished run = Dehnwerk(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.err, c.err);
+        if (c.exitCode == 0)
+            EXPECT_TRUE(run.out.startsWith("OkButton\t")) << run.out.toStdString();
+        else
+            EXPECT_EQ(run.out, "");
     }
 }
 
@@ -369,7 +416,7 @@ TEST(CommandLineLanguage, WrittenStatementsProjectsAndListsAreTheSameBytesInEver
 
 TEST(CommandLineLanguage, HelpAndMessagesAreGermanForGermanOrNoLanguageAndEnglishOtherwise) {
     Scratch scratch;
-    const QString form = test::DataPath("forms/duplicate_names.pbf");
+    const QString form = test::DataPath("forms/duplicate_names_in_window.pbf");
     WriteBytes(scratch.path("lost.dwkp"),
                "[Version]\r\nVersion = 0.6\r\n[Pfad]\r\nForm Datei = " + form.toUtf8() + "\r\n[Gone_1]\r\nx = 1\r\n");
     for (const QStringList& desktop : kGermanDesktops) {

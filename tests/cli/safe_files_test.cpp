@@ -139,7 +139,7 @@ void WriteLargeForm(const QString& path, int n) {
                        "  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"\")\r\n";
     for (int i = 0; i < n; ++i)
         bytes += "  Gadget_" + QByteArray::number(i) + " = ButtonGadget(#PB_Any, 10, 10, 100, 25, \"\")\r\n";
-    WriteBytes(path, bytes);
+    WriteBytes(path, bytes + "EndProcedure\r\n");
 }
 
 TEST(SafeOutput, ARegularFileIsReplacedWholeOrNotAtAllAndNeverWrittenInPlace) {

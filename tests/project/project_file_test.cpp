@@ -46,7 +46,7 @@ QString WriteForm(const Scratch& scratch, const QString& name, const QStringList
                        "  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"\")\r\n";
     for (const QString& gadget : gadgets)
         bytes += "  " + gadget.toUtf8() + " = ButtonGadget(#PB_Any, 10, 20, 100, 25, \"\")\r\n";
-    WriteBytes(scratch.path(name), bytes);
+    WriteBytes(scratch.path(name), bytes + "EndProcedure\r\n");
     return scratch.path(name);
 }
 

@@ -347,7 +347,7 @@ private slots:
         for (int i = 0; i < 5000; ++i)
             form += QStringLiteral("  G%1 = StringGadget(#PB_Any, %2, %3, 12, 4)\r\n")
                         .arg(i).arg((i % 50) * 12).arg((i / 50) * 4).toUtf8();
-        test::WriteBytes(scratch.path("many.pbf"), form);
+        test::WriteBytes(scratch.path("many.pbf"), form + "EndProcedure\r\n");
         t.importForm(scratch.path("many.pbf"));
         QCOMPARE(t.scene().size(), 5000);
         QTRY_COMPARE(t.canvas().size(), QSize(600, 400));
