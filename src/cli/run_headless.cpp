@@ -196,7 +196,9 @@ int Suggest(const CommandLine& line, std::FILE* out, Errors& errors) {
         std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out);
         return Delivered(out, errors);
     }
-    if (!line.force && QFileInfo::exists(line.outputPath)) {
+    // A link is there even when what it names is not yet: replacing its target is no less a replacement.
+    const QFileInfo output(line.outputPath);
+    if (!line.force && (output.exists() || output.isSymLink())) {
         errors.tell(texts::ProjectExists(line.outputPath));
         return kOutputFailed;
     }
