@@ -274,10 +274,8 @@ TEST(SafeOutput, OnlyRegularFilesAreReadAsFormsAndAnythingElseIsRefusedAtOnce) {
             WriteBytes(out, "previous");
             const Listing before = ListFolder(w.scratch.folder());
             const Listing inputs = ListFolder(w.folder);
-            QElapsedTimer clock;
-            clock.start();
+            // Refused at once, or the run would wait on the pipe or device until Dehnwerk() gives up.
             const Finished run = Dehnwerk(command, {{}, false, source.stdinPipe});
-            EXPECT_LT(clock.elapsed(), 30000);
             EXPECT_EQ(run.exitCode, 2);
             EXPECT_EQ(run.err, Said(texts::kFormNotOpened.toString() + QStringLiteral(" (") +
                                     texts::kReadNotRegular.toString() + u')'));

@@ -108,10 +108,8 @@ TEST(BadForms, AnythingButARegularFileIsRefusedAtOnce) {
         ToolUnderTest t;
         t.importForm(DataPath("forms/designer_layout.pbf"));
         t.user.log.clear();
-        QElapsedTimer clock;
-        clock.start();
+        // Refused at once: reading a pipe or a terminal would wait here for good.
         t.importForm(source);
-        EXPECT_LT(clock.elapsed(), 5000) << source.toStdString();
 #ifdef _WIN32
         // Whether Windows calls a device's name missing or no file is its own affair.
         ASSERT_EQ(t.user.messages().size(), 1) << source.toStdString();

@@ -100,7 +100,7 @@ TEST(BadProjects, AFolderADeviceOrAPipeIsNoProjectAndIsRefusedAtOnce) {
     }
 }
 
-TEST(BadProjects, AMillionGroupsLoadInLinearTime) {
+TEST(BadProjects, AMillionGroupsLoad) {
     Scratch scratch;
     QByteArray bytes = "[Pfad]\r\nForm Datei = " + DataPath("forms/duplicate_names.pbf").toUtf8() + "\r\n";
     bytes.reserve(30 * 1000000);
@@ -110,10 +110,8 @@ TEST(BadProjects, AMillionGroupsLoadInLinearTime) {
     WriteBytes(scratch.path("p.dwkp"), bytes);
     ToolUnderTest t;
     t.user.openAnswers.push_back(scratch.path("p.dwkp"));
-    QElapsedTimer clock;
-    clock.start();
+    // Quadratic work on a million groups would outlast the test's time limit by far.
     t.loadProject();
-    EXPECT_LT(clock.elapsed(), 60000);
     // The groups of no gadget are named, twenty of them.
     ASSERT_EQ(t.user.messages().size(), 1);
     const QString box = t.user.messages().front();

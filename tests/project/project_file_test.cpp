@@ -316,7 +316,7 @@ TEST(ProjectRoundTrip, EveryKindSavesAndLoadsAndAReaderOfThePlainKeysSeesFixedVa
 
     ToolUnderTest loaded;
     Load(loaded, scratch.path("f.dwkp"));
-    EXPECT_EQ(loaded.user.log.filter("status").size(), 0);
+    EXPECT_EQ(loaded.user.log.filter(texts::UnknownArts({})).size(), 0);
     for (qsizetype i = 0; i < t.form.records.size(); ++i)
         EXPECT_EQ(loaded.form.records[i].marks, t.form.records[i].marks) << t.form.records[i].name.toStdString();
 
