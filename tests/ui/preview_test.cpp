@@ -18,6 +18,11 @@
 #include <QPushButton>
 #include <QToolTip>
 #include <QTranslator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QGuiApplication>
 
 #include <random>
 
@@ -92,6 +97,37 @@ private slots:
         QVERIFY(!t.w().control(Source::ButtonPreview)->isEnabled());
         // Nothing of the preview exists before it is first opened.
         QVERIFY(t.preview() == nullptr);
+    }
+
+    // A form designed larger than the screen opens within the screen's free
+    // area: the drawing keeps its designed size and scrolls, the bar below
+    // stays in reach, and a drag makes the drawing follow the window again.
+    void aFormLargerThanTheScreenOpensWithinItWithItsBarInReach() {
+        PreviewTool t;
+        test::Scratch scratch;
+        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize designed = free.size() * 2;
+        test::WriteBytes(scratch.path("large.pbf"),
+                         "; Form Designer for Purebasic - 5.22\r\nProcedure OpenWindow_0(x = 0, y = 0, width = " +
+                             QByteArray::number(designed.width()) + ", height = " + QByteArray::number(designed.height()) +
+                             ")\r\n  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"\")\r\n"
+                             "  Ok = ButtonGadget(#PB_Any, 10, 10, 100, 25, \"\")\r\nEndProcedure\r\n");
+        t.importForm(scratch.path("large.pbf"));
+        PreviewWindow* preview = t.open();
+        QVERIFY(preview);
+        QVERIFY2(free.contains(preview->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(
+            preview->frameGeometry().x()).arg(preview->frameGeometry().y()).arg(preview->frameGeometry().width()).arg(
+            preview->frameGeometry().height())));
+        QCOMPARE(t.canvas().size(), designed);
+        QPushButton* copy = test::ButtonOf(preview, "CopyBoundsButton");
+        QVERIFY(copy->isVisible());
+        QVERIFY(preview->rect().contains(QRect(copy->mapTo(preview, QPoint(0, 0)), copy->size())));
+        auto* scroll = preview->findChild<QScrollArea*>(QStringLiteral("PreviewScroll"));
+        QVERIFY(scroll && scroll->verticalScrollBar()->maximum() > 0);
+        preview->resize(320, 300);
+        QTRY_COMPARE(t.canvas().width(), 320);
+        QCOMPARE(t.canvas().size(), scroll->viewport()->size());
+        QVERIFY(test::BarTextOf(preview).startsWith(QStringLiteral("320 × ")));
     }
 
     void opensAtTheDesignedSizeWithTheFormsName() {
