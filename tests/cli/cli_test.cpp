@@ -160,6 +160,41 @@ TEST(CommandLine, GenerateReadsAProjectAsTheWindowDoes) {
     }
 }
 
+// What the window says of a project in its status line, the command line
+// says on standard error, and writes what the window would: doubled groups
+// merged, an unknown output as lines, a form found beside a project that
+// moved, a UTF-8 project without a byte-order mark.
+TEST(CommandLine, GenerateSaysWhatTheWindowSaysOfAProject) {
+    Scratch scratch;
+    const QDir dir(test::DataPath("cases/queue_lock_right"));
+    WriteBytes(scratch.path("form.pbf"), ReadBytes(dir.filePath("form.pbf")));
+    const QByteArray expected = ReadBytes(dir.filePath("expected.txt"));
+    QByteArray marks = ReadBytes(dir.filePath("expected.dwkp"));
+    marks = marks.mid(marks.indexOf("[", marks.indexOf("Form Datei")));
+    const QByteArray here = "[Pfad]\r\nForm Datei = form.pbf\r\n";
+    const auto said = [](const QString& text) { return "dehnwerk: " + text + "\n"; };
+    const struct {
+        const char* what;
+        QByteArray project;
+        QString err;
+    } cases[] = {
+        {"doubled groups", here + marks + "[Pfad]\r\nNeu = 1\r\n", said(texts::DoubledGroups({"Pfad"}))},
+        {"an unknown output", here + "Ausgabe = Modul\r\n" + marks, said(texts::UnknownOutput("Modul"))},
+        {"a project that moved", "[Pfad]\r\nForm Datei = /nowhere/form.pbf\r\n" + marks,
+         said(texts::FormFoundBeside("/nowhere/form.pbf", scratch.path("form.pbf")))},
+        {"UTF-8 without a byte-order mark", here + "[Kn\xC3\xB6pfchen]\r\nx = 1\r\n" + marks,
+         said(texts::LeftOverMark(QString::fromUtf8("Knöpfchen")))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(scratch.path("p.dwkp"), c.project);
+        const Finished run = Dehnwerk({"generate", scratch.path("p.dwkp")});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, expected);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
 TEST(CommandLine, EveryFailureIsOneLineWithItsExitCodeAndHarmsNoPreviousOutput) {
     Scratch scratch;
     const QString form = test::DataPath("forms/duplicate_names_in_window.pbf");
