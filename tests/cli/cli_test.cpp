@@ -129,7 +129,9 @@ TEST(CommandLine, GenerateReadsAProjectAsTheWindowDoes) {
     const QByteArray expected = ReadBytes(dir.filePath("expected.txt"));
     QByteArray marks = ReadBytes(dir.filePath("expected.dwkp"));
     marks = marks.mid(marks.indexOf("[", marks.indexOf("Form Datei")));
-    const QString unknown = "dehnwerk: " + texts::UnknownArts({"x art = links", "breite art = mitte"}) + "\n";
+    // The kinds stand in a second group of QueueList's: merged, and said.
+    const QString unknown = "dehnwerk: " + texts::DoubledGroups({"QueueList"}) + "\ndehnwerk: " +
+                            texts::UnknownArts({"x art = links", "breite art = mitte"}) + "\n";
     const struct {
         const char* what;
         QByteArray project;
