@@ -73,8 +73,8 @@ int Written(platform::WriteProblem problem, const QString& path, Errors& errors)
 // kDone, or the exit code of a project or form that cannot be used.
 int LoadForCommand(const CommandLine& line, ProjectLoad& load, Errors& errors) {
     load = LoadProjectFile(line.openPath, line.formPath);
-    if (!load.unknownArts.isEmpty())
-        errors.tell(texts::UnknownArts(load.unknownArts));
+    for (const QString& note : ProjectNotes(load))
+        errors.tell(note);
     switch (load.outcome) {
     case ProjectLoad::Outcome::Loaded: return kDone;
     case ProjectLoad::Outcome::FormFailed:
@@ -84,7 +84,15 @@ int LoadForCommand(const CommandLine& line, ProjectLoad& load, Errors& errors) {
     case ProjectLoad::Outcome::NoForm:
     case ProjectLoad::Outcome::Refused: break;
     }
-    errors.tell(NotAProjectMessage().text);
+    errors.tell(RefusedProjectMessage(load).text);
+    return kInputRefused;
+}
+
+// Statements and a WindowBounds need the window's name: kDone, or kInputRefused with why told.
+int RefuseNamelessWindow(const ProjectLoad& load, Errors& errors) {
+    if (!load.marked.window.windowVar.isEmpty())
+        return kDone;
+    errors.tell(texts::NoWindowName(load.formPath));
     return kInputRefused;
 }
 
@@ -139,6 +147,8 @@ int Generate(const CommandLine& line, std::FILE* out, Errors& errors) {
     ProjectLoad load;
     if (const int refused = LoadForCommand(line, load, errors); refused != kDone)
         return refused;
+    if (const int nameless = RefuseNamelessWindow(load, errors); nameless != kDone)
+        return nameless;
     if (const int clash = RefuseOutputOverInput(line, line.openPath, load.formPath, errors); clash != kDone)
         return clash;
     TellLeftOverMarks(load, errors);
@@ -199,7 +209,9 @@ int Suggest(const CommandLine& line, std::FILE* out, Errors& errors) {
         std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out);
         return Delivered(out, errors);
     }
-    if (!line.force && QFileInfo::exists(line.outputPath)) {
+    // A link is there even when what it names is not yet: replacing its target is no less a replacement.
+    const QFileInfo output(line.outputPath);
+    if (!line.force && (output.exists() || output.isSymLink())) {
         errors.tell(texts::ProjectExists(line.outputPath));
         return kOutputFailed;
     }
@@ -210,6 +222,8 @@ int Bounds(const CommandLine& line, std::FILE* out, Errors& errors) {
     ProjectLoad load;
     if (const int refused = LoadForCommand(line, load, errors); refused != kDone)
         return refused;
+    if (const int nameless = RefuseNamelessWindow(load, errors); nameless != kDone)
+        return nameless;
     TellLeftOverMarks(load, errors);
     const Form& form = load.marked;
     TellNotes(form, false, errors);

@@ -8,6 +8,8 @@
 #include "text/text_ops.h"
 #include "user/texts.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QUndoCommand>
 
@@ -60,8 +62,8 @@ MarkBook MarksOn(const RecordList& records) {
     return book;
 }
 
-// A form whose file lacks the window's lines keeps those of the form before,
-// as a project or a form read again does: its statements still name a window.
+// A form read again whose file lacks the window's lines for a moment keeps
+// those it had; another form's window is never this one's.
 void KeepWindowValuesItLacks(FormWindow& window, const FormWindow& before) {
     for (auto field : {&FormWindow::windowVar, &FormWindow::windowWidthText, &FormWindow::windowHeightText}) {
         if ((window.*field).isEmpty())
@@ -88,6 +90,9 @@ void Document::adopt(Form form, const QString& path) {
     marks_ = MarksOn(form.records);
     projectPath_.clear();
     kept_ = {};
+    outputRelative_ = false;
+    projectGroups_.clear();
+    writtenFormPath_.clear();
     history_.clear();
     neverSaved_ = true;
     take(std::move(form), path);
@@ -95,7 +100,8 @@ void Document::adopt(Form form, const QString& path) {
 }
 
 void Document::take(Form form, const QString& path) {
-    KeepWindowValuesItLacks(form.window, form_.window);
+    if (formLoaded() && platform::SameFile(path, formPath_))
+        KeepWindowValuesItLacks(form.window, form_.window);
     form_ = std::move(form);
     formPath_ = path;
     follow();
@@ -113,7 +119,14 @@ ProjectLoad Document::loadProject(const QString& path) {
     marks_ = load.marks;
     projectPath_ = path;
     output_ = load.output;
-    kept_ = load.kept;
+    kept_ = load.written;
+    // Written relative, it counts from the project's folder and stays relative when saved again.
+    outputRelative_ = !kept_.file.isEmpty() && QDir::isRelativePath(kept_.file);
+    if (outputRelative_)
+        kept_.file = platform::PathBeside(path, kept_.file);
+    projectGroups_ = std::move(load.groups);
+    // A form found beside the project, or given instead, is written where it is now.
+    writtenFormPath_ = load.formMoved ? QString() : load.formPathWritten;
     if (!sameForm)
         history_.clear();
     take(std::move(load.marked), load.formPath.isEmpty() ? formPath_ : load.formPath);
@@ -123,9 +136,25 @@ ProjectLoad Document::loadProject(const QString& path) {
     return load;
 }
 
+QString Document::formPathToWrite(const QString& projectPath) const {
+    if (writtenFormPath_.isEmpty() || !QDir::isRelativePath(writtenFormPath_))
+        return formPath_;
+    // Written to travel with the project, it stays relative to wherever the project goes.
+    const QString folder = QFileInfo(projectPath).absolutePath();
+    if (folder == QFileInfo(projectPath_).absolutePath())
+        return writtenFormPath_;
+    return QDir(folder).relativeFilePath(QFileInfo(formPath_).absoluteFilePath());
+}
+
 platform::WriteProblem Document::saveProject(const QString& path) {
-    const platform::WriteProblem problem = SaveProjectFile(form_.records, formPath_, path, output_, kept_);
+    const QString formText = formPathToWrite(path);
+    KeptOutput written = kept_;
+    if (outputRelative_)
+        written.file = QDir(QFileInfo(path).absolutePath()).relativeFilePath(kept_.file);
+    const platform::WriteProblem problem = SaveProjectFile(form_.records, formText, path, output_, projectGroups_, written);
     if (problem == platform::WriteProblem::None) {
+        if (!writtenFormPath_.isEmpty())
+            writtenFormPath_ = formText;
         projectPath_ = path;
         markSaved();
         announce(ToolChange::Paths);
@@ -145,13 +174,14 @@ std::optional<FormReadAgain> Document::takeFormReadAgain(const QString& path, Fo
     result.path = formPath_;
     result.read = imported.read;
     if (imported.read != FormRead::Read) {
-        result.outcome = FormReadAgain::Outcome::Failed;
+        result.outcome =
+            imported.read == FormRead::Unfinished ? FormReadAgain::Outcome::Cut : FormReadAgain::Outcome::Failed;
         return result;
     }
     // An editor or a slow save may leave the header alone in the file for a
     // moment: taken as the form, it would take every gadget with it.
-    if (!imported.form.whole || imported.form.records.isEmpty()) {
-        result.outcome = imported.form.whole ? FormReadAgain::Outcome::NoGadgets : FormReadAgain::Outcome::Cut;
+    if (imported.form.records.isEmpty()) {
+        result.outcome = FormReadAgain::Outcome::NoGadgets;
         return result;
     }
     PlacedMarks placed = PlaceMarks(std::move(imported.form), marks_);
@@ -223,6 +253,7 @@ void Document::outputWritten(const QString& formPath, const QString& path) {
     if (formPath != formPath_ || path == kept_.file)
         return;
     kept_.file = path;
+    outputRelative_ = false;
     announce(ToolChange::Output);
 }
 

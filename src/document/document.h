@@ -91,8 +91,12 @@ public:
     // are one step: undoing it leaves the form without them. The history
     // before stays when the form is the one loaded already.
     ProjectLoad loadProject(const QString& path);
-    // Writes the project; once written, its path is the document's.
+    // Writes the project; once written, its path is the document's. What the
+    // project loaded held and this version does not use is written again, and
+    // its form path as it was written (a relative one counted from path's folder).
     platform::WriteProblem saveProject(const QString& path);
+    // The form path a save to projectPath writes.
+    QString formPathToWrite(const QString& projectPath) const;
     // Reads the loaded form's file again, keeping every mark by name and the
     // history; a file that is gone, no form, cut short or without a gadget
     // changes nothing.
@@ -150,9 +154,14 @@ private:
     QString projectPath_;
     CommandsOutput output_ = CommandsOutput::Lines;
     KeptOutput kept_;
+    bool outputRelative_ = false;  // the project wrote kept_'s file relative to its folder
     CommandsOutput savedOutput_ = CommandsOutput::Lines;  // as the project on disk has it
     bool savedKeepCurrent_ = false;                       // likewise
     bool neverSaved_ = false;  // a form imported without a project since
+    // Of the project loaded: its groups, and its form path as written where
+    // the form was found there; both go with another form.
+    std::vector<KeyValueGroup> projectGroups_;
+    QString writtenFormPath_;
     QUndoStack history_;
     FormWatch watch_;
     std::uint64_t revision_ = 0;

@@ -56,8 +56,10 @@ FormImport ImportFormFile(const QString& path) {
         imported.read = FormRead::TooLarge;
         return imported;
     }
+    // The size asked above may grow while the file is read: the reading stops at the limit.
+    file.limitTo(kLargestFormBytes);
     if (!SkimDesignerHeader(file)) {
-        imported.read = FormRead::NotAForm;
+        imported.read = file.pastLimit() ? FormRead::TooLarge : FormRead::NotAForm;
         return imported;
     }
     // The designer writes a gadget in some 60 bytes or more: room for that
@@ -67,7 +69,16 @@ FormImport ImportFormFile(const QString& path) {
     FormReading reading;
     while (!file.atEnd())
         ProcessFormLine(file.readLine(), imported.form, reading);
-    imported.form.whole = !reading.inProcedure;
+    if (file.pastLimit()) {
+        imported = FormImport{FormRead::TooLarge, Form{}};
+        return imported;
+    }
+    // Cut in the middle of a gadget list, as an editor or a slow save leaves a
+    // file for a moment: its gadgets and window lines are not the form's.
+    if (reading.inProcedure) {
+        imported = FormImport{FormRead::Unfinished, Form{}};
+        return imported;
+    }
     return imported;
 }
 

@@ -17,7 +17,8 @@ enum class FormRead {
     NotRegular,  // a pipe, a device or a socket: never read, as reading it may never end
     Unreadable,  // a regular file that does not open or read
     NotAForm,    // no Form Designer header in its first lines
-    TooLarge,    // larger than kLargestFormBytes: refused before it is read
+    TooLarge,    // larger than kLargestFormBytes: refused, also when it grows past it while read
+    Unfinished,  // ends inside a procedure: cut short, or still being written
 };
 
 } // namespace dw

@@ -1,6 +1,6 @@
 #pragma once
 // What a form file holds: its gadgets in file order, the window they stand
-// in, the designer's own locks, and whether the file was whole. A reader
+// in and the designer's own locks. A reader
 // makes a new one for every file it reads; the document keeps the one loaded.
 #include "model/designer_locks.h"
 #include "model/record_list.h"
@@ -34,8 +34,6 @@ struct Form {
     RecordList records;
     FormWindow window;
     DesignerLocks designerLocks;
-    // False when the file ended inside a procedure: cut short, or still being written.
-    bool whole = true;
 };
 
 } // namespace dw

@@ -153,10 +153,33 @@ Replacement::~Replacement() {
     abort();
 }
 
+namespace {
+
+// Where a chain of links ends: the path itself when it is no link. A link to
+// a file not made yet names where that file is to be; a loop stays as it is.
+QByteArray LinkTarget(QByteArray path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        QByteArray target(static_cast<qsizetype>(PATH_MAX), '\0');
+        const ssize_t length = ::readlink(path.constData(), target.data(), static_cast<std::size_t>(target.size()));
+        if (length <= 0 || length >= target.size())
+            return path;
+        target.truncate(length);
+        const qsizetype slash = path.lastIndexOf('/');
+        path = target.startsWith('/') || slash < 0 ? target : path.left(slash + 1) + target;
+    }
+    return path;
+}
+
+} // namespace
+
 bool Replacement::beginNative(const QString& path) {
     Native& target = *native_;
     target = Native{};
-    QByteArray native = NativePath(path);
+    // Through a link, also one to a file not there yet: the link stays and its target gets the bytes.
+    QByteArray native = LinkTarget(NativePath(path));
 
     struct stat info {};
     const bool exists = ::stat(native.constData(), &info) == 0;

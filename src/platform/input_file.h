@@ -36,4 +36,9 @@ private:
 // Reads a whole regular file; false for anything else.
 bool ReadRegularFile(const QString& path, QByteArray& bytes);
 
+// The same for a file of at most limit bytes, also when it grows while read:
+// reading stops past the limit.
+enum class WholeRead { Read, NotRead, TooLarge };
+WholeRead ReadRegularFileUpTo(const QString& path, std::int64_t limit, QByteArray& bytes);
+
 } // namespace dw::platform

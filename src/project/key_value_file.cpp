@@ -4,6 +4,8 @@
 #include "text/text_file.h"
 #include "text/text_ops.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringEncoder>
 #include <algorithm>
 #include <bit>
@@ -46,11 +48,15 @@ void SetKey(KeyValueGroup& group, QByteArrayView key, std::string value) {
 } // namespace
 
 bool ReadKeyValueFile(const QString& path, std::vector<KeyValueGroup>& groups) {
+    return ReadKeyValueFile(path, -1, groups) == platform::WholeRead::Read;
+}
+
+platform::WholeRead ReadKeyValueFile(const QString& path, std::int64_t limit, std::vector<KeyValueGroup>& groups) {
     QByteArray bytes;
-    if (!platform::ReadRegularFile(path, bytes))
-        return false;
-    groups = ParseKeyValueText(bytes);
-    return true;
+    const platform::WholeRead read = platform::ReadRegularFileUpTo(path, limit, bytes);
+    if (read == platform::WholeRead::Read)
+        groups = ParseKeyValueText(bytes);
+    return read;
 }
 
 platform::WriteProblem WriteKeyValueFile(const QString& path, const std::vector<KeyValueGroup>& groups) {
@@ -82,6 +88,38 @@ void SetInteger(KeyValueGroup& group, QByteArrayView key, std::int32_t value) {
 void RemoveKey(KeyValueGroup& group, QByteArrayView key) {
     std::erase_if(group.entries,
                   [key](const KeyValueEntry& entry) { return !entry.comment && NamesEqual(Bytes(entry.name), key); });
+}
+
+std::vector<KeyValueGroup> MergedGroups(std::vector<KeyValueGroup> groups, QStringList& doubled) {
+    std::vector<KeyValueGroup> merged;
+    merged.reserve(groups.size());
+    QHash<QByteArray, std::size_t> at;  // a folded name's group in merged
+    QSet<QByteArray> told;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        QByteArray folded = QByteArray::fromStdString(groups[g].name);
+        for (char& c : folded)
+            c = AsciiLower(c);
+        // The area before the first group has no name and is no group.
+        const auto found = g == 0 ? at.cend() : at.constFind(folded);
+        if (found == at.cend()) {
+            if (g > 0)
+                at.insert(folded, merged.size());
+            merged.push_back(std::move(groups[g]));
+            continue;
+        }
+        KeyValueGroup& into = merged[*found];
+        if (!told.contains(folded)) {
+            told.insert(folded);
+            doubled << GroupName(into);
+        }
+        for (KeyValueEntry& entry : groups[g].entries) {
+            if (entry.comment)
+                into.entries.push_back(std::move(entry));
+            else
+                SetKey(into, Bytes(entry.name), std::move(entry.value));
+        }
+    }
+    return merged;
 }
 
 namespace {
@@ -119,6 +157,17 @@ std::uint64_t* KeyValueGroups::slotOf(QByteArrayView name, std::uint64_t hash) {
     }
 }
 
+void KeyValueGroups::keep(KeyValueGroup group) {
+    if (2 * (groups_.size() + 1) > slots_.size())
+        reserve(std::max<std::size_t>(8, 2 * groups_.size()));
+    if (!group.name.empty()) {
+        const std::uint64_t hash = FoldedNameHash(group.name);
+        *slotOf(Bytes(group.name), hash) = SlotValue(hash, groups_.size());
+    }
+    groups_.push_back(std::move(group));
+    kept_ = groups_.size() - 1;
+}
+
 KeyValueGroup& KeyValueGroups::group(const QString& name) {
     if (name.isEmpty())
         return groups_.front();
@@ -139,10 +188,12 @@ KeyValueGroup& KeyValueGroups::group(const QString& name) {
 std::vector<KeyValueGroup> KeyValueGroups::take() {
     std::vector<KeyValueGroup> kept = std::move(groups_);
     // The area before the first group stays, empty or not: it is no group.
-    kept.erase(std::remove_if(kept.begin() + 1, kept.end(), [](const KeyValueGroup& g) { return g.entries.empty(); }),
+    kept.erase(std::remove_if(kept.begin() + 1 + static_cast<std::ptrdiff_t>(kept_), kept.end(),
+                              [](const KeyValueGroup& g) { return g.entries.empty(); }),
                kept.end());
     groups_.assign(1, KeyValueGroup{});
     slots_.clear();
+    kept_ = 0;
     return kept;
 }
 

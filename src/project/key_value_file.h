@@ -5,10 +5,12 @@
 // letters. Written files are UTF-8 with a byte-order mark, an empty first line
 // and CR LF after every line.
 #include "platform/file_replacement.h"
+#include "platform/input_file.h"
 #include "project/key_value_format.h"
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +21,8 @@ namespace dw {
 // first. Only a regular file is read: a folder, a pipe or a device gives false
 // at once.
 bool ReadKeyValueFile(const QString& path, std::vector<KeyValueGroup>& groups);
+// The same for a file of at most limit bytes: a larger one is not read beyond them.
+platform::WholeRead ReadKeyValueFile(const QString& path, std::int64_t limit, std::vector<KeyValueGroup>& groups);
 
 // Writes the groups to path; what the path held stays until the new bytes are
 // all there. WriteProblem::None when the file was written.
@@ -35,11 +39,20 @@ void SetText(KeyValueGroup& group, QByteArrayView key, const QString& value);
 void SetInteger(KeyValueGroup& group, QByteArrayView key, std::int32_t value);
 void RemoveKey(KeyValueGroup& group, QByteArrayView key);
 
+// The groups with those of one name (ASCII letters in any case) made one,
+// where the first stood: a later key replaces the value of an earlier key of
+// its name, every other key and comment stays in its order. Each name that
+// stood more than once is added to doubled, once.
+std::vector<KeyValueGroup> MergedGroups(std::vector<KeyValueGroup> groups, QStringList& doubled);
+
 // Groups being put together for writing: a name given again, in any ASCII
 // case, is the group already there. Groups that get no key are not written.
 class KeyValueGroups {
 public:
     void reserve(std::size_t count);
+    // Adds a group as read, before any group(): it is written even without a
+    // key, where it stood. The groups kept are to have names of their own.
+    void keep(KeyValueGroup group);
     // The group of that name, added at the end when new; the empty name is the
     // area before the first group. Valid until the next call.
     KeyValueGroup& group(const QString& name);
@@ -50,6 +63,7 @@ private:
     std::uint64_t* slotOf(QByteArrayView name, std::uint64_t hash);
 
     std::vector<KeyValueGroup> groups_{1};
+    std::size_t kept_ = 0;  // groups_[1] to groups_[kept_] came through keep()
     // The named groups by folded name: an open table, each slot 0 when free,
     // else the group's number and part of its name's hash. A project's save asks it once for every gadget:
     // the save of 100k gadgets took 88 ms with a std::unordered_map of folded

@@ -47,23 +47,34 @@ void ParseLine(QByteArrayView line, std::vector<KeyValueGroup>& groups) {
     QByteArrayView value = equals < 0 ? QByteArrayView() : line.sliced(equals + 1);
     while (!value.isEmpty() && IsBlankOrTab(value.front()))
         value = value.sliced(1);
-    std::vector<KeyValueEntry>& entries = groups.back().entries;
-    if (entries.empty())
-        entries.reserve(4);  // a project's gadget groups hold four keys
-    entries.push_back(KeyValueEntry{Std(name), Std(value), false});
+    groups.back().entries.push_back(KeyValueEntry{Std(name), Std(value), false});
+}
+
+// How many lines begin with "[": a group each, or fewer.
+std::size_t GroupLinesIn(QByteArrayView text) {
+    std::size_t count = 0;
+    bool lineStart = true;
+    for (const char c : text) {
+        count += lineStart && c == '[';
+        lineStart = c == '\r' || c == '\n' || (lineStart && (c == ' ' || c == '\t'));
+    }
+    return count;
 }
 
 } // namespace
 
 std::vector<KeyValueGroup> ParseKeyValueText(const QByteArray& fileBytes) {
-    const bool utf8 = fileBytes.startsWith("\xEF\xBB\xBF");
+    // Editors and scripts write UTF-8 without a byte-order mark; Latin-1 text
+    // with letters beyond ASCII is hardly ever valid UTF-8 by chance.
+    const bool bom = fileBytes.startsWith("\xEF\xBB\xBF");
+    const bool utf8 = bom || QByteArrayView(fileBytes).isValidUtf8();
     const QByteArray latin1 = utf8 ? QByteArray() : QString::fromLatin1(fileBytes).toUtf8();
-    const QByteArrayView text = utf8 ? QByteArrayView(fileBytes).sliced(3) : QByteArrayView(latin1);
+    const QByteArrayView text = utf8 ? QByteArrayView(fileBytes).sliced(bom ? 3 : 0) : QByteArrayView(latin1);
     std::vector<KeyValueGroup> groups(1);
-    // Room for every group at once, one at most for each "[": 100k of them
-    // are then not moved in memory as they come, and a file of other bytes
-    // asks for no more room than its groups need.
-    groups.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '[')) + 1);
+    // Room for every group at once: 100k of them are then not moved in memory
+    // as they come. Only a "[" that begins a line makes a group, so a file of
+    // other bytes asks for no more room than its groups need.
+    groups.reserve(GroupLinesIn(text) + 1);
     qsizetype start = 0;
     ForEachByteOf(text, '\r', '\n', '\n', [&](qsizetype end) {
         ParseLine(text.sliced(start, end - start), groups);

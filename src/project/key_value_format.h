@@ -25,7 +25,8 @@ struct KeyValueGroup {
 };
 
 // The groups of a file; the first is the area before the first group line and
-// has no name. A byte-order mark makes the rest UTF-8; anything else is read
+// has no name. A byte-order mark makes the rest UTF-8, and so does text that
+// is valid UTF-8 without one; anything else is read
 // as Latin-1. Every name and value is UTF-8 afterwards.
 std::vector<KeyValueGroup> ParseKeyValueText(const QByteArray& fileBytes);
 

@@ -6,9 +6,11 @@
 #include "model/commands_output.h"
 #include "model/mark_book.h"
 #include "project/project_file.h"
+#include "project/key_value_format.h"
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace dw {
 
@@ -33,12 +35,21 @@ struct ProjectLoad {
     QStringList unknownArts;
     // What the project writes the statements as.
     CommandsOutput output = CommandsOutput::Lines;
-    // Where the statements were last written (counted from the project's folder) and whether they are kept current.
-    KeptOutput kept;
+    // Where the statements were last written, as the project writes it, and whether they are kept current.
+    KeptOutput written;
+    bool tooLarge = false;       // Refused for its size alone
+    QString unknownOutput;       // an "Ausgabe" this version does not know
+    QStringList doubledGroups;   // groups that stood more than once, merged
+    // The form path as the project writes it; empty when it names none.
+    QString formPathWritten;
+    // The form was not where the project says, but beside the project: read from there.
+    bool formMoved = false;
+    // Every group the project holds, for a save to keep what this version does not use.
+    std::vector<KeyValueGroup> groups;
 };
 
 // Loads the project at path. Its form is formOverride when given, else the
-// one it names; a project that names none puts its marks onto loaded (the
+// one it names (or, where that is gone, the file of its name beside the project); a project that names none puts its marks onto loaded (the
 // form the caller holds), or is NoForm without one. Takes and changes nothing
 // of the caller's.
 ProjectLoad LoadProjectFile(const QString& path, const QString& formOverride = QString(),

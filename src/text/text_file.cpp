@@ -21,13 +21,20 @@ bool TextReader::open(const QString& path) {
 void TextReader::close() {
     file_.close();
     used_ = next_ = 0;
+    taken_ = 0;
+    pastLimit_ = false;
 }
 
 bool TextReader::haveByte() {
     if (next_ < used_)
         return true;
-    used_ = file_.read(buffer_, sizeof buffer_);
     next_ = 0;
+    used_ = pastLimit_ ? 0 : file_.read(buffer_, sizeof buffer_);
+    taken_ += static_cast<std::int64_t>(used_);
+    if (limit_ >= 0 && taken_ > limit_) {
+        pastLimit_ = true;
+        used_ = 0;
+    }
     return used_ > 0;
 }
 

@@ -9,6 +9,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 #include <initializer_list>
 
 namespace dw {
@@ -27,6 +28,11 @@ public:
 
     // True when no byte is left to read (or nothing is open).
     bool atEnd();
+
+    // Reads no further than this many bytes: past them the file ends early,
+    // and pastLimit() tells. A file that grows while it is read stops there too.
+    void limitTo(std::int64_t bytes) { limit_ = bytes; }
+    bool pastLimit() const { return pastLimit_; }
 
     // The next line's bytes without its line end; valid until the next call.
     QByteArrayView readLine();
@@ -49,6 +55,9 @@ private:
     std::size_t used_ = 0;
     std::size_t next_ = 0;
     QByteArray line_;
+    std::int64_t limit_ = -1;  // none
+    std::int64_t taken_ = 0;   // bytes read from the file so far
+    bool pastLimit_ = false;
 };
 
 class TextWriter {

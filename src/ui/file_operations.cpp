@@ -19,12 +19,18 @@ void Show(UserSeam& user, const Message& message) {
     user.showMessage(message.title, message.text);
 }
 
-// The first thing that keeps the statements of the form just taken from
-// working in the program, in the status line; the notice below the list holds them all.
-void TellProgramNote(const Document& document, UserSeam& user) {
+// What the status line says of a form just taken: its window when no
+// statement can name it, else the form itself, so that no word about the form
+// before stays, and the first thing that keeps its statements from working in
+// the program (the notice below the list holds them all).
+QString TakenFormStatus(const Document& document) {
+    if (document.form().window.windowVar.isEmpty())
+        return texts::NoWindowName(document.formPath());
+    QString status = texts::FormImported(QFileInfo(document.formPath()).fileName(), document.records().size());
     const std::vector<NoteText> notes = ProgramNoteTexts(NotesOn(document.form()), false);
     if (!notes.empty())
-        user.showStatus(notes.front().text);
+        status += QStringLiteral(" · ") + notes.front().text;
+    return status;
 }
 
 void ImportChosenForm(Document& document, UserSeam& user, const QString& path) {
@@ -32,17 +38,18 @@ void ImportChosenForm(Document& document, UserSeam& user, const QString& path) {
     if (read != FormRead::Read)
         Show(user, FormMessage(read));
     else
-        TellProgramNote(document, user);
+        user.showStatus(TakenFormStatus(document));
 }
 
 void LoadChosenProject(Document& document, UserSeam& user, const QString& path) {
     const ProjectLoad load = document.loadProject(path);
-    if (load.outcome == ProjectLoad::Outcome::Loaded)
-        TellProgramNote(document, user);
-    if (!load.unknownArts.isEmpty())
-        user.showStatus(texts::UnknownArts(load.unknownArts));
+    QStringList notes = ProjectNotes(load);
+    if (load.outcome == ProjectLoad::Outcome::Loaded && (notes.isEmpty() || document.form().window.windowVar.isEmpty()))
+        notes << TakenFormStatus(document);
+    if (!notes.isEmpty())
+        user.showStatus(notes.join(QStringLiteral(" · ")));
     if (load.outcome == ProjectLoad::Outcome::Refused)
-        Show(user, NotAProjectMessage());
+        Show(user, RefusedProjectMessage(load));
     // A form that opened but holds no gadget leaves the empty list to say so.
     else if (load.outcome == ProjectLoad::Outcome::FormFailed && load.form != FormRead::Read)
         Show(user, FormMessage(load.form));
@@ -94,6 +101,11 @@ bool SaveProject(Document& document, UserSeam& user) {
 }
 
 std::optional<CommandsSave> AskCommandsSave(const Document& document, UserSeam& user) {
+    // Told before the dialog: no file chosen is of use without the window's name.
+    if (document.form().window.windowVar.isEmpty()) {
+        Show(user, {texts::Tr(texts::kErrorTitle), texts::NoWindowName(document.formPath())});
+        return std::nullopt;
+    }
     const bool handler = document.output() == CommandsOutput::Handler;
     const QString suggested = SuggestedFileName(document.formPath(), handler ? u"_resize.pbi" : u".txt");
     const QString path =

@@ -799,5 +799,33 @@ Exit codes:
         <source>Resize Befehle neu geschrieben: %1</source>
         <translation>Resize statements written again: %1</translation>
     </message>
+    <message>
+        <source>Die Form Datei ist unvollständig: ihre letzte Prozedur hat kein Ende. Vielleicht wird sie gerade gespeichert; versuchen Sie es gleich noch einmal.</source>
+        <translation>The form file is unfinished: its last procedure has no end. It may be being saved right now; try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei ist größer als %1 MB; so groß wird kein Dehnwerk Projekt.</source>
+        <translation>The project file is larger than %1 MB; no Dehnwerk project grows that large.</translation>
+    </message>
+    <message>
+        <source>Die Form Datei %1 hält ihr Fenster in keiner Variablen (OpenWindow(#PB_Any, …) ohne &quot;Fenster =&quot;) oder öffnet keins: Resize Befehle können es nicht nennen.</source>
+        <translation>The form file %1 keeps its window in no variable (OpenWindow(#PB_Any, …) without &quot;Window =&quot;) or opens none: resize statements cannot name it.</translation>
+    </message>
+    <message>
+        <source>Form eingelesen: %1 (%2 Gadgets)</source>
+        <translation>Form read: %1 (%2 gadgets)</translation>
+    </message>
+    <message>
+        <source>Unbekannte Ausgabe im Projekt, die Resize Befehle werden als Zeilen geschrieben: Ausgabe = %1</source>
+        <translation>Unknown output in the project, the resize statements are written as lines: Ausgabe = %1</translation>
+    </message>
+    <message>
+        <source>Gruppen mehrfach im Projekt, zusammengelegt (spätere Schlüssel gelten): [%1]</source>
+        <translation>Groups that stand more than once in the project, merged (later keys win): [%1]</translation>
+    </message>
+    <message>
+        <source>Die Form Datei %1 fehlt; gelesen wurde %2 neben dem Projekt. Speichern schreibt den neuen Pfad.</source>
+        <translation>The form file %1 is missing; %2 beside the project was read instead. Saving writes the new path.</translation>
+    </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@ Message FormMessage(FormRead read) {
         return {texts::Tr(texts::kErrorTitle),
                 texts::Tr(texts::kFormNotOpened) + QStringLiteral(" (") + FormReadReason(read) + u')'};
     case FormRead::NotAForm: return {texts::Tr(texts::kHeaderErrorTitle), texts::Tr(texts::kFormRefused)};
+    case FormRead::Unfinished: return {texts::Tr(texts::kErrorTitle), texts::Tr(texts::kFormUnfinished)};
     case FormRead::Read: break;
     }
     return {};
@@ -29,6 +30,7 @@ QString FormReadReason(FormRead read) {
     case FormRead::Unreadable: return texts::Tr(texts::kReadUnreadable);
     case FormRead::NotAForm: return texts::Tr(texts::kRereadNotAForm);
     case FormRead::TooLarge: return texts::ReadTooLarge(kLargestFormBytes >> 20);
+    case FormRead::Unfinished: return texts::Tr(texts::kRereadCut);
     case FormRead::Read: break;
     }
     return {};
@@ -36,6 +38,25 @@ QString FormReadReason(FormRead read) {
 
 Message NotAProjectMessage() {
     return {texts::Tr(texts::kHeaderErrorTitle), texts::NotAProject()};
+}
+
+QStringList ProjectNotes(const ProjectLoad& load) {
+    QStringList notes;
+    if (!load.doubledGroups.isEmpty())
+        notes << texts::DoubledGroups(load.doubledGroups);
+    if (!load.unknownArts.isEmpty())
+        notes << texts::UnknownArts(load.unknownArts);
+    if (!load.unknownOutput.isEmpty())
+        notes << texts::UnknownOutput(load.unknownOutput);
+    if (load.formMoved)
+        notes << texts::FormFoundBeside(load.formPathWritten, load.formPath);
+    return notes;
+}
+
+Message RefusedProjectMessage(const ProjectLoad& load) {
+    if (load.tooLarge)
+        return {texts::Tr(texts::kHeaderErrorTitle), texts::ProjectTooLarge(kLargestProjectBytes >> 20)};
+    return NotAProjectMessage();
 }
 
 QStringView WriteProblemText(platform::WriteProblem problem) {

@@ -4,6 +4,7 @@
 #include "generate/program_notes.h"
 #include "import/form_read.h"
 #include "platform/file_replacement.h"
+#include "project/project_load.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@ Message FormMessage(FormRead read);
 // Why a form was not read, as a phrase ("die Datei fehlt"); empty for FormRead::Read.
 QString FormReadReason(FormRead read);
 Message NotAProjectMessage();
+// A project refused: too large, or not one of this version.
+Message RefusedProjectMessage(const ProjectLoad& load);
 Message WriteFailedMessage(const QString& path, platform::WriteProblem problem);
 // The gadgets a loaded project has marks for but the form no longer has, at
 // most twenty of them by name.
@@ -36,6 +39,11 @@ struct NoteText {
     bool soft = false;
 };
 std::vector<NoteText> ProgramNoteTexts(const ProgramNotes& notes, bool sharedToo);
+
+// What a project load found worth a word beside its outcome, one text each:
+// kinds and outputs this version does not know, groups merged, a form found
+// beside the project.
+QStringList ProjectNotes(const ProjectLoad& load);
 
 // The sentence that says why a file could not be written, or the empty text.
 QStringView WriteProblemText(platform::WriteProblem problem);

@@ -41,6 +41,10 @@ inline constexpr QStringView kFormRefused =
     u"" QT_TRANSLATE_NOOP("dw", "Sie haben keine Purebasic 5.21 FormDesinger Datei ausgwählt.");
 inline constexpr QStringView kFormNotOpened =
     u"" QT_TRANSLATE_NOOP("dw", "PBF- Datei konnte nicht geöffnet/gefunden werden.");
+// A form that ends inside a procedure, as an editor or a slow save leaves it for a moment.
+inline constexpr QStringView kFormUnfinished = u"" QT_TRANSLATE_NOOP(
+    "dw", "Die Form Datei ist unvollständig: ihre letzte Prozedur hat kein Ende. Vielleicht wird sie gerade "
+          "gespeichert; versuchen Sie es gleich noch einmal.");
 // Names the version of the file format, the one a project must have.
 inline QString NotAProject() {
     return QCoreApplication::translate("dw", "Sie haben kein Dehnwerk %1 Projekt ausgewählt.")
@@ -55,6 +59,10 @@ inline constexpr QStringView kAnswerCancel = u"" QT_TRANSLATE_NOOP("dw", "Abbrec
 // The status line after a file was written.
 inline QString Written(const QString& fileName) {
     return QCoreApplication::translate("dw", "Gespeichert: %1").arg(fileName);
+}
+inline QString ProjectTooLarge(std::int64_t megabytes) {
+    return QCoreApplication::translate("dw", "Die Projektdatei ist größer als %1 MB; so groß wird kein Dehnwerk Projekt.")
+        .arg(megabytes);
 }
 // reason, when known, is one of the sentences below.
 inline QString WriteFailed(const QString& path, QStringView reason = {}) {
@@ -109,6 +117,13 @@ inline constexpr QStringView kOutputNotWritten =
 inline QString NoGadgets(const QString& path) {
     return QCoreApplication::translate("dw", "Die Form Datei %1 enthält keine Gadgets.").arg(path);
 }
+// A form whose window no statement can name: kept in no variable, or never opened.
+inline QString NoWindowName(const QString& path) {
+    return QCoreApplication::translate(
+               "dw", "Die Form Datei %1 hält ihr Fenster in keiner Variablen (OpenWindow(#PB_Any, …) ohne "
+                     "\"Fenster =\") oder öffnet keins: Resize Befehle können es nicht nennen.")
+        .arg(path);
+}
 inline QString OutputIsProject(const QString& path) {
     return QCoreApplication::translate("dw", "Die Ausgabe %1 ist die Projektdatei selbst; nichts wurde geschrieben.")
         .arg(path);
@@ -153,6 +168,30 @@ inline constexpr QStringView kStepProjectMarks = u"" QT_TRANSLATE_NOOP("dw", "Ma
 inline QString UnknownArts(const QStringList& keys) {
     return QCoreApplication::translate("dw", "Unbekannte Art im Projekt, gelesen wie der Schlüssel ohne Art sagt: %1")
         .arg(keys.join(QStringLiteral(", ")));
+}
+
+// The status line after a form was imported.
+inline QString FormImported(const QString& file, qsizetype gadgets) {
+    return QCoreApplication::translate("dw", "Form eingelesen: %1 (%2 Gadgets)").arg(file).arg(gadgets);
+}
+
+// The status line after a project whose "Ausgabe" this version does not know.
+inline QString UnknownOutput(const QString& value) {
+    return QCoreApplication::translate(
+               "dw", "Unbekannte Ausgabe im Projekt, die Resize Befehle werden als Zeilen geschrieben: Ausgabe = %1")
+        .arg(value);
+}
+// The status line after a project with groups of one name more than once.
+inline QString DoubledGroups(const QStringList& names) {
+    return QCoreApplication::translate("dw",
+                                       "Gruppen mehrfach im Projekt, zusammengelegt (spätere Schlüssel gelten): [%1]")
+        .arg(names.join(QStringLiteral("], [")));
+}
+// The status line after a project whose form was not where it says, but beside it.
+inline QString FormFoundBeside(const QString& written, const QString& found) {
+    return QCoreApplication::translate(
+               "dw", "Die Form Datei %1 fehlt; gelesen wurde %2 neben dem Projekt. Speichern schreibt den neuen Pfad.")
+        .arg(written, found);
 }
 
 // The status line after the loaded form changed on disk.

@@ -168,7 +168,9 @@ TEST(CommandLine, GenerateReadsAProjectAsTheWindowDoes) {
     const QByteArray expected = ReadBytes(dir.filePath("expected.txt"));
     QByteArray marks = ReadBytes(dir.filePath("expected.dwkp"));
     marks = marks.mid(marks.indexOf("[", marks.indexOf("Form Datei")));
-    const QString unknown = "dehnwerk: " + texts::UnknownArts({"x art = links", "breite art = mitte"}) + "\n";
+    // The kinds stand in a second group of QueueList's: merged, and said.
+    const QString unknown = "dehnwerk: " + texts::DoubledGroups({"QueueList"}) + "\ndehnwerk: " +
+                            texts::UnknownArts({"x art = links", "breite art = mitte"}) + "\n";
     const struct {
         const char* what;
         QByteArray project;
@@ -239,9 +241,44 @@ TEST(CommandLine, GenerateBoundsAndSuggestSayWhatKeepsTheStatementsFromWorking) 
     }
 }
 
+// What the window says of a project in its status line, the command line
+// says on standard error, and writes what the window would: doubled groups
+// merged, an unknown output as lines, a form found beside a project that
+// moved, a UTF-8 project without a byte-order mark.
+TEST(CommandLine, GenerateSaysWhatTheWindowSaysOfAProject) {
+    Scratch scratch;
+    const QDir dir(test::DataPath("cases/queue_lock_right"));
+    WriteBytes(scratch.path("form.pbf"), ReadBytes(dir.filePath("form.pbf")));
+    const QByteArray expected = ReadBytes(dir.filePath("expected.txt"));
+    QByteArray marks = ReadBytes(dir.filePath("expected.dwkp"));
+    marks = marks.mid(marks.indexOf("[", marks.indexOf("Form Datei")));
+    const QByteArray here = "[Pfad]\r\nForm Datei = form.pbf\r\n";
+    const auto said = [](const QString& text) { return "dehnwerk: " + text + "\n"; };
+    const struct {
+        const char* what;
+        QByteArray project;
+        QString err;
+    } cases[] = {
+        {"doubled groups", here + marks + "[Pfad]\r\nNeu = 1\r\n", said(texts::DoubledGroups({"Pfad"}))},
+        {"an unknown output", here + "Ausgabe = Modul\r\n" + marks, said(texts::UnknownOutput("Modul"))},
+        {"a project that moved", "[Pfad]\r\nForm Datei = /nowhere/form.pbf\r\n" + marks,
+         said(texts::FormFoundBeside("/nowhere/form.pbf", scratch.path("form.pbf")))},
+        {"UTF-8 without a byte-order mark", here + "[Kn\xC3\xB6pfchen]\r\nx = 1\r\n" + marks,
+         said(texts::LeftOverMark(QString::fromUtf8("Knöpfchen")))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(scratch.path("p.dwkp"), c.project);
+        const Finished run = Dehnwerk({"generate", scratch.path("p.dwkp")});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, expected);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
 TEST(CommandLine, EveryFailureIsOneLineWithItsExitCodeAndHarmsNoPreviousOutput) {
     Scratch scratch;
-    const QString form = test::DataPath("forms/duplicate_names.pbf");
+    const QString form = test::DataPath("forms/duplicate_names_in_window.pbf");
     const QByteArray pfad = "[Pfad]\r\nForm Datei = " + form.toUtf8() + "\r\n";
     WriteBytes(scratch.path("good.dwkp"), "[Version]\r\nVersion = 0.6\r\n" + pfad + "[Text_0]\r\nx = 1\r\n");
     WriteBytes(scratch.path("text.dwkp"), "just some text");
@@ -307,6 +344,53 @@ TEST(CommandLine, EveryFailureIsOneLineWithItsExitCodeAndHarmsNoPreviousOutput) 
         const Finished full = Dehnwerk({"generate", scratch.path("good.dwkp"), "-o", "/dev/full"});
         EXPECT_EQ(full.exitCode, 3);
         EXPECT_EQ(full.err, "dehnwerk: " + texts::WriteFailed("/dev/full", texts::kDiskFull) + "\n");
+    }
+}
+
+// What the window refuses, every command refuses: a form cut in a gadget line
+// (the moment of a slow save) and, for statements and bounds, a window no
+// statement can name. The list still shows a nameless window's gadgets.
+TEST(CommandLine, AnUnfinishedFormAndANamelessWindowAreRefusedAsTheWindowRefusesThem) {
+    Scratch scratch;
+    const auto projectOf = [&](const QString& form) {
+        const QString project = scratch.path(QFileInfo(form).completeBaseName() + ".dwkp");
+        WriteBytes(project, "[Version]\r\nVersion = 0.6\r\n[Pfad]\r\nForm Datei = " + form.toUtf8() +
+                                "\r\n[OkButton]\r\nx = 1\r\n");
+        return project;
+    };
+    const QString unfinished = test::DataPath("forms/unfinished.pbf");
+    const QString nameless = test::DataPath("forms/nameless_window.pbf");
+    const QString noWindow = test::DataPath("forms/no_window_lines.pbf");
+    const QString cut = "dehnwerk: " + texts::Tr(texts::kFormUnfinished) + "\n";
+    const auto unnamed = [](const QString& form) { return "dehnwerk: " + texts::NoWindowName(form) + "\n"; };
+    const struct {
+        const char* what;
+        QStringList arguments;
+        int exitCode;
+        QString err;
+    } cases[] = {
+        {"generate, unfinished", {"generate", projectOf(unfinished)}, 2, cut},
+        {"generate --strict, unfinished", {"generate", "--strict", projectOf(unfinished)}, 2, cut},
+        {"generate --form, unfinished", {"generate", projectOf(nameless), "--form", unfinished}, 2, cut},
+        {"bounds, unfinished", {"bounds", projectOf(unfinished)}, 2, cut},
+        {"suggest, unfinished", {"suggest", unfinished}, 2, cut},
+        {"list, unfinished", {"list", unfinished}, 2, cut},
+        {"generate, window in no variable", {"generate", projectOf(nameless)}, 2, unnamed(nameless)},
+        {"generate --handler, window in no variable", {"generate", "--handler", projectOf(nameless)}, 2,
+         unnamed(nameless)},
+        {"bounds, window in no variable", {"bounds", projectOf(nameless)}, 2, unnamed(nameless)},
+        {"generate, no window", {"generate", projectOf(noWindow)}, 2, unnamed(noWindow)},
+        {"list, window in no variable", {"list", nameless}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Finished run = Dehnwerk(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.err, c.err);
+        if (c.exitCode == 0)
+            EXPECT_TRUE(run.out.startsWith("OkButton\t")) << run.out.toStdString();
+        else
+            EXPECT_EQ(run.out, "");
     }
 }
 
@@ -449,7 +533,7 @@ TEST(CommandLineLanguage, WrittenStatementsProjectsAndListsAreTheSameBytesInEver
 
 TEST(CommandLineLanguage, HelpAndMessagesAreGermanForGermanOrNoLanguageAndEnglishOtherwise) {
     Scratch scratch;
-    const QString form = test::DataPath("forms/duplicate_names.pbf");
+    const QString form = test::DataPath("forms/duplicate_names_in_window.pbf");
     WriteBytes(scratch.path("lost.dwkp"),
                "[Version]\r\nVersion = 0.6\r\n[Pfad]\r\nForm Datei = " + form.toUtf8() + "\r\n[Gone_1]\r\nx = 1\r\n");
     for (const QStringList& desktop : kGermanDesktops) {

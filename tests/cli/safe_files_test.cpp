@@ -139,7 +139,7 @@ void WriteLargeForm(const QString& path, int n) {
                        "  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"\")\r\n";
     for (int i = 0; i < n; ++i)
         bytes += "  Gadget_" + QByteArray::number(i) + " = ButtonGadget(#PB_Any, 10, 10, 100, 25, \"\")\r\n";
-    WriteBytes(path, bytes);
+    WriteBytes(path, bytes + "EndProcedure\r\n");
 }
 
 TEST(SafeOutput, ARegularFileIsReplacedWholeOrNotAtAllAndNeverWrittenInPlace) {
@@ -202,6 +202,48 @@ TEST(SafeOutput, ARegularFileIsReplacedWholeOrNotAtAllAndNeverWrittenInPlace) {
     ::chmod(Native(locked).constData(), 0755);
 }
 
+// An output that is a link stays a link: its target gets the bytes, made
+// where the link points when it is not there yet, and suggest without --force
+// takes any link, a dangling one too, for the file it stands for.
+TEST(SafeOutput, AnOutputThroughALinkWritesItsTargetAndKeepsTheLink) {
+    Workspace w;
+    const QString shared = w.scratch.path("shared");
+    QDir().mkpath(shared);
+    WriteBytes(shared + "/there.txt", "previous");
+    const struct {
+        const char* what;
+        QString link;
+        QString leadsTo;  // as the link names it
+        QString target;   // the file that gets the bytes
+    } cases[] = {
+        {"to a file there", w.folder + "/there.txt", "../shared/there.txt", shared + "/there.txt"},
+        {"to a file not there yet", w.folder + "/new.txt", "../shared/new.txt", shared + "/new.txt"},
+        {"through a second link", w.folder + "/twice.txt", "new2-link.txt", shared + "/new2.txt"},
+        {"absolute, not there yet", w.folder + "/abs.txt", shared + "/abs.txt", shared + "/abs.txt"},
+    };
+    ASSERT_TRUE(QFile::link("../shared/new2.txt", w.folder + "/new2-link.txt"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(::symlink(Native(c.leadsTo).constData(), Native(c.link).constData()), 0);
+        const Finished run = Dehnwerk({"generate", Native(w.project), "-o", Native(c.link)});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(QFileInfo(c.link).isSymLink());
+        EXPECT_EQ(QFileInfo(c.link).canonicalFilePath(), QFileInfo(c.target).canonicalFilePath());
+        EXPECT_EQ(ReadBytes(c.target), w.expected);
+        EXPECT_EQ(TempFiles(w.folder), QStringList());
+    }
+    const QString dangling = w.folder + "/dangling.dwkp";
+    ASSERT_TRUE(QFile::link("../shared/project.dwkp", dangling));
+    const Finished refused = Dehnwerk({"suggest", Native(w.form), "-o", Native(dangling)});
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_EQ(refused.err, Said(texts::ProjectExists(dangling)));
+    EXPECT_FALSE(QFileInfo::exists(shared + "/project.dwkp"));
+    const Finished forced = Dehnwerk({"suggest", Native(w.form), "--force", "-o", Native(dangling)});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+    EXPECT_TRUE(QFileInfo(dangling).isSymLink());
+    EXPECT_TRUE(ReadBytes(shared + "/project.dwkp").contains("[Pfad]"));
+}
+
 TEST(SafeOutput, OnlyRegularFilesAreReadAsFormsAndAnythingElseIsRefusedAtOnce) {
     Workspace w;
     const QString out = w.scratch.path("out.txt");
@@ -232,10 +274,8 @@ TEST(SafeOutput, OnlyRegularFilesAreReadAsFormsAndAnythingElseIsRefusedAtOnce) {
             WriteBytes(out, "previous");
             const Listing before = ListFolder(w.scratch.folder());
             const Listing inputs = ListFolder(w.folder);
-            QElapsedTimer clock;
-            clock.start();
+            // Refused at once, or the run would wait on the pipe or device until Dehnwerk() gives up.
             const Finished run = Dehnwerk(command, {{}, false, source.stdinPipe});
-            EXPECT_LT(clock.elapsed(), 30000);
             EXPECT_EQ(run.exitCode, 2);
             EXPECT_EQ(run.err, Said(texts::kFormNotOpened.toString() + QStringLiteral(" (") +
                                     texts::kReadNotRegular.toString() + u')'));

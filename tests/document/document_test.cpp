@@ -64,7 +64,7 @@ QStringList Everything(const Document& doc) {
     const FormWindow& w = form.window;
     QStringList all = {doc.formPath(),    doc.projectPath(),     QString::number(doc.formLoaded()),
                        w.windowVar,       w.windowWidthText,     w.windowHeightText,
-                       QString::number(form.designerLocks.present), QString::number(form.whole)};
+                       QString::number(form.designerLocks.present)};
     for (const GadgetRecord& r : form.records)
         all << QStringLiteral("%1 %2 %3,%4,%5,%6 %7%8%9%10 %11 %12 %13 %14")
                    .arg(r.name, r.type)
@@ -330,7 +330,7 @@ TEST(Document, TheFormIsFollowedOnDisk) {
          Outcome::Read, FormRead::Read, "A:0000 B:0011 C:0000"},
         {"written in place, one gadget less", [&] { WriteBytes(form, Form({"B", "C"})); }, Outcome::Read,
          FormRead::Read, "B:0011 C:0000"},
-        {"cut short", [&] { WriteBytes(form, whole.left(whole.indexOf("C = "))); }, Outcome::Cut, FormRead::Read,
+        {"cut short", [&] { WriteBytes(form, whole.left(whole.indexOf("C = "))); }, Outcome::Cut, FormRead::Unfinished,
          "B:0011 C:0000"},
         {"whole again", [&] { WriteBytes(form, whole); }, Outcome::Read, FormRead::Read, "A:0000 B:0011 C:0000"},
         {"removed", [&] { ASSERT_TRUE(QFile::remove(form)); }, Outcome::Failed, FormRead::Missing,
@@ -370,7 +370,7 @@ TEST(Document, AFormWithoutAGadgetOnDiskLeavesTheLoadedOne) {
         {"a procedure without gadgets", whole.left(whole.indexOf("  A = ")) + "EndProcedure\r\n", Outcome::NoGadgets,
          FormRead::Read},
         {"an empty file", "", Outcome::Failed, FormRead::NotAForm},
-        {"cut in the first gadget line", whole.left(whole.indexOf("  A = ") + 8), Outcome::Cut, FormRead::Read},
+        {"cut in the first gadget line", whole.left(whole.indexOf("  A = ") + 8), Outcome::Cut, FormRead::Unfinished},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

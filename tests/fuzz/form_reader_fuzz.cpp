@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FormRead read = imported.read;
     const Form& form = imported.form;
     // A regular file is always opened: it is a form or none.
-    DW_FUZZ_CHECK(read == FormRead::Read || read == FormRead::NotAForm);
+    DW_FUZZ_CHECK(read == FormRead::Read || read == FormRead::NotAForm || read == FormRead::Unfinished);
     DW_FUZZ_CHECK(read == FormRead::Read || form.records.isEmpty());
     for (const GadgetRecord& record : form.records) {
         DW_FUZZ_CHECK(record.marks == Marks{});

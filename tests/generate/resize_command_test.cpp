@@ -114,7 +114,7 @@ TEST(ResizeCommandFile, TheSuggestedNameSwapsATrailingDotPbf) {
     };
     for (const Case& c : cases) {
         test::ToolUnderTest t;
-        t.byHand([](Form&) {}, c.formPath);
+        t.byHand([](Form& form) { form.window.windowVar = "Window_0"; }, c.formPath);
         t.user.saveAnswers.push_back(QString());
         t.saveCommands();
         EXPECT_EQ(t.user.dialogs.at(0).folder, c.folder);

@@ -203,7 +203,8 @@ TEST(ResizeGeometry, AtTheDesignedSizeEveryFormsStatementsPutEachGadgetInItsDesi
         if (imported.read != FormRead::Read || form.records.isEmpty())
             continue;
         const WindowInFile window = WindowOfFile(path);
-        if (window.width < 0)
+        // A window no statement can name gets no statements.
+        if (window.width < 0 || form.window.windowVar.isEmpty())
             continue;
         ++forms;
         for (GadgetRecord& r : form.records)

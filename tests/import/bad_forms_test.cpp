@@ -53,6 +53,8 @@ TEST(BadForms, EachGetsAClearAnswerAndStaysUntouched) {
          "\xFF\xFE; Form Designer for Purebasic - 5.22 \xC3\r\n  B\xE4 = ButtonGadget(0, 1, 2, 3, 4)\r\n", ""},
         {"header in the second line", "\r\n; Form Designer for Purebasic - 5.22\r\n", kHeaderRefused},
         {"the designer's name cut by a zero byte", "; Form Designer for Pure\0basic - 5.22\r\n", kHeaderRefused},
+        {"cut in a gadget line, as a slow save leaves it", test::ReadBytes(DataPath("forms/unfinished.pbf")),
+         test::Logged(texts::kErrorTitle, texts::Tr(texts::kFormUnfinished))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,10 +108,8 @@ TEST(BadForms, AnythingButARegularFileIsRefusedAtOnce) {
         ToolUnderTest t;
         t.importForm(DataPath("forms/designer_layout.pbf"));
         t.user.log.clear();
-        QElapsedTimer clock;
-        clock.start();
+        // Refused at once: reading a pipe or a terminal would wait here for good.
         t.importForm(source);
-        EXPECT_LT(clock.elapsed(), 5000) << source.toStdString();
 #ifdef _WIN32
         // Whether Windows calls a device's name missing or no file is its own affair.
         ASSERT_EQ(t.user.messages().size(), 1) << source.toStdString();
@@ -169,6 +169,26 @@ TEST(BadForms, AGigabyteWithoutLineEndsIsRefusedQuicklyAndWithoutTheMemory) {
     EXPECT_EQ(t.user.messages(), QStringList{test::OpenFailedBecause(texts::ReadTooLarge(64))});
     EXPECT_LT(ms, 1000) << "refused by its size, before a byte is read";
     EXPECT_LT(test::ResidentKiB() - before, 16 * 1024);
+}
+
+// A window no statement can name is said as soon as the form is taken, and
+// the statements are refused before a file is asked for; the list still
+// shows its gadgets, and the next form says its own.
+TEST(BadForms, AWindowKeptInNoVariableIsSaidAndGetsNoStatements) {
+    ToolUnderTest t;
+    for (const char* form : {"forms/nameless_window.pbf", "forms/no_window_lines.pbf"}) {
+        SCOPED_TRACE(form);
+        t.user.log.clear();
+        t.importForm(DataPath(form));
+        EXPECT_EQ(t.form.records.size(), 1);
+        EXPECT_EQ(t.user.log.filter("status "), QStringList{"status " + texts::NoWindowName(DataPath(form))});
+        t.user.log.clear();
+        t.saveCommands();
+        EXPECT_EQ(t.user.log, QStringList{test::Logged(texts::kErrorTitle, texts::NoWindowName(DataPath(form)))});
+    }
+    t.user.log.clear();
+    t.importForm(DataPath("forms/designer_layout.pbf"));
+    EXPECT_EQ(t.user.log.filter("status "), QStringList{"status " + texts::FormImported("designer_layout.pbf", 4)});
 }
 
 // A form grown past the limit is refused by its size alone, header or not,

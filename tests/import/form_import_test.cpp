@@ -219,14 +219,16 @@ TEST(FormImport, CancellingOrDecliningKeepsEverything) {
     EXPECT_EQ(t.doc.formPath(), DataPath("forms/designer_layout.pbf"));
 }
 
-TEST(FormImport, ASecondImportReplacesRecordsButKeepsWindowValuesItLacks) {
+// Another form's window is not this one's: statements naming it would move
+// the gadgets of a window the program does not open with this form.
+TEST(FormImport, ASecondImportReplacesRecordsAndWindowValues) {
     ToolUnderTest t;
     t.importForm(DataPath("forms/designer_layout.pbf"));
     t.doc.setMarks(t.form.records[0].name, {0, 1, 0, 0}, QString());
     t.importForm(DataPath("forms/no_window_lines.pbf"));
     EXPECT_EQ(t.recordNames(), QStringList{"Other"});
-    EXPECT_EQ(t.form.window.windowVar, "MainWin");
-    EXPECT_EQ(t.form.window.windowWidthText, "600");
+    EXPECT_EQ(t.form.window.windowVar, "");
+    EXPECT_EQ(t.form.window.windowWidthText, "");
     t.importForm(DataPath("forms/designer_layout.pbf"));
     EXPECT_EQ(t.form.records[0].marks[1], 0) << "flags are lost on re-import";
     t.importForm(DataPath("forms/header_only.pbf"));

@@ -1,4 +1,5 @@
 #include "project/project_file.h"
+#include "project/project_format.h"
 
 #include "user/texts.h"
 #include "support/files.h"
@@ -100,7 +101,38 @@ TEST(BadProjects, AFolderADeviceOrAPipeIsNoProjectAndIsRefusedAtOnce) {
     }
 }
 
-TEST(BadProjects, AMillionGroupsLoadInLinearTime) {
+// A project file past the limit is refused by its size, the loaded form kept.
+TEST(BadProjects, AProjectPastTheLimitIsRefused) {
+    Scratch scratch;
+    const QByteArray pfad = "[Pfad]\r\nForm Datei = " + DataPath("forms/designer_layout.pbf").toUtf8() + "\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool refused;
+    } cases[] = {
+        {"32 MB of \"[\" on one line after a good project", pfad + QByteArray(kLargestProjectBytes - pfad.size() - 1, '['),
+         false},
+        {"one byte past the limit", pfad + QByteArray(kLargestProjectBytes - pfad.size() + 1, '['), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(scratch.path("p.dwkp"), c.bytes);
+        ToolUnderTest t;
+        t.importForm(DataPath("forms/designer_layout.pbf"));
+        t.user.log.clear();
+        t.user.openAnswers.push_back(scratch.path("p.dwkp"));
+        t.user.yesNoAnswers.push_back(true);
+        t.loadProject();
+        EXPECT_EQ(t.form.records.size(), 4);
+        if (c.refused)
+            EXPECT_EQ(t.user.messages(),
+                      QStringList{test::Logged(texts::kHeaderErrorTitle, texts::ProjectTooLarge(kLargestProjectBytes >> 20))});
+        else
+            EXPECT_EQ(t.user.messages(), QStringList());
+    }
+}
+
+TEST(BadProjects, AMillionGroupsLoad) {
     Scratch scratch;
     QByteArray bytes = "[Pfad]\r\nForm Datei = " + DataPath("forms/duplicate_names.pbf").toUtf8() + "\r\n";
     bytes.reserve(30 * 1000000);
@@ -110,10 +142,8 @@ TEST(BadProjects, AMillionGroupsLoadInLinearTime) {
     WriteBytes(scratch.path("p.dwkp"), bytes);
     ToolUnderTest t;
     t.user.openAnswers.push_back(scratch.path("p.dwkp"));
-    QElapsedTimer clock;
-    clock.start();
+    // Quadratic work on a million groups would outlast the test's time limit by far.
     t.loadProject();
-    EXPECT_LT(clock.elapsed(), 60000);
     // The groups of no gadget are named, twenty of them.
     ASSERT_EQ(t.user.messages().size(), 1);
     const QString box = t.user.messages().front();

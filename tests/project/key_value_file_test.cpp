@@ -157,6 +157,47 @@ TEST(KeyValueReading, LinesAreReadByTheirFirstCharacter) {
         EXPECT_EQ(Dump(c.bytes, c.keys), c.expected) << c.bytes.toStdString();
 }
 
+// Without a byte-order mark, text that is valid UTF-8 is read as UTF-8, as
+// editors and scripts write it; anything else stays Latin-1, byte by byte.
+TEST(KeyValueReading, UnmarkedTextIsUtf8WhenItIsValidUtf8AndLatin1Otherwise) {
+    const QString knob = QString::fromUtf8("Knöpfchen");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString group;
+    } cases[] = {
+        {"UTF-8 without a mark", "[Kn\xC3\xB6pfchen]\r\nx = 1\r\n", knob},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF[Kn\xC3\xB6pfchen]\r\nx = 1\r\n", knob},
+        {"Latin-1", "[Kn\xF6pfchen]\r\nx = 1\r\n", knob},
+        {"UTF-8 and a Latin-1 byte: not valid, all Latin-1", "[Kn\xC3\xB6pfchen\xF6]\r\nx = 1\r\n",
+         QString::fromUtf8("KnÃ¶pfchenö")},
+        {"a cut UTF-8 sequence", "[Kn\xC3]\r\nx = 1\r\n", QString::fromUtf8("KnÃ")},
+        {"ASCII", "[Knopf]\r\nx = 1\r\n", "Knopf"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Dump(c.bytes, {"x"}), QStringList{"[" + c.group + "]: x=1"}) << c.what;
+}
+
+// Room is made for a group per line that starts one: "[" elsewhere asks for
+// none, so memory follows what the file holds, not how many "[" it has.
+TEST(KeyValueReading, RoomIsMadeForTheGroupLinesOnly) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        std::size_t groups;  // with the area before the first group
+    } cases[] = {
+        {"a million \"[\" on one line", QByteArray(1 << 20, '['), 2},
+        {"\"[\" inside values", "[A]\r\n" + QByteArray(1 << 16, 'x').replace('x', "k=[[\r\n"), 2},
+        {"a group a line, blanks before some", "[A]\r\n  [B]\r\n\t[C]\r\n[D]", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<KeyValueGroup> groups = ParseKeyValueText(c.bytes);
+        EXPECT_EQ(groups.size(), c.groups);
+        EXPECT_EQ(groups.capacity(), c.groups);
+    }
+}
+
 TEST(KeyValueReading, IntegerKeysReadTheNumberAtTheStart) {
     Scratch scratch;
     WriteBytes(scratch.path("f"), "[A]\na=1abc\nb=-3\nc=+4\nd=abc\ne=4294967297\n");

@@ -46,7 +46,7 @@ QString WriteForm(const Scratch& scratch, const QString& name, const QStringList
                        "  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"\", #PB_Window_SystemMenu | #PB_Window_SizeGadget)\r\n";
     for (const QString& gadget : gadgets)
         bytes += "  " + gadget.toUtf8() + " = ButtonGadget(#PB_Any, 10, 20, 100, 25, \"\")\r\n";
-    WriteBytes(scratch.path(name), bytes);
+    WriteBytes(scratch.path(name), bytes + "EndProcedure\r\n");
     return scratch.path(name);
 }
 
@@ -316,7 +316,7 @@ TEST(ProjectRoundTrip, EveryKindSavesAndLoadsAndAReaderOfThePlainKeysSeesFixedVa
 
     ToolUnderTest loaded;
     Load(loaded, scratch.path("f.dwkp"));
-    EXPECT_EQ(loaded.user.log.filter("status").size(), 0);
+    EXPECT_EQ(loaded.user.log.filter(texts::UnknownArts({})).size(), 0);
     for (qsizetype i = 0; i < t.form.records.size(); ++i)
         EXPECT_EQ(loaded.form.records[i].marks, t.form.records[i].marks) << t.form.records[i].name.toStdString();
 

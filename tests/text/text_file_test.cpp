@@ -5,6 +5,7 @@
 #include "support/files.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,6 +100,46 @@ TEST(TextFileLines, ReadingAtTheEndGivesTheEmptyText) {
     ASSERT_TRUE(reader.open(scratch.path("f")));
     EXPECT_TRUE(reader.atEnd());
     EXPECT_TRUE(reader.readLine().isEmpty());
+}
+
+// A limit holds while the file is read, also when the file grows after it
+// was opened: reading stops past the limit and says so.
+TEST(TextFileLines, ReadingStopsPastTheLimitAlsoWhenTheFileGrowsMeanwhile) {
+    Scratch scratch;
+    constexpr std::int64_t kLimit = 200000;
+    const struct {
+        const char* what;
+        qsizetype atOpen;  // bytes when opened
+        qsizetype later;   // bytes added after opening
+        bool past;
+    } cases[] = {
+        {"within the limit", 1000, 1000, false},
+        {"exactly the limit", kLimit, 0, false},
+        {"grown past it after opening", 1000, 3 * kLimit, true},
+        {"past it from the start", kLimit + 1, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray line = "0123456789\n";
+        const auto bytes = [&](qsizetype n) { return line.repeated(n / line.size() + 1).left(n); };
+        WriteBytes(scratch.path("f"), bytes(c.atOpen));
+        TextReader reader;
+        ASSERT_TRUE(reader.open(scratch.path("f")));
+        reader.limitTo(kLimit);
+        QFile grow(scratch.path("f"));
+        ASSERT_TRUE(grow.open(QIODevice::Append));
+        grow.write(bytes(c.later));
+        grow.close();
+        std::int64_t read = 0;
+        while (!reader.atEnd())
+            read += reader.readLine().size() + 1;
+        EXPECT_EQ(reader.pastLimit(), c.past);
+        EXPECT_LE(read, kLimit + 1);
+        QByteArray whole;
+        EXPECT_EQ(platform::ReadRegularFileUpTo(scratch.path("f"), kLimit, whole),
+                  c.past ? platform::WholeRead::TooLarge : platform::WholeRead::Read);
+        EXPECT_EQ(whole.size(), c.past ? 0 : c.atOpen + c.later);
+    }
 }
 
 TEST(TextFileLines, OnlyExistingRegularFilesOpenAndAnythingElseIsRefusedAtOnce) {

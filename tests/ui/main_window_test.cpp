@@ -950,7 +950,8 @@ private slots:
         test::WriteBytes(form, "; Form Designer for Purebasic - 5.22\r\n"
                                "Procedure OpenWindow_0(x = 0, y = 0, width = 600, height = 400)\r\n"
                                "  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"\")\r\n"
-                               "  " + name.toUtf8() + " = ButtonGadget(#PB_Any, 10, 10, 100, 25, \"\")\r\n");
+                               "  " + name.toUtf8() + " = ButtonGadget(#PB_Any, 10, 10, 100, 25, \"\")\r\n"
+                               "EndProcedure\r\n");
         RunningTool t;
         t.importForm(form);
         QCOMPARE(t.form.records.size(), 1);
@@ -1236,7 +1237,8 @@ private slots:
         t.user.saveAnswers.push_back(project);
         t.user.yesNoAnswers.push_back(true);
         t.click(Source::ButtonSave);
-        QVERIFY(test::ReadBytes(project).contains("Form Datei = " + QFile::encodeName(form) + "\r\nAusgabe = Prozedur\r\n"));
+        // The form path as the project wrote it: relative, as it came.
+        QVERIFY(test::ReadBytes(project).contains("Form Datei = f.pbf\r\nAusgabe = Prozedur\r\n"));
         QVERIFY(t.user.messages().isEmpty());
     }
 

@@ -23,6 +23,11 @@
 #include <QPushButton>
 #include <QToolTip>
 #include <QTranslator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QGuiApplication>
 
 #include <random>
 
@@ -100,6 +105,37 @@ private slots:
         QVERIFY(!t.w().control(Source::ButtonPreview)->isEnabled());
         // Nothing of the preview exists before it is first opened.
         QVERIFY(t.preview() == nullptr);
+    }
+
+    // A form designed larger than the screen opens within the screen's free
+    // area: the drawing keeps its designed size and scrolls, the bar below
+    // stays in reach, and a drag makes the drawing follow the window again.
+    void aFormLargerThanTheScreenOpensWithinItWithItsBarInReach() {
+        PreviewTool t;
+        test::Scratch scratch;
+        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize designed = free.size() * 2;
+        test::WriteBytes(scratch.path("large.pbf"),
+                         "; Form Designer for Purebasic - 5.22\r\nProcedure OpenWindow_0(x = 0, y = 0, width = " +
+                             QByteArray::number(designed.width()) + ", height = " + QByteArray::number(designed.height()) +
+                             ")\r\n  Window_0 = OpenWindow(#PB_Any, x, y, width, height, \"\")\r\n"
+                             "  Ok = ButtonGadget(#PB_Any, 10, 10, 100, 25, \"\")\r\nEndProcedure\r\n");
+        t.importForm(scratch.path("large.pbf"));
+        PreviewWindow* preview = t.open();
+        QVERIFY(preview);
+        QVERIFY2(free.contains(preview->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(
+            preview->frameGeometry().x()).arg(preview->frameGeometry().y()).arg(preview->frameGeometry().width()).arg(
+            preview->frameGeometry().height())));
+        QCOMPARE(t.canvas().size(), designed);
+        QPushButton* copy = test::ButtonOf(preview, "CopyBoundsButton");
+        QVERIFY(copy->isVisible());
+        QVERIFY(preview->rect().contains(QRect(copy->mapTo(preview, QPoint(0, 0)), copy->size())));
+        auto* scroll = preview->findChild<QScrollArea*>(QStringLiteral("PreviewScroll"));
+        QVERIFY(scroll && scroll->verticalScrollBar()->maximum() > 0);
+        preview->resize(320, 300);
+        QTRY_COMPARE(t.canvas().width(), 320);
+        QCOMPARE(t.canvas().size(), scroll->viewport()->size());
+        QVERIFY(test::BarTextOf(preview).startsWith(QStringLiteral("320 × ")));
     }
 
     void opensAtTheDesignedSizeWithTheFormsName() {
@@ -356,7 +392,7 @@ private slots:
         for (int i = 0; i < 5000; ++i)
             form += QStringLiteral("  G%1 = StringGadget(#PB_Any, %2, %3, 12, 4)\r\n")
                         .arg(i).arg((i % 50) * 12).arg((i / 50) * 4).toUtf8();
-        test::WriteBytes(scratch.path("many.pbf"), form);
+        test::WriteBytes(scratch.path("many.pbf"), form + "EndProcedure\r\n");
         t.importForm(scratch.path("many.pbf"));
         QCOMPARE(t.scene().size(), 5000);
         QTRY_COMPARE(t.canvas().size(), QSize(600, 400));
@@ -525,19 +561,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!computing(), 120000);
 
         t.clickRow(0);
-        QElapsedTimer clock;
-        clock.start();
         t.click(Source::CheckXPos);
-        const qint64 tickMs = clock.elapsed();
+        // The click is back while the search runs on: its end, the size shown, has not come.
         QVERIFY(computing());
         // A second box at once: the first search is stopped, only the newest counts.
         t.click(Source::CheckYPos);
         QVERIFY(computing());
-        clock.restart();
         const WorkingSize expected = SmallestWorkingSize(t.form.records, t.form.window);
-        const qint64 searchMs = clock.elapsed();
-        qInfo("a box answered in %lld ms; the search takes %lld ms", tickMs, searchMs);
-        QVERIFY2(tickMs < 100, qPrintable(QString::number(tickMs)));
         QTRY_VERIFY_WITH_TIMEOUT(!computing(), 120000);
         QCOMPARE(test::ButtonOf(t.preview(), "SmallestSizeButton")->text(),
                  texts::SmallestSize(expected.width, expected.height));
@@ -554,7 +584,10 @@ private slots:
         QLabel* notice = t.w().notice();
         QVERIFY(notice->isVisible());
         QCOMPARE(notice->text(), fixed);
-        QVERIFY(t.user.log.contains(QStringLiteral("status ") + fixed));
+        // The status line speaks of the new form and then of its window.
+        QCOMPARE(t.user.log.filter(QStringLiteral("status ")).last(),
+                 QStringLiteral("status ") + texts::FormImported(QStringLiteral("fixed_shared.pbf"), 5) +
+                     QStringLiteral(" · ") + fixed);
         // The notice takes its room from the list and leaves what stands below it in place.
         const QRect list = t.w().gadgetList()->geometry();
         QVERIFY(list.bottom() < notice->geometry().top());

@@ -14,6 +14,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 
 namespace dw {
 
@@ -107,10 +111,21 @@ PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     barLayout->addWidget(notice_);
     barLayout->addLayout(figures);
     barLayout->addLayout(assistant);
+    // Scrolled rather than scaled: every pixel of the drawing stays one of
+    // the form's window, so the size in the bar, the names and the problems
+    // are what the program will show.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("PreviewScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(canvas_);
+    // As small as a user wants to try, scroll bars or not.
+    scroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    scroll_ = scroll;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(canvas_, 1);
+    layout->addWidget(scroll_, 1);
     layout->addWidget(bar_);
 
     connect(original_, &QPushButton::clicked, this, &PreviewWindow::toOriginalSize);
@@ -192,7 +207,33 @@ void PreviewWindow::setSuggestEnabled(bool enabled) {
 void PreviewWindow::resizeDrawing(std::int64_t width, std::int64_t height) {
     // The bar keeps its height; everything else of the window is drawing.
     const auto side = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 1, kLargestPreviewSide)); };
-    resize(side(width), side(height) + bar_->sizeHint().height());
+    const QSize drawing(side(width), side(height));
+    canvas_->setMinimumSize(drawing);
+    QSize wanted(drawing.width(), drawing.height() + bar_->sizeHint().height());
+    // No larger than the screen's free area, frame included: a larger drawing scrolls.
+    if (const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect free = on->availableGeometry();
+        // Before the window is shown its frame is not known: a title bar and borders are allowed for.
+        const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+        const QSize frame = isVisible() ? frameGeometry().size() - size()
+                                        : QSize(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+        wanted = wanted.boundedTo(free.size() - frame);
+        asked_ = wanted;
+        resize(wanted);
+        if (isVisible() && !free.contains(frameGeometry()))
+            move(std::clamp(x(), free.left(), std::max(free.left(), free.right() + 1 - frameGeometry().width())),
+                 std::clamp(y(), free.top(), std::max(free.top(), free.bottom() + 1 - frameGeometry().height())));
+        return;
+    }
+    asked_ = wanted;
+    resize(wanted);
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Dragged by the user: the drawing follows the window again, down to any size.
+    if (size() != asked_)
+        canvas_->setMinimumSize(0, 0);
 }
 
 void PreviewWindow::findSmallestSize(const Form& form) {
@@ -208,9 +249,11 @@ void PreviewWindow::showSmallestSize(const FormWindow& window, const WorkingSize
     smallestSize_ = size;
     boundsStatement_ = WindowBoundsStatement(window, smallestSize_);
     smallest_->setText(texts::SmallestSize(smallestSize_.width, smallestSize_.height));
-    copy_->setToolTip(ShownText(texts::TipCopyBounds(boundsStatement_)));
     smallest_->setEnabled(true);
-    copy_->setEnabled(true);
+    // A WindowBounds that names no window would not compile.
+    const bool named = !window.windowVar.isEmpty();
+    copy_->setToolTip(ShownText(named ? texts::TipCopyBounds(boundsStatement_) : texts::NoWindowName(formPath_)));
+    copy_->setEnabled(named);
 }
 
 void PreviewWindow::findProblems() {

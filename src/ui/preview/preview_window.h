@@ -46,6 +46,9 @@ signals:
     void gadgetClicked(qsizetype index);
     void suggestRequested();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void showFigures();
     // What keeps the statements from working in the program, above the bar's buttons.
@@ -61,7 +64,11 @@ private:
     LatestWins* search_ = nullptr;
     LatestWins* problemSearch_ = nullptr;
     PreviewCanvas* canvas_ = nullptr;
+    // Holds the drawing: one larger than the screen is scrolled, the bar below stays in reach.
+    QWidget* scroll_ = nullptr;
     QWidget* bar_ = nullptr;
+    // The window size the drawing last asked for: any other is the user's drag.
+    QSize asked_;
     QWidget* barLine_ = nullptr;
     QPushButton* original_ = nullptr;
     QPushButton* suggest_ = nullptr;
