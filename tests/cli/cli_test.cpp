@@ -187,10 +187,7 @@ TEST(CommandLine, GenerateReadsAProjectAsTheWindowDoes) {
         {"no form line, none given", marks, {}, 2, "", "dehnwerk: " + texts::NotAProject() + "\n"},
         {"kinds this version does not know",
          "[Pfad]\r\nForm Datei = " + form + "\r\n" + marks + "[QueueList]\r\nx art = links\r\nbreite art = mitte\r\n",
-         // Its later group takes QueueList's marks, which the designer's procedure then moves otherwise.
-         {}, 0, "",
-         unknown + "dehnwerk: " + texts::Tr(texts::kNotePrefix) + texts::DesignerProcedureWins("ResizeGadgetsQueueWindow", 1) +
-             "\n"},
+         {}, 0, "", unknown},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -121,7 +121,7 @@ TEST(BadProjects, AProjectPastTheLimitIsRefused) {
         t.importForm(DataPath("forms/designer_layout.pbf"));
         t.user.log.clear();
         t.user.openAnswers.push_back(scratch.path("p.dwkp"));
-        t.user.yesNoAnswers.push_back(true);
+        t.user.unsavedAnswers.push_back(UnsavedAnswer::Discard);
         t.loadProject();
         EXPECT_EQ(t.form.records.size(), 4);
         if (c.refused)

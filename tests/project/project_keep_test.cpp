@@ -21,8 +21,8 @@ using test::WriteBytes;
 
 void Load(ToolUnderTest& t, const QString& path) {
     t.user.openAnswers.push_back(path);
-    if (t.doc.formLoaded())
-        t.user.yesNoAnswers.push_back(true);
+    if (t.doc.unsaved())
+        t.user.unsavedAnswers.push_back(UnsavedAnswer::Discard);
     t.loadProject();
 }
 
@@ -43,11 +43,13 @@ QByteArray Form(const QStringList& gadgets) {
 }
 
 // As the tool writes it, so that a save that keeps everything gives these bytes again.
-QByteArray Project(const QByteArray& formLine, const QByteArray& buttonOk, const QByteArray& list) {
+// The statements' file written relative counts from the project's folder too.
+QByteArray Project(const QByteArray& formLine, const QByteArray& buttonOk, const QByteArray& list,
+                   const QByteArray& outputLine = "resize.pbi") {
     return "\xEF\xBB\xBF\r\n"
            "[Version]\r\nVersion = 0.6\r\nNeu = ja\r\n"
            "[Pfad]\r\nForm Datei = " + formLine + "\r\nInclude Datei = resize.pbi\r\n"
-           "Ausgabe Datei = resize.pbi\r\nAusgabe aktuell halten = 1\r\n"
+           "Ausgabe Datei = " + outputLine + "\r\nAusgabe aktuell halten = 1\r\n"
            "[Button_OK]\r\n" + buttonOk +
            "[List]\r\n" + list +
            "[Zukunft]\r\nfarbe = blau\r\n; von Hand\r\n";
@@ -73,7 +75,7 @@ TEST(ProjectKeep, ASaveAgainKeepsEveryKeyAndGroupItDidNotUseWhereItStood) {
          "p/fenster.dwkp",
          Project("fenster.pbf", kButtonOk, "x = 1\r\ny = 0\r\nbreite = 1\r\nhoehe = 0\r\n")},
         {"saved into another folder: the relative path counts from there", {"Button_OK", "List"},
-         [](ToolUnderTest&) {}, "p/sub/fenster.dwkp", Project("../fenster.pbf", kButtonOk, kList)},
+         [](ToolUnderTest&) {}, "p/sub/fenster.dwkp", Project("../fenster.pbf", kButtonOk, kList, "../resize.pbi")},
         {"a gadget gone from the form: its marks go, its other keys stay", {"List"}, [](ToolUnderTest&) {},
          "p/fenster.dwkp", Project("fenster.pbf", "zukunft = 7\r\n", kList)},
     };
