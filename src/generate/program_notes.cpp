@@ -23,7 +23,8 @@ ProgramNotes NotesOn(const Form& form) {
     const RecordList& records = form.records;
     ProgramNotes notes;
     notes.window = form.window.windowVar;
-    notes.sizing = form.window.sizing;
+    // A window no statement can name gets none: its size has nothing to keep from working.
+    notes.sizing = notes.window.isEmpty() ? WindowSizing::Unknown : form.window.sizing;
     for (qsizetype i = 0; i < records.size(); ++i) {
         const qsizetype others = OthersSharing(records, i);
         if (others > 0 && !VariableTakenLater(records, i))

@@ -117,6 +117,9 @@ TEST(ProgramNotes, SayWhatKeepsTheStatementsFromWorking) {
         {"designer locks a gadget the form lacks", lockedGone, WindowSizing::Resizable, {}, 0},
         {"designer, no marks at all", FormOf({Gadget("A", 10)}), WindowSizing::Resizable, {}, 0},
     };
+    Form nameless = FormOf({Gadget("A", 10)}, WindowSizing::Fixed);
+    nameless.window.windowVar.clear();
+    EXPECT_EQ(NotesOn(nameless).sizing, WindowSizing::Unknown) << "a window in no variable gets no statement to keep";
     Form unmarkedLocked = locked;
     for (GadgetRecord& r : unmarkedLocked.records)
         r.marks = Marks{};
