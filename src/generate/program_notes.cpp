@@ -26,8 +26,10 @@ ProgramNotes NotesOn(const Form& form) {
     // A window no statement can name gets none: its size has nothing to keep from working.
     notes.sizing = notes.window.isEmpty() ? WindowSizing::Unknown : form.window.sizing;
     for (qsizetype i = 0; i < records.size(); ++i) {
-        const qsizetype others = OthersSharing(records, i);
-        if (others > 0 && !VariableTakenLater(records, i))
+        // Each shared name once, at its last gadget, which is the one the program holds.
+        if (VariableTakenLater(records, i))
+            continue;
+        if (const qsizetype others = OthersSharing(records, i); others > 0)
             notes.shared.push_back({records[i].name, others + 1, records[i].marks.anyFollows()});
     }
     if (form.designerLocks.present) {

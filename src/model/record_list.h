@@ -47,6 +47,12 @@ public:
             visit(at);
     }
 
+    // The next record of row's name after it, -1 for the last of its name.
+    qsizetype nextRowOfName(qsizetype row) const {
+        index();
+        return nextSameName_[static_cast<std::size_t>(row)];
+    }
+
     // How many records bear that name, and the row of the last of them (-1: none).
     qsizetype countNamed(const QString& name) const {
         index();
@@ -116,7 +122,7 @@ inline qsizetype OthersSharing(const RecordList& records, qsizetype i) {
 }
 // and whether a later gadget takes it from record i.
 inline bool VariableTakenLater(const RecordList& records, qsizetype i) {
-    return HasName(records[i]) && records.lastRowNamed(records[i].name) != i;
+    return HasName(records[i]) && records.nextRowOfName(i) >= 0;
 }
 
 } // namespace dw
