@@ -114,12 +114,9 @@ bool ImportForCommand(Form& form, const QString& path, Errors& errors) {
 }
 
 // What keeps the output from working in the program, one note a line; the
-// exit code stays that of the work. Only the window's size unless everything.
-void TellNotes(const Form& form, bool everything, Errors& errors) {
-    ProgramNotes notes = NotesOn(form);
-    if (!everything)
-        notes = ProgramNotes{notes.window, notes.sizing, {}, {}, 0};
-    for (const NoteText& note : ProgramNoteTexts(notes, everything))
+// exit code stays that of the work.
+void TellNotes(const Form& form, NoteScope scope, Errors& errors) {
+    for (const NoteText& note : ProgramNoteTexts(NotesOn(form), scope))
         errors.tell(texts::Tr(texts::kNotePrefix) + note.text);
 }
 
@@ -154,7 +151,7 @@ int Generate(const CommandLine& line, std::FILE* out, Errors& errors) {
     TellLeftOverMarks(load, errors);
     if (line.strict && !load.leftOverMarks.isEmpty())
         return kLeftOverMarks;
-    TellNotes(load.marked, true, errors);
+    TellNotes(load.marked, NoteScope::Everything, errors);
     if (line.output.value_or(load.output) == CommandsOutput::Handler) {
         if (!ToStandardOutput(line))
             return Written(errors.computed("generate",
@@ -200,7 +197,7 @@ int Suggest(const CommandLine& line, std::FILE* out, Errors& errors) {
     }
     if (const int clash = RefuseOutputOverInput(line, QString(), line.openPath, errors); clash != kDone)
         return clash;
-    TellNotes(form, false, errors);
+    TellNotes(form, NoteScope::Size, errors);
     // The project names its form as a dialog would: wherever the project goes, it finds it.
     const QString formPath = QFileInfo(line.openPath).absoluteFilePath();
     errors.computed("suggest", [&] { return ApplySuggestedMarks(form); });
@@ -226,7 +223,7 @@ int Bounds(const CommandLine& line, std::FILE* out, Errors& errors) {
         return nameless;
     TellLeftOverMarks(load, errors);
     const Form& form = load.marked;
-    TellNotes(form, false, errors);
+    TellNotes(form, NoteScope::Size, errors);
     const WorkingSize size = errors.computed("bounds", [&] { return SmallestWorkingSize(form.records, form.window); });
     const QString statement = WindowBoundsStatement(form.window, size);
     Print(out, statement + u'\n');

@@ -188,7 +188,7 @@ void Application::changed(ToolChange change) {
 
 void Application::showProgramNotes() {
     QStringList notices;
-    for (const NoteText& note : ProgramNoteTexts(NotesOn(document_.form()), false)) {
+    for (const NoteText& note : ProgramNoteTexts(NotesOn(document_.form()), NoteScope::Window)) {
         if (!note.soft)
             notices << note.text;
     }

@@ -27,7 +27,7 @@ QString TakenFormStatus(const Document& document) {
     if (document.form().window.windowVar.isEmpty())
         return texts::NoWindowName(document.formPath());
     QString status = texts::FormImported(QFileInfo(document.formPath()).fileName(), document.records().size());
-    const std::vector<NoteText> notes = ProgramNoteTexts(NotesOn(document.form()), false);
+    const std::vector<NoteText> notes = ProgramNoteTexts(NotesOn(document.form()), NoteScope::Window);
     if (!notes.empty())
         status += QStringLiteral(" · ") + notes.front().text;
     return status;

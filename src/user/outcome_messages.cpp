@@ -96,15 +96,15 @@ QString ProjectLineText(const QString& path) {
     return texts::Tr(texts::kProjectLabel) + path;
 }
 
-std::vector<NoteText> ProgramNoteTexts(const ProgramNotes& notes, bool sharedToo) {
+std::vector<NoteText> ProgramNoteTexts(const ProgramNotes& notes, NoteScope scope) {
     std::vector<NoteText> said;
     if (notes.sizing == WindowSizing::Fixed)
         said.push_back({texts::WindowCannotResize(notes.window)});
     else if (notes.sizing == WindowSizing::MaximiseOnly)
         said.push_back({texts::WindowOnlyMaximises(notes.window), true});
-    if (notes.designerDiffers > 0)
+    if (scope != NoteScope::Size && notes.designerDiffers > 0)
         said.push_back({texts::DesignerProcedureWins(notes.designerProcedure, notes.designerDiffers)});
-    if (sharedToo) {
+    if (scope == NoteScope::Everything) {
         for (const SharedVariable& shared : notes.shared) {
             if (shared.marked)
                 said.push_back({texts::VariableNamesGadgets(shared.name, shared.gadgets)});

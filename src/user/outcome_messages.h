@@ -31,14 +31,17 @@ Message LeftOverMarksMessage(const QStringList& names);
 
 // The notes on how the statements will work in the program, each as one
 // sentence, the window's size first. A soft one is no fault: the window can
-// still change its size by maximising. The variables shared by gadgets are
-// said only where marks are set for them and only with sharedToo (the window
-// shows them in its list instead).
+// still change its size by maximising.
 struct NoteText {
     QString text;
     bool soft = false;
 };
-std::vector<NoteText> ProgramNoteTexts(const ProgramNotes& notes, bool sharedToo);
+// Which of the notes a place says: the window's size alone (the preview,
+// bounds, suggest), and the designer's procedure (the main window), and the
+// variables shared by marked gadgets (generate; the window shows every shared
+// variable in its list instead).
+enum class NoteScope { Size, Window, Everything };
+std::vector<NoteText> ProgramNoteTexts(const ProgramNotes& notes, NoteScope scope);
 
 // What a project load found worth a word beside its outcome, one text each:
 // kinds and outputs this version does not know, groups merged, a form found

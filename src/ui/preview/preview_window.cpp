@@ -162,7 +162,7 @@ void PreviewWindow::showForm(const Form& form, const QString& formPath) {
 void PreviewWindow::showNotices(const Form& form) {
     // Only what the drawing cannot show: a window that never changes its size.
     QStringList shown;
-    for (const NoteText& note : ProgramNoteTexts(ProgramNotes{form.window.windowVar, form.window.sizing, {}, {}, 0}, false)) {
+    for (const NoteText& note : ProgramNoteTexts(NotesOn(form), NoteScope::Size)) {
         if (!note.soft)
             shown << note.text;
     }
